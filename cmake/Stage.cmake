@@ -1,0 +1,29 @@
+# The product is built straight into its staged tree, which still works after it is copied elsewhere.
+set(TESMARO_STAGE_DIR ${PROJECT_BINARY_DIR}/stage CACHE PATH "Where the staged tree is built")
+set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+
+# Everything that belongs to the staged tree.
+add_custom_target(stage ALL)
+
+# stage_target(<target> <folder of the staged tree>)
+function(stage_target target folder)
+    set_target_properties(${target} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY ${TESMARO_STAGE_DIR}/${folder}
+        LIBRARY_OUTPUT_DIRECTORY ${TESMARO_STAGE_DIR}/${folder})
+    add_dependencies(stage ${target})
+endfunction()
+
+# stage_folder(<source folder> <folder of the staged tree>)
+function(stage_folder source folder)
+    set(source_dir ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+    file(GLOB_RECURSE names CONFIGURE_DEPENDS RELATIVE ${source_dir} ${source_dir}/*)
+    foreach(name IN LISTS names)
+        set(copy ${TESMARO_STAGE_DIR}/${folder}/${name})
+        add_custom_command(OUTPUT ${copy} DEPENDS ${source_dir}/${name}
+            COMMAND ${CMAKE_COMMAND} -E copy ${source_dir}/${name} ${copy} COMMENT "Staging ${folder}/${name}")
+        list(APPEND copies ${copy})
+    endforeach()
+    string(MAKE_C_IDENTIFIER stage_${source} target)
+    add_custom_target(${target} DEPENDS ${copies})
+    add_dependencies(stage ${target})
+endfunction()
