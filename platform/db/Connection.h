@@ -1,0 +1,82 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/db/DataSet.h"
+
+struct sqlite3;
+
+namespace platform {
+class Statement;
+}
+
+/// Values for the "?" marks of a statement, in their order.
+using TParamValues = std::vector<TFieldValue>;
+
+/// A connection to one SQLite database. Every failure raises EDatabaseError with SQLite's message.
+class TUniConnection : public TComponent {
+public:
+    explicit TUniConnection(TComponent* owner);
+    ~TUniConnection() override;
+
+    /// "SQLite" is the only provider.
+    void setProviderName(const UnicodeString& name) { providerName_ = name; }
+    /// The path of a file that exists.
+    void setDatabase(const UnicodeString& path) { database_ = path; }
+    /// "ClientLibrary" is accepted, and the system's library is used whatever it names. Other options raise.
+    void setSpecificOption(const UnicodeString& name, const UnicodeString& value);
+
+    void Connect();
+    /// Connects through a handle that the caller has opened and closes after Disconnect.
+    void Borrow(sqlite3* handle);
+    /// Rolls back an open transaction, unless the handle is borrowed.
+    void Disconnect();
+    bool getConnected() const { return handle_ != nullptr; }
+
+    /// Runs one statement, which stays prepared for the next call with the same text.
+    void ExecSQL(const UnicodeString& sql, const TParamValues& params = {});
+
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+    bool getInTransaction() const;
+
+private:
+    friend class TUniQuery;
+
+    sqlite3* Handle() const;
+
+    UnicodeString providerName_;
+    UnicodeString database_;
+    sqlite3* handle_ = nullptr;
+    bool borrowed_ = false;
+    std::map<UnicodeString, std::unique_ptr<platform::Statement>> prepared_;
+};
+
+/// The result of a SELECT. Its rows can be edited when they come from one table and include its integer primary key.
+class TUniQuery : public TDataSet {
+public:
+    explicit TUniQuery(TComponent* owner);
+
+    /// The connection is not owned, and must live whenever the query opens or posts.
+    void setConnection(TUniConnection* connection) { connection_ = connection; }
+    const UnicodeString& getSQL() const { return sql_; }
+    /// Closes the query.
+    void setSQL(const UnicodeString& sql, TParamValues params = {});
+
+protected:
+    platform::ResultSet Fetch() override;
+    void Store(const std::vector<TFieldValue>& before, const std::vector<TFieldValue>& after) override;
+
+private:
+    TUniConnection& Connection() const;
+
+    TUniConnection* connection_ = nullptr;
+    UnicodeString sql_;
+    TParamValues params_;
+    UnicodeString table_;
+    std::vector<UnicodeString> tableColumns_;
+    std::optional<int> keyColumn_;
+};
