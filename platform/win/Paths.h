@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/rtl/Strings.h"
+
+// Above this layer every path has its Windows form, in which drive Z: is the root of the file system.
+
+/// The full path: with its drive, with backslashes, and without "." and "..". The empty text stays empty.
+UnicodeString ExpandFileName(const UnicodeString& path);
+
+namespace platform {
+
+/// The path for a system call. Either separator will do. Each name is matched exactly and then without case; one that
+/// does not exist stays as written. Other drives, network paths and paths that hold a NUL do not exist here: they give
+/// the empty text, which every system call refuses.
+std::string ToNativePath(const UnicodeString& path);
+
+/// The Windows form of a native path; a relative one stays relative.
+UnicodeString FromNativePath(std::string_view path);
+
+}  // namespace platform
