@@ -1,0 +1,113 @@
+#include "standins/tester/Options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace sim {
+
+const char kUsage[] = R"(Usage: tester-sim [OPTION]...
+Plays the tester on a pseudo-terminal, whose path is the first line printed.
+It runs until it is killed or its parent ends.
+
+  --records FILE     the export file whose records the tester holds
+  --model MODEL      identify as 6500 (the default) or 6200
+  --manual           send the records unasked, each time the port is opened
+  --paced            send no faster than 9600 baud
+  --stop-at N        fall silent after N bytes of an answer
+  --garble-at N      damage the byte that follows N bytes of an answer
+  --hang-up-at N     pull the plug after N bytes of an answer
+  --reply NAME=TEXT  replace an answer; ';' separates its lines, and no text means silence.
+                     NAME is id, rpe200, rpe10, riso, iea, ib, load or lead
+  --noise            answer nothing, and send bytes without end while the port is open
+  --trace            print every byte received, in hexadecimal, one to a line
+  --help             print this text
+)";
+
+namespace {
+
+void LoadRecords(Options& options, const std::string& path) {
+    const std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw std::invalid_argument("cannot read " + path);
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    options.tester.SetRecords(text.str());
+}
+
+void SetModel(Options& options, const std::string& model) {
+    if (model != "6500" && model != "6200") {
+        throw std::invalid_argument("unknown model " + model);
+    }
+    options.tester.SetModel(model);
+}
+
+void SetReply(Options& options, const std::string& assignment) {
+    const std::size_t equals = assignment.find('=');
+    if (equals == std::string::npos ||
+        !options.tester.SetReply(assignment.substr(0, equals), assignment.substr(equals + 1))) {
+        throw std::invalid_argument("unknown reply " + assignment);
+    }
+}
+
+template <Fault::Kind kind>
+void SetFault(Options& options, const std::string& number) {
+    std::size_t offset = 0;
+    const char* const end = number.data() + number.size();
+    const auto [last, error] = std::from_chars(number.data(), end, offset);
+    if (error != std::errc() || last != end) {
+        throw std::invalid_argument(number + " is no byte count");
+    }
+    options.fault = Fault{kind, offset};
+}
+
+struct Switch {
+    std::string_view name;
+    bool Options::*flag;
+};
+
+constexpr Switch kSwitches[] = {
+    {"--manual", &Options::manual}, {"--paced", &Options::paced}, {"--noise", &Options::noise},
+    {"--trace", &Options::trace},   {"--help", &Options::help},
+};
+
+struct Setting {
+    std::string_view name;
+    void (*apply)(Options&, const std::string&);
+};
+
+constexpr Setting kSettings[] = {
+    {"--records", LoadRecords},
+    {"--model", SetModel},
+    {"--reply", SetReply},
+    {"--stop-at", SetFault<Fault::Kind::Stop>},
+    {"--garble-at", SetFault<Fault::Kind::Garble>},
+    {"--hang-up-at", SetFault<Fault::Kind::HangUp>},
+};
+
+}  // namespace
+
+Options ParseOptions(std::span<char*> arguments) {
+    Options options;
+    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+        const std::string name = *argument;
+        if (const auto found = std::ranges::find(kSwitches, name, &Switch::name); found != std::end(kSwitches)) {
+            options.*found->flag = true;
+            continue;
+        }
+        const auto setting = std::ranges::find(kSettings, name, &Setting::name);
+        if (setting == std::end(kSettings)) {
+            throw std::invalid_argument("unknown option " + name);
+        }
+        if (++argument == arguments.end()) {
+            throw std::invalid_argument(name + " needs a value");
+        }
+        setting->apply(options, *argument);
+    }
+    return options;
+}
+
+}  // namespace sim

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+
+#include "standins/tester/Tester.h"
+
+namespace sim {
+
+extern const char kUsage[];
+
+/// What goes wrong in every answer that is long enough.
+struct Fault {
+    enum class Kind { Stop, Garble, HangUp };
+
+    Kind kind;
+    std::size_t offset;
+};
+
+struct Options {
+    Tester tester;
+    std::optional<Fault> fault;
+    bool manual = false;
+    bool paced = false;
+    bool noise = false;
+    bool trace = false;
+    bool help = false;
+};
+
+/// Throws `std::invalid_argument` on bad usage.
+Options ParseOptions(std::span<char*> arguments);
+
+}  // namespace sim
