@@ -1,0 +1,36 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+
+#include "platform/rtl/Strings.h"
+
+/// A fixed-point amount with four decimals.
+class Currency {
+public:
+    static constexpr std::int64_t kScale = 10000;
+
+    constexpr Currency() = default;
+    /// Rounds to four decimals, halves to even. Throws EConvertError for an amount that does not fit.
+    explicit Currency(long double amount);
+
+    /// From a number of ten-thousandths.
+    static constexpr Currency FromScaled(std::int64_t scaled) {
+        Currency result;
+        result.scaled_ = scaled;
+        return result;
+    }
+
+    constexpr std::int64_t getScaled() const { return scaled_; }
+    constexpr double toDouble() const { return static_cast<double>(scaled_) / kScale; }
+
+    friend constexpr auto operator<=>(Currency, Currency) = default;
+
+private:
+    std::int64_t scaled_ = 0;
+};
+
+/// Every digit of the amount without trailing zeros, with the locale's decimal separator.
+UnicodeString CurrToStr(Currency amount);
+/// Throws EConvertError for a text that is no amount.
+Currency StrToCurr(const UnicodeString& text);
