@@ -1,0 +1,58 @@
+#pragma once
+
+#include "BTL/system/WIN_ComPorts.h"
+
+class TCheckBox;
+class TComboBox;
+class TRadioGroup;
+
+namespace AWU {
+
+class CIniFile;
+
+/// Binds the serial controls of an options dialog to the settings: attach the controls, `Load` when the dialog opens,
+/// `Save` when it is confirmed, then write the settings file. It owns neither, and skips what is not attached.
+class CComPrefs {
+public:
+    CComPrefs() = default;
+    explicit CComPrefs(CIniFile& settings) { SetIniFile(settings); }
+
+    void SetIniFile(CIniFile& settings);
+    void SetDetectCheckBox(TCheckBox* checkBox) { detectCheckBox_ = checkBox; }
+    void SetTonesCheckBox(TCheckBox* checkBox) { tonesCheckBox_ = checkBox; }
+    /// The detection entries, one for each supported port type, stand before the ports.
+    void SetPortsComboBox(TComboBox* comboBox, bool showDetectionEntries, bool showTypeNames);
+    void SetDataFileModeRadioGroup(TRadioGroup* radioGroup) { dataFileModeGroup_ = radioGroup; }
+
+    /// A step that fails shows a box, and the others still run. A used port that is not listed is replaced.
+    void Load();
+    void Save();
+
+private:
+    void LoadDetectFlag();
+    void LoadDetectTones();
+    void LoadPortsList();
+    void LoadDataFileMode();
+    void SaveDetectFlag();
+    void SaveDetectTones();
+    void SavePort();
+    void SaveDataFileMode();
+
+    void FindListedPorts(const WIN::CComTypeNameList& typeNames);
+    void AddDetectionEntries();
+    void AddPortEntries(const WIN::CComTypeNameList& typeNames);
+    void AddEntry(const UnicodeString& text, bool selected);
+    void SelectFirstEntry();
+
+    CIniFile* settings_ = nullptr;
+    TCheckBox* detectCheckBox_ = nullptr;
+    TCheckBox* tonesCheckBox_ = nullptr;
+    TComboBox* portsComboBox_ = nullptr;
+    TRadioGroup* dataFileModeGroup_ = nullptr;
+    bool showDetectionEntries_ = false;
+    bool showTypeNames_ = false;
+    WIN::CComNoList listedPorts_;
+    int firstPortEntry_ = 0;
+};
+
+}  // namespace AWU

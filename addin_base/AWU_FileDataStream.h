@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "addin_base/AWU_TestDevInfo.h"
+#include "platform/rtl/Strings.h"
+
+namespace BTL {
+class CFileStream;
+}
+
+namespace AWU {
+
+/// The data file, which keeps what the tester sent. An object serves one run of writing or reading: the device
+/// information once, then the blocks in order.
+///
+/// Writing replaces the file, and raises unless every byte was written. A missing file reads as an empty one; of a
+/// file that is cut off, the complete values and blocks are read.
+class CFileDataStream {
+public:
+    /// The file of the current add-in. A reader takes the mode from the file's header.
+    CFileDataStream(bool write, bool binary);
+    CFileDataStream(const UnicodeString& fileName, bool write, bool binary);
+    ~CFileDataStream();
+
+    void WriteDeviceInfo(const CTestDevInfo& info);
+    void WriteData(const AnsiString& block);
+
+    CTestDevInfo ReadDeviceInfo();
+    /// Empty when there are no more blocks.
+    AnsiString ReadData();
+
+    /// 0 for a header whose version is no number.
+    int GetFormatVersion() const { return formatVersion_; }
+
+private:
+    void WriteHeader();
+    void ReadHeader();
+    /// Empty when the file ends before the marker.
+    AnsiString ReadUntil(const AnsiString& marker, bool cut);
+
+    std::unique_ptr<BTL::CFileStream> stream_;
+    bool binary_;
+    bool headerFound_ = false;
+    int formatVersion_ = 1;
+};
+
+}  // namespace AWU
