@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "BTL/system/WIN_ComValues.h"
 #include "platform/rtl/Strings.h"
 #include "platform/win/IniFiles.h"
 
@@ -15,6 +16,9 @@ enum EDataFileMode : std::int32_t {
     kDataFileFrom,  ///< Imports from it in place of the tester.
     kDataFileInto,  ///< Writes it, and imports nothing.
 };
+
+/// A port as the user reads it: "COM 1".
+UnicodeString PortCaption(WIN::ECom port);
 
 /// Settings in one INI file.
 class AIniFile {

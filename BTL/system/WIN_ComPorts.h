@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "BTL/core/UTL_SimpleVector.h"
+#include "BTL/core/UTL_SV_GSimpleVector.h"
 #include "BTL/system/WIN_ComValues.h"
 #include "platform/rtl/Strings.h"
 
