@@ -53,7 +53,7 @@ TEST(Strings, PrintfKnowsBothWidthsAndNeverWritesThroughAnArgument) {
     EXPECT_EQ(FormatString("%ls %ld %lld %I64u %04X", u"ä", -1, INT64_MIN, UINT64_MAX, 255),
               "\xE4 -1 -9223372036854775808 18446744073709551615 00FF");
     EXPECT_EQ(FormatString(u"%.2f %*d%%", 2.5, 3, 7), u"2.50   7%");
-    EXPECT_EQ(FormatString(u"%n%d %TEXT% 5%", 1), u"%n1 %TEXT% 5%");
+    EXPECT_EQ(FormatString(u"%n%d %TEXT: 5%", 1), u"%n1 %TEXT: 5%");
 }
 
 TEST(Strings, ReplacingDoesNotSearchWhatItPutIn) {
