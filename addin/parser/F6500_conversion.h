@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "addin/parser/F6500_labels.h"
+#include "addin/parser/F6500_record.h"
+
+namespace F6500 {
+
+/// All that a conversion depends on beside the record's text.
+struct CConversionRules {
+    CLabels Labels;
+    UnicodeString Model{};
+    EFirmware Firmware = EFirmware::V1_18;
+    EFileKind SourceKind = EFileKind::Any;
+    bool UseImportinterface = false;
+    bool SaveDepartmentAsLocation = false;
+};
+
+/// Converts the blocks that a reader gave, in their order. Records that ran together are parted, and a record that
+/// may have lost a part of itself is marked as damaged.
+std::vector<CProtokoll> ConvertRecords(const std::vector<CProtokoll>& raw, const CConversionRules& rules);
+
+/// Never raises for bad text: the record then is `Damaged`, and holds what was found before.
+CProtokoll ConvertRecord(const CProtokoll& raw, const CConversionRules& rules);
+
+bool HasTesterName(const CProtokoll& record);
+
+/// Moves the header lines of `text` into the record.
+void ParseRecordByLabels(UnicodeString& text, CProtokoll& record, const CConversionRules& rules);
+
+/// The two texts that the models "6500" and "6500-02" spread over their site lines.
+void ParseSiteLines(const UnicodeString& text, UnicodeString& siteText, UnicodeString& siteRest);
+
+/// The tester's serial number, if the block has a line for it.
+std::optional<UnicodeString> ParseStartBlock(UnicodeString startBlock);
+/// Leaves `model` alone when the block names none.
+void ParseModel(UnicodeString startBlock, UnicodeString& model);
+
+}  // namespace F6500

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "addin/parser/F6500_labels.h"
+#include "addin/parser/F6500_record.h"
+
+namespace F6500 {
+
+/// The mark before the first line end of a span. Raises ERangeError when it has no line end.
+EResult ResultMark(const UnicodeString& span);
+
+/// Moves the checks and measurements of `text` into the record's `Values`, and sets its `ProtectionClass`.
+/// Raises ERangeError for a line that lacks a part.
+void ParseMeasuredValues(UnicodeString& text, CProtokoll& record, const CLabels& labels);
+
+/// Appends a value for each line that ends in F and is a test: it begins with a test's label, or has a limit.
+void AppendFailedLines(const UnicodeString& text, CProtokoll& record, const CLabels& labels);
+
+}  // namespace F6500

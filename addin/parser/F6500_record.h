@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/rtl/Strings.h"
+
+namespace F6500 {
+
+/// The mark at the end of a measuring line. The host stores these numbers.
+enum class EResult : std::int32_t { None = 1, Passed = 2, Failed = 3 };
+
+/// The names of a residual-current test's three values. The first two are its settings and carry no verdict.
+inline constexpr char16_t kRcdCurrent[] = u"RCD1";
+inline constexpr char16_t kRcdAngle[] = u"RCD2";
+inline constexpr char16_t kRcdTripTime[] = u"RCD3";
+
+/// Stands in `TesterName` for the name that the transfer asks for.
+inline constexpr char16_t kNoTesterName[] = u"123abc";
+
+/// One measured value or check, as the tester printed it.
+struct CMesswerte {
+    UnicodeString Name{};  ///< The label of its line, or one of the kRcd names.
+    UnicodeString Value{};
+    UnicodeString Limit{};
+    UnicodeString Extra{};
+    EResult Result = EResult::None;
+
+    void Assign(const UnicodeString& name, const UnicodeString& value, EResult result, const UnicodeString& extra,
+                const UnicodeString& limit) {
+        *this = {name, value, limit, extra, result};
+    }
+};
+
+/// One test record on its way from a reader, through the conversion and the review grid, to the host.
+struct CProtokoll {
+    // Set by a reader.
+    UnicodeString Text{};  ///< The raw text. The conversion leaves it empty when it fails.
+    bool Damaged = false;  ///< Cut off or unreadable: `Values` may lack a failure, so the record is never written.
+
+    // Set by the conversion.
+    UnicodeString RecordId{};
+    UnicodeString TestDate{};  ///< As the tester prints it; after a review, in the user's locale.
+    UnicodeString DeviceNo{};
+    UnicodeString UserDef{};
+    UnicodeString Customer{};
+    UnicodeString TesterName{};
+    UnicodeString ProtectionClass{};  ///< "1", "2", "3", or "0" when the measurements show none.
+    std::vector<CMesswerte> Values{};
+    UnicodeString DeviceType{};
+    UnicodeString Location{};
+    UnicodeString Department{};
+    UnicodeString Memo{};
+
+    // Set by the transfer.
+    UnicodeString TesterSerialNo{};  ///< Of the tester or file that this record came from.
+    std::int32_t Pos = 0;            ///< The index in the run, and the key of the review row. Users see `Pos` + 1.
+
+    // Set by the review grid.
+    bool DoImport = false;
+    bool IsImported = false;
+    UnicodeString CustApp{};
+    UnicodeString DevNoApp{};
+    UnicodeString DevTypeApp{};
+    UnicodeString DevTypeIdApp{};
+    UnicodeString LocApp{};
+    UnicodeString ManufacturerApp{};
+    UnicodeString DevKindApp{};
+    UnicodeString CostApp{};
+    std::int64_t HazardClassId = 0;
+    UnicodeString TestKind{};
+};
+
+/// The one verdict of a record: it is whole, and every value that can carry a mark is marked as passed.
+bool HasPassed(const CProtokoll& record);
+
+/// Which export files an import takes. An import from the tester counts as `Any`.
+enum class EFileKind : std::int32_t { Any = 0, FlkOnly = 1 };
+
+/// The firmware family, which decides how the site lines are read. The settings store these numbers.
+enum class EFirmware : std::int32_t { V1_13 = 0, V1_18 = 1, V1_8_3 = 2 };
+
+}  // namespace F6500

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/rtl/Strings.h"
+
+namespace F6500 {
+
+inline constexpr char16_t kLineEnd[] = u"\r\n";
+
+/// What the Extract functions answer when the start label does not occur.
+inline constexpr char16_t kLabelNotFound[] = u"fehler";
+
+/// The last letter of a measuring line.
+inline constexpr char16_t kPassMark = u'P';
+inline constexpr char16_t kFailMark = u'F';
+
+/// Begins the line that holds the limit of the measurement above it.
+inline constexpr char16_t kLimitLabel[] = u"LIMIT";
+
+UnicodeString ReplaceFirst(UnicodeString text, const UnicodeString& search, const UnicodeString& replacement);
+/// False when `search` does not occur.
+bool ReplaceFirstInPlace(UnicodeString& text, const UnicodeString& search, const UnicodeString& replacement);
+UnicodeString RemoveFirst(const UnicodeString& text, const UnicodeString& part);
+UnicodeString RemoveBlanks(const UnicodeString& text);
+UnicodeString TrimTrailingBlanks(const UnicodeString& text);
+
+/// Cuts the span from `start` through the next `end` (or the end of the text) out of `text`, and returns it without
+/// the blanks of `start`. An `end` of CR LF stands for LF in a text that has no CR LF.
+UnicodeString ExtractBetweenLabels(UnicodeString& text, const UnicodeString& start, const UnicodeString& end);
+/// The same, but a line that follows and begins with "LIMIT" belongs to the span.
+UnicodeString ExtractBetweenLabelsSkipLimit(UnicodeString& text, const UnicodeString& start, const UnicodeString& end);
+
+/// The lines of `text`, each cut to its first 18 and last 2 characters. Text after the last separator is dropped.
+UnicodeString LimitLineLength(const UnicodeString& text, const UnicodeString& separator);
+
+/// What follows the first blank, without line ends and trimmed. Empty when there is no blank.
+UnicodeString ValueAfterBlank(const UnicodeString& text);
+/// The word after the first run of blanks. Raises ERangeError unless another blank ends that word.
+UnicodeString WordAfterBlank(const UnicodeString& text);
+
+/// The lines between any CR or LF, without the empty ones.
+std::vector<UnicodeString> SplitLines(const UnicodeString& text);
+/// Whether some line ends with a blank and this letter.
+bool HasLineMarked(const UnicodeString& text, char16_t mark);
+
+}  // namespace F6500

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/rtl/Strings.h"
+
+namespace F6500 {
+
+/// The first number in a value text such as "<0.10" or "230V"; nothing when it holds none.
+std::optional<double> TextToDouble(const UnicodeString& text);
+
+/// The significant digits, and the digits after the point, of the number in a value text; 1 when it holds none.
+int ValuePrecision(const UnicodeString& text);
+std::uint8_t ValueDigits(const UnicodeString& text);
+
+/// '<' or '>' when the text holds one, else a blank.
+char16_t GetSignChar(const UnicodeString& text);
+
+/// Returns what stands before `position`, and leaves in `text` what stands after it.
+UnicodeString SplitAtPosition(UnicodeString& text, int position);
+
+}  // namespace F6500

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "addin/shell/F6500_ids.h"
+#include "platform/rtl/Strings.h"
+
+namespace F6500 {
+
+/// One text in the user's language. It opens the id file each time, so keep it out of loops over records.
+UnicodeString Text(EIDS id);
+
+/// Modal message boxes with one OK button.
+void ShowInformation(const UnicodeString& text);
+void ShowWarning(const UnicodeString& text);
+void ShowError(const UnicodeString& text);
+
+/// Modal confirmation boxes. True for Yes and for OK.
+bool AskYesNo(const UnicodeString& text);
+bool AskOkCancel(const UnicodeString& text);
+
+}  // namespace F6500

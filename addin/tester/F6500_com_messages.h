@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+#include "addin/parser/F6500_record.h"
+#include "platform/rtl/Exceptions.h"
+
+namespace AWU {
+class CComPort;
+}
+
+// A message is made, run once against an open port, and read out. AWU::CTimeoutException and AWU::CPortException pass
+// through it, unless a comment says otherwise.
+
+namespace F6500 {
+
+/// The commands that start a transfer. Identification and measuring use further numbers up to 29.
+inline constexpr int kCommandEnter = 8;
+inline constexpr int kCommandTransfer = 9;
+inline constexpr int kCommandWakeUp = 10;
+
+/// The control byte of a command; empty for a number outside 1 to 29.
+UnicodeString PCCommandByte(int command);
+
+class AMessage {
+public:
+    const UnicodeString& GetText() const { return text_; }
+
+protected:
+    UnicodeString text_;
+};
+
+/// A message from the tester.
+class ATesterMessage : public AMessage {
+public:
+    virtual ~ATesterMessage() = default;
+
+    /// Marks the direction in the log, and reads. False when a read came back incomplete.
+    bool Receive(AWU::CComPort& port);
+
+protected:
+    virtual bool Read(AWU::CComPort& port) = 0;
+};
+
+/// The block before the first record, with its empty line.
+class CStartBlockMsg : public ATesterMessage {
+protected:
+    bool Read(AWU::CComPort& port) override;
+};
+
+/// All records, and the "END OF DATA" line after them. It steps the shared progress dialog, if there is one.
+class CDeviceDataMsg : public ATesterMessage {
+public:
+    const std::vector<CProtokoll>& GetRecords() const { return records_; }
+
+protected:
+    bool Read(AWU::CComPort& port) override;
+
+private:
+    std::vector<CProtokoll> records_;
+};
+
+/// One line, with its CR LF. A time-out gives false.
+class CTesterResponse : public ATesterMessage {
+protected:
+    bool Read(AWU::CComPort& port) override;
+};
+
+/// A command to the tester.
+class APCMessage : public AMessage {
+public:
+    explicit APCMessage(int command) { text_ = PCCommandByte(command); }
+
+    /// False for an unknown command, and when the byte did not go out.
+    bool Write(AWU::CComPort& port);
+};
+
+class CPCSetMsg : public APCMessage {
+public:
+    using APCMessage::APCMessage;
+
+    /// Drops what the tester has sent so far, and writes.
+    bool Send(AWU::CComPort& port);
+};
+
+}  // namespace F6500

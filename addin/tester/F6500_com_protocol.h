@@ -1,0 +1,59 @@
+#pragma once
+
+#include "addin/tester/F6500_com_messages.h"
+
+namespace F6500 {
+
+/// One exchange with the tester. A step that raises keeps nothing of it.
+class CProtocol {
+public:
+    virtual bool Execute(AWU::CComPort& port) = 0;
+
+protected:
+    ~CProtocol() = default;
+};
+
+/// A step that receives one message, and keeps the last one that came.
+template <class Message>
+class GReceiveProtocol : public CProtocol {
+public:
+    bool Execute(AWU::CComPort& port) override {
+        Message message;
+        const bool complete = message.Receive(port);
+        message_ = std::move(message);
+        return complete;
+    }
+
+    const UnicodeString& GetText() const { return message_.GetText(); }
+
+protected:
+    Message message_;
+};
+
+class CDeviceSBProtocol final : public GReceiveProtocol<CStartBlockMsg> {};
+
+class CDeviceDataProtocol final : public GReceiveProtocol<CDeviceDataMsg> {
+public:
+    const std::vector<CProtokoll>& GetRecords() const { return message_.GetRecords(); }
+};
+
+/// False when no complete line came in time.
+class CProtocolGetResponse final : public GReceiveProtocol<CTesterResponse> {};
+
+class CProtocolDoCommand final : public CProtocol {
+public:
+    explicit CProtocolDoCommand(int command) : command_(command) {}
+
+    bool Execute(AWU::CComPort& port) override;
+
+private:
+    int command_;
+};
+
+/// Makes the tester send its records. It waits the setting "Pause" between the codes.
+class CStartTransferProtocol final : public CProtocol {
+public:
+    bool Execute(AWU::CComPort& port) override;
+};
+
+}  // namespace F6500

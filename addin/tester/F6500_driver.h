@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+
+#include "addin/parser/F6500_record.h"
+#include "addin_base/AWU_Driver.h"
+
+namespace AWU {
+class CFileLogStream;
+}
+
+namespace F6500 {
+
+class CCom_Port;
+
+struct CTesterIdent {
+    UnicodeString Model;
+    UnicodeString SerialNo;
+    UnicodeString Info;
+};
+
+/// The connection to one tester: its port, its identity and the log of its traffic.
+/// Import commands and detected testers share it, and it ends with the last of them.
+class CDriver : public AWU::ADriver {
+public:
+    /// The current driver, or a new one that becomes the current driver.
+    static std::shared_ptr<CDriver> Acquire();
+    ~CDriver() override;
+
+    /// Ends silently on a time-out. Other exceptions pass on; the host's database is then unchanged.
+    void ImportFromTester(EFileKind fileKind, bool deviceTypesOnly);
+    /// Shows an exception in an error box.
+    void ImportFromFile(EFileKind fileKind, bool deviceTypesOnly);
+
+    /// Opens the port for an import (0 is COM1), or tells the user why it cannot.
+    bool OpenPort(int portIndex);
+    void ReleasePort();
+
+    AnsiString GetTitle() const;
+    /// As "COM1"; empty without a port.
+    AnsiString GetPortName() const;
+    /// Null when logging is off.
+    AWU::CFileLogStream* GetLog() const { return log_.get(); }
+
+    void PlayTones(int code) override;
+
+    /// Stays open after an import or an identification.
+    std::unique_ptr<CCom_Port> Port;
+    CTesterIdent Identity;
+
+private:
+    CDriver();
+
+    bool ConfirmPort(int portIndex);
+
+    std::unique_ptr<AWU::CFileLogStream> log_;
+};
+
+/// The current driver, or null.
+std::shared_ptr<CDriver> GetDriver();
+
+}  // namespace F6500
