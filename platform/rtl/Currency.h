@@ -30,7 +30,16 @@ private:
     std::int64_t scaled_ = 0;
 };
 
-/// Every digit of the amount without trailing zeros, with the locale's decimal separator.
+/// A 96-bit magnitude divided by ten to the power of Scale.
+struct TDecimal {
+    std::uint8_t Scale = 0;
+    bool Negative = false;
+    std::uint32_t Hi32 = 0;
+    std::uint64_t Lo64 = 0;
+};
+
+/// Every digit without trailing zeros, with the locale's decimal separator.
+UnicodeString DecimalToStr(const TDecimal& number);
 UnicodeString CurrToStr(Currency amount);
 /// Throws EConvertError for a text that is no amount.
 Currency StrToCurr(const UnicodeString& text);

@@ -41,14 +41,6 @@ inline constexpr TVarType varTypeMask = 0x0FFF;
 inline constexpr TVarType varArray = 0x2000;
 inline constexpr TVarType varByRef = 0x4000;
 
-/// A 96-bit magnitude divided by ten to the power of Scale.
-struct TDecimal {
-    std::uint8_t Scale = 0;
-    bool Negative = false;
-    std::uint32_t Hi32 = 0;
-    std::uint64_t Lo64 = 0;
-};
-
 /// The first and the last index of one dimension. High = Low - 1 is a dimension without elements.
 struct TVarArrayBound {
     int Low = 0;
