@@ -17,12 +17,14 @@ public:
 
     /// The section stays current until the next call; no lookup changes it.
     void SetSect(const UnicodeString& section) { section_ = section; }
+    const UnicodeString& getSect() const { return section_; }
 
     /// The entry's text. A missing entry gives "section::id", so that the gap shows.
     UnicodeString ValueS(const UnicodeString& id) const;
     UnicodeString ValueS(const UnicodeString& section, const UnicodeString& id) const;
 
     /// The entry's text with each "%s" replaced by the next insert, and "%%" by a percent sign.
+    /// Inserts that are left over are appended.
     UnicodeString ValueEval_VA(const UnicodeString& id, const Inserts& inserts) const;
     template <class... Texts>
     UnicodeString ValueEval(const UnicodeString& id, const Texts&... inserts) const {

@@ -33,6 +33,8 @@ bool DeleteFile(const UnicodeString& fileName);
 /// Copies contents, read-only state and time of last change. A failure leaves an existing target as it was;
 /// a read-only target and the source itself are refused.
 bool CopyFile(const UnicodeString& source, const UnicodeString& target, bool failIfExists);
+/// Makes `target` a link to wherever the link `source` points. It replaces a file or link.
+bool CopySymbolicLink(const UnicodeString& source, const UnicodeString& target);
 /// Moves a file or folder; a file also to another file system. Never replaces.
 bool MoveFile(const UnicodeString& source, const UnicodeString& target);
 

@@ -23,6 +23,7 @@ constexpr KnownError kKnownErrors[] = {
     {ERROR_ACCESS_DENIED, EISDIR},
     {ERROR_INVALID_HANDLE, EBADF},
     {ERROR_NOT_ENOUGH_MEMORY, ENOMEM},
+    {ERROR_BAD_FORMAT, ENOEXEC},
     {ERROR_WRITE_PROTECT, EROFS},
     {ERROR_SHARING_VIOLATION, EBUSY},
     {ERROR_NOT_SUPPORTED, ENOTSUP},
@@ -38,6 +39,14 @@ constexpr KnownError kKnownErrors[] = {
     {ERROR_GEN_FAILURE, EIO},
 };
 
+/// The codes without a counterpart among the errno values.
+constexpr std::pair<std::uint32_t, const char16_t*> kOwnTexts[] = {
+    {ERROR_ENVVAR_NOT_FOUND, u"No such environment variable"},
+    {ERROR_BADDB, u"The registry file is damaged"},
+    {ERROR_NO_SUCH_USER, u"No such user"},
+    {ERROR_UNSUPPORTED_TYPE, u"The value has another type"},
+};
+
 thread_local std::uint32_t lastError = ERROR_SUCCESS;
 
 }  // namespace
@@ -51,6 +60,11 @@ void SetLastError(std::uint32_t code) {
 }
 
 UnicodeString SysErrorMessage(std::uint32_t code) {
+    for (const auto& [ownCode, text] : kOwnTexts) {
+        if (ownCode == code) {
+            return text;
+        }
+    }
     const auto known = std::ranges::find(kKnownErrors, code, &KnownError::code);
     return known == std::end(kKnownErrors) ? UnicodeString() : FromUtf8(std::generic_category().message(known->number));
 }

@@ -38,3 +38,6 @@ struct MapiMessage {
 /// Opens the message in the user's mail program, which chooses the sender's account and shows bare addresses.
 /// The desktop cannot send without the user: without MAPI_DIALOG the result is MAPI_E_NOT_SUPPORTED.
 std::uint32_t MapiSendMail(const MapiMessage& message, std::uint32_t flags);
+
+/// The "mailto:" address for plain texts, none of which can add a field to it. Commas part several recipients.
+UnicodeString MailToAddress(const UnicodeString& recipients, const UnicodeString& subject, const UnicodeString& body);

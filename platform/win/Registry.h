@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -13,6 +12,11 @@
 // Two keys are made from the state of the machine and cannot be written: the serial ports and the user's folders.
 
 class TStrings;
+
+// The keys that are made from the machine.
+inline constexpr char16_t kSerialPortsKey[] = u"HARDWARE\\DEVICEMAP\\SERIALCOMM";
+inline constexpr char16_t kUserShellFoldersKey[] =
+    u"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
 
 enum HKEY { HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE };
 
@@ -55,13 +59,3 @@ private:
     HKEY root_;
     std::optional<TRegistryKey> key_;
 };
-
-namespace platform {
-
-/// Supplies the values of one key, such as {"\Device\Serial0", "COM1"}, whenever they are read.
-using RegistryKeySource = std::function<TRegistryValues()>;
-
-/// Makes a key that is read from `source`, in place of a stored one. An empty source removes it again.
-void SetRegistryKeySource(HKEY root, const UnicodeString& path, RegistryKeySource source);
-
-}  // namespace platform

@@ -15,3 +15,6 @@ constexpr int CSIDL_COMMON_DOCUMENTS = 46;
 
 /// The XDG counterpart of a shell folder, without a final backslash. It need not exist. Empty for an unknown id.
 UnicodeString SHGetFolderPath(int csidl);
+
+/// The folder for temporary files of any program, without a final backslash.
+UnicodeString GetSystemTempFolder();

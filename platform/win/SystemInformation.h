@@ -7,9 +7,8 @@
 
 // A function that gives nothing or false has set the thread's last error.
 
+/// USERPROFILE, in any case, is the home folder in Windows form.
 std::optional<UnicodeString> GetEnvironmentVariable(const UnicodeString& name);
-/// Replaces each "%NAME%" that is set. USERPROFILE, in any case, is the home folder in Windows form.
-UnicodeString ExpandEnvironmentStrings(const UnicodeString& text);
 
 std::optional<UnicodeString> GetUserName();
 

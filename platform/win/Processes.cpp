@@ -1,0 +1,297 @@
+#include "platform/win/Processes.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "platform/rtl/SysUtils.h"
+#include "platform/win/Clock.h"
+#include "platform/win/Files.h"
+#include "platform/win/Paths.h"
+#include "platform/win/private/Launch.h"
+#include "platform/win/private/Posix.h"
+#include "platform/win/private/ProcFiles.h"
+
+namespace fs = std::filesystem;
+using platform::Fail;
+using platform::FailWithErrno;
+
+struct TProcess {
+    std::uint32_t id;
+    std::uint32_t access;
+    std::string startTime;  ///< Tells the process from a later one with its id. Empty when it had ended already.
+};
+
+namespace {
+
+constexpr std::uint32_t kAllAccess = ~0U;
+constexpr std::uint32_t kWaitStepMs = 20;
+
+fs::path ProcFolder(std::uint32_t id) {
+    return fs::path("/proc") / std::to_string(id);
+}
+
+struct ProcessState {
+    std::string command;
+    std::uint32_t parentId;
+    std::string startTime;
+};
+
+/// Nothing for a process that has ended, even when its parent has not collected it yet.
+std::optional<ProcessState> ReadState(std::uint32_t id) {
+    // "id (command) state parent ...", where the command may hold any character.
+    constexpr int kStateField = 0;
+    constexpr int kParentField = 1;
+    constexpr int kStartTimeField = 19;
+    std::string line;
+    std::getline(std::ifstream(ProcFolder(id) / "stat"), line, '\0');
+    const std::size_t open = line.find('(');
+    const std::size_t close = line.rfind(") ");
+    if (open == line.npos || close == line.npos) {
+        return std::nullopt;
+    }
+    const QList<QByteArray> fields = QByteArray::fromStdString(line.substr(close + 2)).split(' ');
+    if (fields.size() <= kStartTimeField || fields[kStateField] == "Z" || fields[kStateField] == "X") {
+        return std::nullopt;
+    }
+    return ProcessState{line.substr(open + 1, close - open - 1), fields[kParentField].toUInt(),
+                        fields[kStartTimeField].toStdString()};
+}
+
+UnicodeString BaseName(std::uint32_t id, const ProcessState& state) {
+    // The link of another user's process cannot be read; the command is its name cut to 15 bytes.
+    constexpr std::string_view kReplacedMark = " (deleted)";
+    std::error_code error;
+    std::string name = fs::read_symlink(ProcFolder(id) / "exe", error).filename();
+    if (name.ends_with(kReplacedMark)) {
+        name.resize(name.size() - kReplacedMark.size());
+    }
+    return FromUtf8(error ? state.command : name);
+}
+
+bool IsRunning(const TProcess& process) {
+    const auto state = ReadState(process.id);
+    return state && state->startTime == process.startTime;
+}
+
+bool CheckAccess(const HPROCESS& process, std::uint32_t access) {
+    if (!process) {
+        return Fail(ERROR_INVALID_HANDLE);
+    }
+    return ((process->access & access) && IsRunning(*process)) || Fail(ERROR_ACCESS_DENIED);
+}
+
+std::string NativeProgram(const UnicodeString& program) {
+    const bool onPath = ExtractFilePath(program).IsEmpty();
+    return onPath ? ToUtf8(program) : platform::ToNativePath(ExpandFileName(program));
+}
+
+struct PriorityClass {
+    std::uint32_t id;
+    int nice;
+};
+
+constexpr PriorityClass kPriorityClasses[] = {
+    {REALTIME_PRIORITY_CLASS, -20}, {HIGH_PRIORITY_CLASS, -12},       {ABOVE_NORMAL_PRIORITY_CLASS, -6},
+    {NORMAL_PRIORITY_CLASS, 0},     {BELOW_NORMAL_PRIORITY_CLASS, 6}, {IDLE_PRIORITY_CLASS, 16},
+};
+
+int Nice(id_t thread) {
+    return getpriority(PRIO_PROCESS, thread);
+}
+
+// The system knows only one nice value for each thread: the class less the priority. So both are remembered.
+thread_local int gThreadPriority = THREAD_PRIORITY_NORMAL;
+
+const PriorityClass*& CurrentClass() {
+    static const PriorityClass* current = std::ranges::min_element(
+        kPriorityClasses, {}, [](const PriorityClass& candidate) { return std::abs(candidate.nice - Nice(getpid())); });
+    return current;
+}
+
+bool SetNice(id_t thread, int nice) {
+    return setpriority(PRIO_PROCESS, thread, nice) == 0 || errno == ESRCH || FailWithErrno();
+}
+
+}  // namespace
+
+std::vector<UnicodeString> CommandLineToArgv(const UnicodeString& commandLine) {
+    std::vector<UnicodeString> words;
+    bool inWord = false;
+    bool quoted = false;
+    int backslashes = 0;
+    for (const char16_t c : commandLine) {
+        if ((c == u' ' || c == u'\t') && !quoted) {
+            inWord = false;
+        } else {
+            if (!std::exchange(inWord, true)) {
+                words.emplace_back();
+            }
+            UnicodeString& word = words.back();
+            if (c == u'"') {
+                // Each pair of backslashes stands for one, and an odd one makes the quote literal.
+                word.SetLength(word.Length() - (backslashes + 1) / 2);
+            }
+            if (c == u'"' && backslashes % 2 == 0) {
+                quoted = !quoted;
+            } else {
+                word += c;
+            }
+        }
+        backslashes = c == u'\\' ? backslashes + 1 : 0;
+    }
+    return words;
+}
+
+std::optional<PROCESS_INFORMATION> CreateProcess(const UnicodeString& application, const UnicodeString& commandLine,
+                                                 const UnicodeString& folder) {
+    platform::Launch launch{platform::NativeArguments(commandLine), platform::ToNativePath(folder)};
+    if (launch.arguments.empty()) {
+        launch.arguments.emplace_back();
+    }
+    if (!application.IsEmpty()) {
+        launch.arguments.front() = platform::ToNativePath(ExpandFileName(application));
+    } else if (const auto words = CommandLineToArgv(commandLine); !words.empty()) {
+        launch.arguments.front() = NativeProgram(words.front());
+    }
+    if (!folder.IsEmpty() && !DirectoryExists(folder)) {
+        SetLastError(ERROR_PATH_NOT_FOUND);
+        return std::nullopt;
+    }
+    const auto id = platform::StartDetached(launch);
+    if (!id) {
+        return std::nullopt;
+    }
+    const auto state = ReadState(*id);
+    return PROCESS_INFORMATION{std::make_shared<TProcess>(*id, kAllAccess, state ? state->startTime : ""), *id};
+}
+
+HPROCESS OpenProcess(std::uint32_t access, std::uint32_t processId) {
+    const auto state = ReadState(processId);
+    if (!state) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    if ((access & PROCESS_TERMINATE) && kill(static_cast<pid_t>(processId), 0) != 0) {
+        FailWithErrno();
+        return nullptr;
+    }
+    return std::make_shared<TProcess>(processId, access, state->startTime);
+}
+
+bool WaitForProcess(const HPROCESS& process) {
+    while (process && IsRunning(*process)) {
+        Sleep(kWaitStepMs);
+    }
+    return process || Fail(ERROR_INVALID_HANDLE);
+}
+
+bool TerminateProcess(const HPROCESS& process) {
+    return CheckAccess(process, PROCESS_TERMINATE) &&
+           (kill(static_cast<pid_t>(process->id), SIGKILL) == 0 || FailWithErrno());
+}
+
+bool GetProcessMemoryInfo(const HPROCESS& process, PROCESS_MEMORY_COUNTERS& counters) {
+    if (!CheckAccess(process, PROCESS_QUERY_INFORMATION)) {
+        return false;
+    }
+    auto sizes = platform::ReadProcSizes(ProcFolder(process->id) / "status");
+    counters = {std::max(sizes["VmHWM"], sizes["VmRSS"]), sizes["VmRSS"]};
+    return true;
+}
+
+std::optional<std::vector<PROCESSENTRY32W>> CreateProcessSnapshot() {
+    std::vector<PROCESSENTRY32W> processes;
+    for (const TSearchRec& entry : FindAll(platform::FromNativePath("/proc/*"), faDirectory)) {
+        const std::uint32_t id = StrToIntDef(entry.Name, 0);
+        if (const auto state = ReadState(id)) {
+            processes.push_back({id, state->parentId, BaseName(id, *state)});
+        }
+    }
+    if (processes.empty()) {
+        SetLastError(ERROR_NOT_SUPPORTED);
+        return std::nullopt;
+    }
+    std::ranges::sort(processes, {}, &PROCESSENTRY32W::th32ProcessID);
+    return processes;
+}
+
+UnicodeString GetProcessBaseName(std::uint32_t processId) {
+    const auto state = ReadState(processId);
+    return state ? BaseName(processId, *state) : UnicodeString();
+}
+
+std::uint32_t GetCurrentProcessId() {
+    return getpid();
+}
+
+bool SetPriorityClass(std::uint32_t priorityClass) {
+    const auto* wanted = std::ranges::find(kPriorityClasses, priorityClass, &PriorityClass::id);
+    if (wanted == std::end(kPriorityClasses)) {
+        return Fail(ERROR_INVALID_PARAMETER);
+    }
+    const int shift = wanted->nice - CurrentClass()->nice;
+    for (const TSearchRec& entry : FindAll(platform::FromNativePath("/proc/self/task/*"), faDirectory)) {
+        if (const id_t thread = StrToIntDef(entry.Name, 0); thread && !SetNice(thread, Nice(thread) + shift)) {
+            return false;
+        }
+    }
+    CurrentClass() = wanted;
+    return true;
+}
+
+std::uint32_t GetPriorityClass() {
+    return CurrentClass()->id;
+}
+
+bool SetThreadPriority(int priority) {
+    constexpr int kLargestStep = 2;
+    if (std::abs(priority) > kLargestStep && std::abs(priority) != THREAD_PRIORITY_TIME_CRITICAL) {
+        return Fail(ERROR_INVALID_PARAMETER);
+    }
+    if (!SetNice(gettid(), CurrentClass()->nice - priority)) {
+        return false;
+    }
+    gThreadPriority = priority;
+    return true;
+}
+
+int GetThreadPriority() {
+    return gThreadPriority;
+}
+
+namespace platform {
+
+std::vector<std::string> NativeArguments(const UnicodeString& commandLine) {
+    std::vector<std::string> arguments;
+    for (const UnicodeString& word : CommandLineToArgv(commandLine)) {
+        arguments.push_back(UpperCase(word).StartsWith(u"Z:\\") ? ToNativePath(word) : ToUtf8(word));
+    }
+    return arguments;
+}
+
+std::optional<std::uint32_t> StartDetached(const Launch& launch) {
+    QStringList arguments;
+    for (const std::string& argument : launch.arguments) {
+        arguments << QString::fromStdString(argument);
+    }
+    const QString name = arguments.takeFirst();
+    const QString program = name.contains('/') ? name : QStandardPaths::findExecutable(name);
+    qint64 id = 0;
+    if (!QFileInfo(program).isFile()) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+    } else if (!QProcess::startDetached(program, arguments, QString::fromStdString(launch.folder), &id)) {
+        SetLastError(QFileInfo(program).isExecutable() ? ERROR_BAD_FORMAT : ERROR_ACCESS_DENIED);
+    } else {
+        return static_cast<std::uint32_t>(id);
+    }
+    return std::nullopt;
+}
+
+}  // namespace platform
