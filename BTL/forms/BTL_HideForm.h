@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+class TDataSource;
+class TForm;
+
+namespace BTL {
+
+/// Hides a form for a scope and parks its data sources. It does nothing for a null or invisible form.
+/// The form must outlive the guard.
+class CHideForm {
+public:
+    /// Takes the active form. `enable` is the form's Enabled while it is hidden.
+    explicit CHideForm(bool enable);
+    CHideForm(TForm* form, bool enable);
+    ~CHideForm();
+    CHideForm(const CHideForm&) = delete;
+    CHideForm& operator=(const CHideForm&) = delete;
+
+    void DisableDataSources();
+    void EnableDataSources();
+
+private:
+    TForm* form_;
+    bool wasEnabled_ = false;
+    std::vector<TDataSource*> dataSources_;
+};
+
+}  // namespace BTL
