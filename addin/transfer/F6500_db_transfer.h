@@ -1,0 +1,182 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "addin/parser/F6500_record.h"
+#include "hostlink/records/XQRO_Database.h"
+#include "hostlink/records/XQRO_Ref.h"
+
+namespace BTL {
+class TActionThreadWithForm;
+}
+
+namespace XQRO {
+class AwCCostCentre;
+class AwCCustomer;
+class AwCDepartment;
+class AwCDevice;
+class AwCDevType;
+class AwCEmployee;
+class AwCLocation;
+class AwCTestReport;
+}  // namespace XQRO
+
+namespace F6500 {
+
+class CCom_Port;
+class CINIFile;
+
+/// The id of the host's "unknown" customer and device type. 0 stands for no record at all.
+inline constexpr std::int64_t kUnknownId = -1;
+
+/// Hazard classes count from 0. A device type and a task have one test interval for each.
+inline constexpr int kHazardClassCount = 8;
+
+/// One import: it reads records from the tester or from files, and writes them to the host in one transaction.
+/// Make one for a command, and call `ReadReviewWrite` or `Run` once. A progress dialog must be published meanwhile.
+class CTransfer {
+public:
+    /// The port is not owned, and may be null when the tester is not read.
+    explicit CTransfer(CCom_Port* port);
+    ~CTransfer();
+
+    /// The whole import. With `fromFile` it reads `fileNames` in `folder`, or without any the file that the user picks.
+    /// False when it was refused or cancelled. When it raises, the host's database is as it was.
+    bool ReadReviewWrite(bool fromFile, EFileKind importMode, const std::vector<UnicodeString>& fileNames,
+                         const UnicodeString& folder);
+    /// The same, but it writes only the device types and has no review.
+    bool Run(bool fromFile);
+
+    /// Replaces the records by reviewed ones: their dates are in the user's locale, and their tester names are final.
+    void SetRecords(std::vector<CProtokoll> records);
+    /// Commits the records, and warns of those that got no report. False when the user cancels the question for the
+    /// tester's name. When it raises, the host's database is as it was.
+    bool WriteToHost(std::int64_t taskKindId);
+    /// The `Pos` of each record that the last committed `WriteToHost` stored as a report.
+    const std::vector<std::int32_t>& GetWrittenPositions() const { return fWrittenPositions; }
+
+    // The host's records, or null. The host owns them, and frees them at the next write. These raise its errors:
+    XQRO::GRef<XQRO::AwCCustomer> FindCustomerByName(const UnicodeString& name);
+    XQRO::GRef<XQRO::AwCCustomer> FindCustomerById(std::int64_t id);
+    XQRO::GRef<XQRO::AwCDevType> FindDeviceTypeByName(const UnicodeString& name);
+    XQRO::GRef<XQRO::AwCDevice> FindDevice(const UnicodeString& deviceNo, std::int64_t customerId);
+    // These are for display, and answer an error with null:
+    XQRO::GRef<XQRO::AwCLocation> FindLocationById(std::int64_t id);
+    XQRO::GRef<XQRO::AwCDevType> FindDeviceTypeById(std::int64_t id);
+    XQRO::GRef<XQRO::AwCDevice> FindDeviceById(std::int64_t id);
+    XQRO::GRef<XQRO::AwCCostCentre> FindCostCentreById(std::int64_t id);
+    XQRO::GRef<XQRO::AwCEmployee> FindEmployeeById(std::int64_t id);
+    /// By last name, else by number.
+    XQRO::GRef<XQRO::AwCEmployee> FindEmployeeByName(const UnicodeString& name);
+
+    static bool ReadLoginNameAsTesterName();
+
+    XQRO::AwCDatabase fDatabase;
+
+private:
+    // F6500_db_transfer.cpp
+    bool CheckImportRight(int table);
+    bool AskTesterName();
+    void RefuseUnsoundRecords();
+    TDateTime ReadTestDate(const CProtokoll& record) const;
+    void Transact(const std::function<void()>& write);
+    void WriteMasterData(const CINIFile& settings);
+    void WarnOfRefusedRecords();
+
+    // F6500_db_transfer_read.cpp
+    bool Read(bool fromFile, const std::vector<UnicodeString>& fileNames, const UnicodeString& folder);
+    bool ReadFromTester();
+    bool ReadFromFiles(const std::vector<UnicodeString>& fileNames, const UnicodeString& folder);
+    bool ReadFromFile(const UnicodeString& path);
+    bool ReceiveAutomatically(std::vector<CProtokoll>& raw);
+    bool ReceiveManually(std::vector<CProtokoll>& raw);
+    void WaitForStartBlock();
+    bool IdentifyTester(const UnicodeString& startBlock);
+    bool ReadDataFile(std::vector<CProtokoll>& raw);
+    void AppendRecords(std::vector<CProtokoll> raw);
+
+    // F6500_db_transfer_sites.cpp
+    void WriteCustomers(const CINIFile& settings);
+    std::int64_t InsertCustomer(const UnicodeString& name);
+    UnicodeString NewCustomerNumber();
+    XQRO::GRef<XQRO::AwCCustomer> FindCustomerByNumber(const UnicodeString& number);
+    std::int64_t GetDefaultCustomer(const CINIFile& settings);
+    void WriteLocations();
+    std::int64_t FindLocationByName(const UnicodeString& name);
+    std::int64_t InsertLocation(const UnicodeString& name);
+    void WriteDepartments();
+    XQRO::GRef<XQRO::AwCDepartment> FindDepartmentByName(const UnicodeString& name);
+    std::int64_t InsertDepartment(const UnicodeString& name);
+
+    // F6500_db_transfer_devices.cpp
+    struct CTypeChoice {
+        std::int64_t Id = 0;
+        int Interval = 0;
+    };
+    void LoadHostOptions();
+    void WriteDeviceTypes();
+    CTypeChoice ChooseDeviceType(const CProtokoll& record, int unknownInterval);
+    std::optional<CTypeChoice> FindDeviceType(const UnicodeString& name);
+    int GetUnknownTypeInterval();
+    std::int64_t InsertDeviceType(const UnicodeString& name, int protectionClass);
+    void WriteDevices(const CINIFile& settings);
+    std::int64_t InsertDevice(const UnicodeString& deviceNo, std::size_t index);
+    void UpdateDevice(std::int64_t deviceId, std::size_t index);
+    std::int64_t FindCostCentreId(const UnicodeString& name);
+
+    // F6500_db_transfer_reports.cpp
+    struct CReportRun;
+    void WriteTestReports(std::int64_t taskKindId, const CINIFile& settings);
+    void WriteTestReport(std::size_t index, CReportRun& run);
+    void SetTestKind(const CProtokoll& record, XQRO::GRef<XQRO::AwCTestReport> report, CReportRun& run);
+
+    // F6500_db_transfer_status.cpp
+    void SetTestDates(std::size_t index, XQRO::GRef<XQRO::AwCDevice> device, XQRO::GRef<XQRO::AwCTestReport> report,
+                      std::int64_t taskKindId, bool passed);
+    TDateTime DefaultNextTestDate(std::size_t index) const;
+    void UpdateDeviceStatus(std::int64_t deviceId);
+    void UpdateDueDate(XQRO::GRef<XQRO::AwCDevice> device, XQRO::GRef<XQRO::AwCTestReport> report,
+                       std::int64_t taskKindId);
+
+    // Reading.
+    CCom_Port* fPort;
+    EFileKind fImportMode = EFileKind::Any;
+    UnicodeString fTesterModel;
+    UnicodeString fTesterSerialNo;
+    std::unique_ptr<BTL::TActionThreadWithForm> fWaitThread;
+    std::optional<UnicodeString> fStartBlock;
+    std::exception_ptr fWaitFailure;
+    std::vector<CProtokoll> fRecords;
+    bool fRecordsHaveTester = true;
+    bool fReviewed = false;
+
+    // Kept from one write to the next.
+    UnicodeString fTesterName;
+    UnicodeString fTestSession;
+    std::int64_t fDefaultCustomerId = 0;
+    bool fHostOptionsRead = false;
+    bool fCustomerLocations = false;
+    int fDevTypeTestInterval;
+    std::array<int, kHazardClassCount> fTestInterval{};
+    std::array<int, kHazardClassCount> fTestIntervalUnit{};
+
+    // Of one write. Each step fills its list with one entry for each of `fRecords`.
+    std::array<std::int64_t, 4> fPlaceholderTypeIds{};  ///< By protection class; 0 is the unknown one.
+    std::vector<TDateTime> fTestDates;
+    std::vector<std::int64_t> fCustomerIds;
+    std::vector<std::int64_t> fLocationIds;
+    std::vector<std::int64_t> fDepartmentIds;
+    std::vector<std::int64_t> fDeviceTypeIds;
+    std::vector<int> fTestIntervals;  ///< In months.
+    std::vector<std::int64_t> fDeviceIds;
+    std::vector<std::int32_t> fWrittenPositions;
+    std::vector<std::int32_t> fRefusedPositions;
+};
+
+}  // namespace F6500
