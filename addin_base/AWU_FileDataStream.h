@@ -5,9 +5,7 @@
 #include "addin_base/AWU_TestDevInfo.h"
 #include "platform/rtl/Strings.h"
 
-namespace BTL {
-class CFileStream;
-}
+class TFileStream;
 
 namespace AWU {
 
@@ -35,11 +33,12 @@ public:
 
 private:
     void WriteHeader();
+    void Put(const AnsiString& bytes);
     void ReadHeader();
     /// Empty when the file ends before the marker.
     AnsiString ReadUntil(const AnsiString& marker, bool cut);
 
-    std::unique_ptr<BTL::CFileStream> stream_;
+    std::unique_ptr<TFileStream> stream_;
     bool binary_;
     bool headerFound_ = false;
     int formatVersion_ = 1;

@@ -12,6 +12,8 @@ bool GetDefaultCommConfig(std::string_view name, DCB& config);
 
 namespace platform {
 
+class SerialLine;
+
 /// A handle to one serial port of the COM table, used by one thread.
 ///
 /// An operation that fails answers false and sets the thread's last error; on a closed handle every operation fails.
@@ -49,13 +51,11 @@ public:
     bool WaitCommEvent(std::uint32_t& events, OVERLAPPED* overlapped);
 
 private:
-    class Line;
-
     /// Runs the operation, which answers an error code, on the open line.
     template <typename Operation>
     bool Run(Operation operation) const;
 
-    std::unique_ptr<Line> line_;
+    std::unique_ptr<SerialLine> line_;
 };
 
 }  // namespace platform

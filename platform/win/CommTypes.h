@@ -20,6 +20,7 @@ inline constexpr std::uint32_t MS_CTS_ON = 0x10, MS_DSR_ON = 0x20, MS_RING_ON = 
 inline constexpr std::uint32_t EV_RXCHAR = 0x01, EV_CTS = 0x08, EV_DSR = 0x10, EV_RLSD = 0x20, EV_RING = 0x100;
 
 inline constexpr std::uint32_t FILE_FLAG_OVERLAPPED = 0x40000000;
+inline constexpr std::uint32_t ERROR_IO_PENDING = 997;
 
 /// The device control block: the line settings of a port.
 struct DCB {

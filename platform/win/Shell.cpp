@@ -56,6 +56,19 @@ int Run(const std::string& program, const UnicodeString& parameters, const Unico
     return platform::LaunchOnDesktop(launch) ? kShellSuccess : SE_ERR_ACCESSDENIED;
 }
 
+/// What a program of the Windows desktop is asked to show: the file manager a file's folder, the help viewer a file.
+/// Empty for any other program.
+UnicodeString DocumentOfDesktopProgram(const UnicodeString& program, const UnicodeString& parameters) {
+    const auto behind = [&](const UnicodeString& prefix) {
+        const int position = parameters.Pos(prefix);
+        return position == 0 ? parameters : parameters.SubString(position + prefix.Length());
+    };
+    if (SameText(program, u"explorer.exe")) {
+        return ExtractFilePath(behind(u"/select,"));
+    }
+    return SameText(program, u"hh.exe") ? behind(u"ms-its:") : UnicodeString();
+}
+
 }  // namespace
 
 int ShellExecute(const UnicodeString& verb, const UnicodeString& file, const UnicodeString& parameters,
@@ -63,6 +76,10 @@ int ShellExecute(const UnicodeString& verb, const UnicodeString& file, const Uni
     const bool open = verb.IsEmpty() || SameText(verb, u"open");
     if (IsAddress(file)) {
         return open ? OpenWith(kOpener, ToUtf8(file)) : SE_ERR_NOASSOC;
+    }
+    if (const UnicodeString document = DocumentOfDesktopProgram(file, parameters); !document.IsEmpty()) {
+        const std::string native = platform::ToNativePath(ExpandFileName(document));
+        return FileExists(document) || DirectoryExists(document) ? OpenWith(kOpener, native) : SE_ERR_FNF;
     }
     const bool isBare = !file.IsEmpty() && ExtractFilePath(file).IsEmpty();
     // Only full paths are passed on, so that no name can be taken for an option.

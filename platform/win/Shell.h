@@ -26,6 +26,7 @@ constexpr int SE_ERR_DLLNOTFOUND = 32;
 
 /// Starts a program with `parameters` (a command line's arguments), or opens a document, folder or address.
 /// The verbs are "open" (also the empty one), "explore" and "print". Where a window appears is the desktop's affair.
+/// "explorer.exe" with "/select," and "hh.exe" stand for the desktop's file manager and help viewer.
 int ShellExecute(const UnicodeString& verb, const UnicodeString& file, const UnicodeString& parameters = {},
                  const UnicodeString& folder = {});
 
