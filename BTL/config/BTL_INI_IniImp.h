@@ -112,7 +112,7 @@ public:
     CIniImpSection(AIniImp* imp, const UnicodeString& section) : imp_(imp), saved_(imp->GetSection()) {
         imp_->SetSection(section);
     }
-    ~CIniImpSection() { imp_->SetSection(saved_); }
+    ~CIniImpSection() noexcept(false) { imp_->SetSection(saved_); }
 
     CIniImpSection(const CIniImpSection&) = delete;
     CIniImpSection& operator=(const CIniImpSection&) = delete;

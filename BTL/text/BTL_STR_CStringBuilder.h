@@ -15,6 +15,7 @@ public:
 
     CStringBuilder& operator<<(char16_t character);
     CStringBuilder& operator<<(const UnicodeString& text);
+    CStringBuilder& operator<<(const AnsiString& text);
 
     int getLength() const { return static_cast<int>(text_.size()); }
     UnicodeString ToString() const;

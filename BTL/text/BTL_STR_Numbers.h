@@ -112,8 +112,8 @@ void GetFloatFormat(const TBasicString<C>& text, int& precision, int& digits);
 
 AnsiString GetStringA(const Variant& value);
 UnicodeString GetStringW(const Variant& value);
-/// A double when the text is a number with a fraction or an exponent, else a 64-bit integer when it starts with one,
-/// else the text.
+/// A double when the text is a number but no 64-bit integer, else that integer when the text starts with one, else the
+/// text.
 template <class C>
 Variant GetVariant(const TBasicString<C>& text);
 

@@ -38,8 +38,8 @@ TBasicString<C> ClearBlanks(const TBasicString<C>& text);
 template <class C>
 TBasicString<C> SQLValueDelim(const TBasicString<C>& text);
 
-/// Expands the calls of a macro such as "MAX(a,b)", whose body names its parameters as %a and %b. An argument may
-/// call the macro again, up to a fixed number of expansions; a name without a closing parenthesis stays.
+/// Expands the calls of a macro such as "MAX(a,b)", whose body names its parameters as %a and %b. A name without a
+/// closing parenthesis stays, and a body that calls the macro itself is not expanded for ever.
 template <class C>
 TBasicString<C> ApplyMacro(const TBasicString<C>& text, const GText<C>& macro, const GText<C>& body);
 

@@ -9,8 +9,8 @@
 
 namespace UTL {
 
-/// True only when the whole text, after leading blanks, is one number with '.' as its decimal point. Unless the text
-/// is empty, the value of its leading part is stored either way.
+/// True only when the whole text, after leading blanks, is one number within the value's range, with '.' as its decimal
+/// point. Unless the text is empty, the value of its leading part is stored either way.
 template <class C>
 bool GetLong(const C* text, std::int32_t& value);
 template <class C>

@@ -1,6 +1,7 @@
 #include "platform/rtl/Lists.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
@@ -269,6 +270,12 @@ std::vector<UnicodeString> TStrings::ToStringArray() const {
     return lines;
 }
 
+TStringList::~TStringList() {
+    for (const Item& item : items_) {
+        Drop(item.object);
+    }
+}
+
 UnicodeString TStringList::getString(int index) const {
     CheckIndex(index, getCount());
     return items_[index].text;
@@ -288,7 +295,9 @@ TObject* TStringList::getObject(int index) const {
 
 void TStringList::setObject(int index, TObject* object) {
     CheckIndex(index, getCount());
-    items_[index].object = object;
+    if (items_[index].object != object) {
+        Drop(std::exchange(items_[index].object, object));
+    }
     AnnounceChange();
 }
 
@@ -301,13 +310,16 @@ void TStringList::Insert(int index, const UnicodeString& text) {
 
 void TStringList::Delete(int index) {
     CheckIndex(index, getCount());
+    Drop(items_[index].object);
     items_.erase(items_.begin() + index);
     AnnounceChange();
 }
 
 void TStringList::Clear() {
     if (!items_.empty()) {
-        items_.clear();
+        for (const Item& item : std::exchange(items_, {})) {
+            Drop(item.object);
+        }
         AnnounceChange();
     }
 }
@@ -315,6 +327,7 @@ void TStringList::Clear() {
 int TStringList::AddObject(const UnicodeString& text, TObject* object) {
     int index = getCount();
     if (sorted_ && Find(text, index) && duplicates_ != dupAccept) {
+        Drop(object);
         if (duplicates_ == dupError) {
             throw EStringListError(u"String list does not allow duplicates");
         }
@@ -398,5 +411,11 @@ void TStringList::CheckUnsorted() const {
 void TStringList::AnnounceChange() {
     if (!isUpdating()) {
         Changed();
+    }
+}
+
+void TStringList::Drop(TObject* object) const {
+    if (ownsObjects_) {
+        delete object;
     }
 }

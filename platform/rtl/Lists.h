@@ -104,6 +104,8 @@ enum TDuplicates { dupIgnore, dupAccept, dupError };
 
 class TStringList : public TStrings {
 public:
+    ~TStringList() override;
+
     int getCount() const override { return static_cast<int>(items_.size()); }
     UnicodeString getString(int index) const override;
     /// Like Insert, it raises on a sorted list.
@@ -130,6 +132,10 @@ public:
     bool getCaseSensitive() const { return caseSensitive_; }
     void setCaseSensitive(bool caseSensitive);
 
+    /// An owning list deletes each object that it drops or refuses, so it must not be given those of another list.
+    bool getOwnsObjects() const { return ownsObjects_; }
+    void setOwnsObjects(bool owns) { ownsObjects_ = owns; }
+
     TNotifyEvent getOnChange() const { return onChange_; }
     void setOnChange(TNotifyEvent handler) { onChange_ = handler; }
 
@@ -148,10 +154,12 @@ private:
     int Compare(const UnicodeString& left, const UnicodeString& right) const;
     void CheckUnsorted() const;
     void AnnounceChange();
+    void Drop(TObject* object) const;
 
     std::vector<Item> items_;
     bool sorted_ = false;
     bool caseSensitive_ = false;
+    bool ownsObjects_ = false;
     TDuplicates duplicates_ = dupIgnore;
     TNotifyEvent onChange_;
 };

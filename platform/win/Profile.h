@@ -8,9 +8,9 @@
 
 // INI files.
 //
-// A file is in the ANSI code page unless it starts with the mark of UTF-16 (little-endian) or UTF-8. Section and key
+// A file is in the ANSI code page unless it starts with the mark of UTF-16 or UTF-8. Section and key
 // names are matched without case, and of two equal names the first counts. A file name without a folder lies in the
-// Windows folder, and the empty name stands for "win.ini" there.
+// user's configuration folder, and the empty name stands for "win.ini" there.
 //
 // Reads never fail: a file that is missing, unreadable or absurdly large has no sections. A parsed file is kept until
 // it changes on disk, so reading is cheap. All functions may be called from any thread.
@@ -39,7 +39,7 @@ bool WritePrivateProfileString(const UnicodeString& section, const UnicodeString
 bool DeletePrivateProfileKey(const UnicodeString& section, const UnicodeString& key, const UnicodeString& file);
 bool DeletePrivateProfileSection(const UnicodeString& section, const UnicodeString& file);
 
-/// Waits until the file has reached the disk.
+/// Waits until the file, if there is one, has reached the disk.
 bool FlushPrivateProfile(const UnicodeString& file);
 
 namespace platform {
