@@ -71,6 +71,8 @@ public:
     UnicodeString ExternalAppExe;
     UnicodeString ExternalAppParams;
     UnicodeString ExternalAppCaption;
+    /// The key of Encrypt and Decrypt, as hexadecimal text.
+    UnicodeString CryptKey;
 
 private:
     UnicodeString ReadLanguageCode() const;

@@ -96,7 +96,7 @@ UnicodeString GetSQLDateTimeString(const UnicodeString& text, bool quoted);
 UnicodeString GetSQLDateString(TDateTime value, bool quoted);
 /// "13:4:0", or "13:4:0.005".
 UnicodeString GetSQLTimeString(TDateTime value, bool quoted);
-/// "2024-5-7 13:4:0.0"; the date alone at midnight.
+/// "2024-5-7 13:4:0.000"; the date alone at midnight.
 UnicodeString GetSQLDateTimeString(TDateTime value, bool quoted);
 
 // Other texts

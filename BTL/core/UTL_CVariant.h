@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <string>
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Strings.h"
@@ -24,6 +25,15 @@ template <class Char>
 struct GVariantText {
     Char* Chars;
     std::int32_t Length;
+
+    /// The caller frees the array.
+    static GVariantText Copy(const Char* chars, std::int32_t length) {
+        if (length <= 0) {
+            return {};
+        }
+        Char* copy = new Char[length + 1]();
+        return {std::char_traits<Char>::copy(copy, chars, length), length};
+    }
 };
 
 union UVariantData {
@@ -99,7 +109,7 @@ public:
     void SetItem(int index, const CVariant& item);
 
     // Conversions. Null converts to zero and the empty text, an array of one element as that element (but not to a
-    // date); fractions are cut off, and Int takes the low 32 bits.
+    // date); fractions are cut off, and Int takes the low 32 bits. A number beyond 64 bits is no integer.
 
     /// These return false, and leave the result alone, for a value that does not convert.
     bool ToValue(bool& result) const;

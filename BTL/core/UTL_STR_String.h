@@ -59,9 +59,9 @@ public:
     CString Trim() const;
 };
 
-/// printf-style formatting into a text of any length.
-[[gnu::format(printf, 1, 2)]] CString SPrintf(const char* format, ...);
-[[gnu::format(printf, 1, 0)]] CString VSPrintf(const char* format, std::va_list arguments);
+/// As the platform's FormatString: printf-style, for a text of any length.
+CString SPrintf(const char* format, ...);
+CString VSPrintf(const char* format, std::va_list arguments);
 
 CString IntToString(int value);
 /// Six significant digits, with '.' in every locale.

@@ -60,3 +60,27 @@ Currency StrToCurr(const UnicodeString& text) {
     std::from_chars(digits.begin(), digits.end(), amount);
     return Currency(amount);
 }
+
+TDecimal StrToDecimal(const UnicodeString& text) {
+    constexpr int kMagnitudeBits = 96;
+    constexpr int kMaxScale = 28;
+
+    const bool negative = text.StartsWith(u"-");
+    UnicodeString digits = text.SubString(negative ? 2 : 1);
+    const int separator = digits.Pos(FormatSettings.DecimalSeparator);
+    const int scale = separator > 0 ? digits.Length() - separator : 0;
+    digits.Delete(separator, 1);
+
+    unsigned __int128 magnitude = 0;
+    const auto take = [&](char16_t digit) {
+        magnitude = magnitude * 10 + (digit - u'0');
+        return digit >= u'0' && digit <= u'9' && magnitude >> kMagnitudeBits == 0;
+    };
+    if (digits.IsEmpty() || scale > kMaxScale || !std::all_of(digits.begin(), digits.end(), take)) {
+        throw EConvertError(u"'" + text + u"' is not a valid decimal value");
+    }
+    return {.Scale = static_cast<std::uint8_t>(scale),
+            .Negative = negative,
+            .Hi32 = static_cast<std::uint32_t>(magnitude >> 64),
+            .Lo64 = static_cast<std::uint64_t>(magnitude)};
+}

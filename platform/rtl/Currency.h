@@ -43,3 +43,5 @@ UnicodeString DecimalToStr(const TDecimal& number);
 UnicodeString CurrToStr(Currency amount);
 /// Throws EConvertError for a text that is no amount.
 Currency StrToCurr(const UnicodeString& text);
+/// Reads what DecimalToStr writes. Throws EConvertError for any other text and for more digits than fit.
+TDecimal StrToDecimal(const UnicodeString& text);

@@ -1,0 +1,22 @@
+#include "BTL/core/UTL_CoutToFile.h"
+
+#include <iostream>
+
+#include "platform/win/Paths.h"
+
+namespace UTL {
+
+CCoutToFile::CCoutToFile(const char* fileName, bool redirect)
+    : File(platform::ToNativePath(AnsiString(fileName))), redirect_(fileName && redirect) {
+    if (redirect_) {
+        savedBuffer_ = std::cout.rdbuf(File.rdbuf());
+    }
+}
+
+CCoutToFile::~CCoutToFile() {
+    if (redirect_) {
+        std::cout.rdbuf(savedBuffer_);
+    }
+}
+
+}  // namespace UTL
