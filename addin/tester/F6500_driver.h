@@ -36,6 +36,14 @@ public:
     bool OpenPort(int portIndex);
     void ReleasePort();
 
+    /// Looks for the tester on the serial ports, and keeps the port and the identity of the first that answers.
+    bool Identify(AW::ADetectionHandler& handler);
+    /// Runs one function live on the identified tester. False, and no result, for an unknown name, a tester that sends
+    /// no result, a cancelled question and any exception.
+    bool Measure(const UnicodeString& name, AW::CResults& results);
+    using ADriver::Measure;
+    bool MeasureFunction(const AW::CFuncElecSafety& function, const AW::CValues& values, AW::CResults& results);
+
     AnsiString GetTitle() const;
     /// As "COM1"; empty without a port.
     AnsiString GetPortName() const;

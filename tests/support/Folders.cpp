@@ -54,4 +54,15 @@ bool TempFolder::Exists(const std::string& name) const {
     return fs::exists(fs::symlink_status(Native(name)));
 }
 
+void IsolateProcess(const TempFolder& home) {
+    setenv("HOME", home.Native().c_str(), true);
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        std::filesystem::create_directory(home.Native(name));
+        std::filesystem::permissions(home.Native(name), std::filesystem::perms::owner_all);
+        setenv(name, home.Native(name).c_str(), true);
+    }
+    setenv("LC_ALL", "C.UTF-8", true);
+    setenv("QT_QPA_PLATFORM", "offscreen", true);
+}
+
 }  // namespace test

@@ -32,4 +32,7 @@ private:
     std::string root_;
 };
 
+/// Keeps this process, and the programs that it starts, away from the real user's folders, locale and display.
+void IsolateProcess(const TempFolder& home);
+
 }  // namespace test

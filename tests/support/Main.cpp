@@ -1,5 +1,3 @@
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 
 #include "platform/win/Clock.h"
@@ -27,23 +25,11 @@ class FreshStart : public testing::EmptyTestEventListener {
     std::optional<UserWhoExpectsNothing> user_;
 };
 
-/// Keeps the tests, and the programs that they start, away from the real user's folders, locale and display.
-void Isolate(const test::TempFolder& home) {
-    setenv("HOME", home.Native().c_str(), true);
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-        std::filesystem::create_directory(home.Native(name));
-        std::filesystem::permissions(home.Native(name), std::filesystem::perms::owner_all);
-        setenv(name, home.Native(name).c_str(), true);
-    }
-    setenv("LC_ALL", "C.UTF-8", true);
-    setenv("QT_QPA_PLATFORM", "offscreen", true);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const test::TempFolder home;
-    Isolate(home);
+    test::IsolateProcess(home);
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
     return RUN_ALL_TESTS();
