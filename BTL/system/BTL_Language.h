@@ -29,7 +29,7 @@ void WriteLanguage(const UnicodeString& code, const UnicodeString& file = {});
 /// The language of a code such as "de" or "en_GB", in any case.
 ELanguage GetLanguage(const UnicodeString& code);
 
-// The current language is German until it is set. An unknown language counts as German.
+// The current language is German until it is set. SetCurLanguage takes an unknown language for German.
 void SetDefLanguage();
 void SetCurLanguage(ELanguage language);
 void SetCurrLanguage(ELanguage language);

@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr char kVersionSection[] = ".version_info";
+
 UnicodeString& PosedExecutable() {
     static UnicodeString fileName;
     return fileName;
@@ -78,9 +80,13 @@ UnicodeString LoadStr(int id) {
     return {};
 }
 
+std::size_t GetFileVersionInfoSize(const UnicodeString& fileName) {
+    return platform::ReadModuleSection(fileName, kVersionSection).value_or("").size();
+}
+
 std::optional<TVersionStrings> GetFileVersionInfo(const UnicodeString& fileName) {
-    const auto section = platform::ReadModuleSection(fileName, ".version_info");
-    if (!section) {
+    const auto section = platform::ReadModuleSection(fileName, kVersionSection);
+    if (!section || !section->ends_with('\0')) {
         return std::nullopt;
     }
     TStringList lines;

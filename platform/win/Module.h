@@ -19,7 +19,9 @@ UnicodeString GetModuleFileName(HINSTANCE module);
 UnicodeString LoadStr(int id);
 
 using TVersionStrings = std::map<UnicodeString, UnicodeString>;
-/// The version data of a module file, read without loading it. Nothing when the file has none.
+/// In bytes; 0 when the file is missing or has no version data.
+std::size_t GetFileVersionInfoSize(const UnicodeString& fileName);
+/// The version data of a module file, read without loading it. Nothing when the file has none, or they are damaged.
 std::optional<TVersionStrings> GetFileVersionInfo(const UnicodeString& fileName);
 
 /// Compiles version data into the module: UTF-8 lines of the form "Key=Value\n". Once in a module.

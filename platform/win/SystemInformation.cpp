@@ -89,6 +89,10 @@ void GetNativeSystemInfo(SYSTEM_INFO& info) {
     }
 }
 
+bool IsWow64Process() {
+    return QSysInfo::WordSize == 32 && QSysInfo::currentCpuArchitecture().contains("64");
+}
+
 UnicodeString platform::OperatingSystemName() {
     return FromQt(QSysInfo::prettyProductName());
 }

@@ -54,6 +54,8 @@ struct SYSTEM_INFO {
     std::uint32_t dwNumberOfProcessors = 0;
 };
 void GetNativeSystemInfo(SYSTEM_INFO& info);
+/// Whether this is a 32-bit process on a 64-bit system.
+bool IsWow64Process();
 
 namespace platform {
 
