@@ -46,6 +46,21 @@ public:
     using Exception::Exception;
 };
 
+class EListError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EPropertyError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EInvalidOperation : public Exception {
+public:
+    using Exception::Exception;
+};
+
 class EStreamError : public Exception {
 public:
     using Exception::Exception;

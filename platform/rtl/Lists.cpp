@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/rtl/MetaClass.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
+
+DEFINE_CLASS(TStrings, TPersistent)
+DEFINE_CLASS(TStringList, TStrings)
 
 namespace {
 

@@ -13,6 +13,8 @@ class TStream;
 /// EStringListError. Searches ignore case unless a derived list says otherwise.
 class TStrings : public TPersistent {
 public:
+    DECLARE_CLASS();
+
     virtual int getCount() const = 0;
     virtual UnicodeString getString(int index) const = 0;
     virtual void setString(int index, const UnicodeString& text);
@@ -104,6 +106,8 @@ enum TDuplicates { dupIgnore, dupAccept, dupError };
 
 class TStringList : public TStrings {
 public:
+    DECLARE_CLASS();
+
     ~TStringList() override;
 
     int getCount() const override { return static_cast<int>(items_.size()); }

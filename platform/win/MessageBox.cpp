@@ -12,6 +12,7 @@ constexpr std::uint32_t kIconBits = 0x0F0;
 constexpr std::uint32_t kDefaultButtonBits = 0xF00;
 
 platform::UiScript* currentScript = nullptr;
+int (*currentPresenter)(const platform::Message&) = nullptr;
 
 std::vector<int> Buttons(std::uint32_t flags) {
     switch (flags & kButtonBits) {
@@ -53,8 +54,15 @@ int ShowMessageBox(const Message& message) {
     if (currentScript) {
         return currentScript->AnswerMessageBox(message);
     }
+    if (currentPresenter) {
+        return currentPresenter(message);
+    }
     std::fprintf(stderr, "%s: %s\n", ToUtf8(message.caption).c_str(), ToUtf8(message.text).c_str());
     return message.defaultButton;
+}
+
+void SetMessageBoxPresenter(int (*presenter)(const Message& message)) {
+    currentPresenter = presenter;
 }
 
 UiScript* SetUiScript(UiScript* script) {

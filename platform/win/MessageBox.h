@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/rtl/Strings.h"
@@ -43,10 +44,15 @@ struct Message {
     UnicodeString caption;
     std::vector<int> buttons = {IDOK};
     int defaultButton = IDOK;
+    /// With a help context the box has a Help button too, which does not close it.
+    std::optional<int> helpContext = std::nullopt;
 };
 
 /// Where every message box ends. The script answers it if one is set; otherwise the user does. A process without
 /// windows prints it to the standard error and takes the default button.
 int ShowMessageBox(const Message& message);
+
+/// Names the function that shows a message box to the user, once the process has windows.
+void SetMessageBoxPresenter(int (*presenter)(const Message& message));
 
 }  // namespace platform
