@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ids/StringTable.h"
+#include "platform/vcl/Dialogs.h"
 #include "platform/win/MessageBox.h"
 
 namespace BTL {

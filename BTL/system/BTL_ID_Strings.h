@@ -3,6 +3,7 @@
 #include <cstdarg>
 
 #include "platform/rtl/Strings.h"
+#include "platform/vcl/Dialogs.h"
 #include "platform/win/MessageBox.h"
 
 class TStrings;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/rtl/Strings.h"
+#include "platform/vcl/Dialogs.h"
 #include "platform/win/MessageBox.h"
 
 /// Message boxes whose printf formats are used as they stand, without escape sequences. Main thread only.
