@@ -11,6 +11,7 @@
 
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Strings.h"
 
 /// A type code, possibly combined with varArray and varByRef. Stored texts hold these numbers.
