@@ -3,18 +3,14 @@
 #include "BTL/config/BTL_INI_WinIniFile.h"
 #include "BTL/system/BTL_Paths.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Graphics.h"
 #include "platform/win/Files.h"
-#include "platform/win/Module.h"
+#include "platform/win/Resources.h"
 
 namespace AWU {
 namespace {
 
-constexpr char16_t kMaker[] = u"ORVANTH GmbH";
 constexpr char16_t kDefaultLanguage[] = u"German";
-
-UnicodeString OwnFileName() {
-    return GetModuleFileName(platform::ModuleOf(kMaker));
-}
 
 /// The text behind the first marker; all of it when there is none.
 UnicodeString Behind(const UnicodeString& text, const UnicodeString& marker) {
@@ -40,7 +36,7 @@ AAddIn* gAddIn = nullptr;
 
 AAddIn::AAddIn(AW::THandle /*handle*/) {
     gAddIn = this;
-    BTL::ReadVersionInfo(OwnFileName(), versionInfo_);
+    BTL::ReadVersionInfo(GetModuleFileName(platform::ThisModule()), versionInfo_);
 }
 
 AAddIn::~AAddIn() {
@@ -90,7 +86,12 @@ TDateTime AAddIn::GetFileDate() const {
 }
 
 HICON AAddIn::GetAddInIcon() const {
-    return LoadIconFromFile(OwnFileName(), 0, kLargeIconSize);
+    constexpr char16_t kName[] = u"ADDINICON";
+    TIcon icon;
+    if (FindResource(platform::ThisModule(), kName, RT_ICON)) {
+        icon.LoadFromResourceName(platform::ThisModule(), kName);
+    }
+    return icon.getHandle();
 }
 
 UnicodeString AAddIn::GetLanguage() const {

@@ -11,6 +11,8 @@ class CStringList;
 
 namespace AWU {
 
+inline constexpr char16_t kMaker[] = u"ORVANTH GmbH";
+
 /// What every add-in of this family shares: an identity from the module's version data, its files, help, and the
 /// dialog at first use. File names are worked out at each call. Main thread only.
 class AAddIn : public AW::AAddIn {

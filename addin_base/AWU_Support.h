@@ -16,6 +16,6 @@ UnicodeString GetMailSubject(const UnicodeString& textId);
 
 /// Packs the current add-in's settings, log, data file and further support files onto the desktop, tells the user, and
 /// prepares the mail. Without a file to pack it does nothing. An exception is shown in a box.
-void SendSupportArchive();
+void SendSupportFile();
 
 }  // namespace AWU
