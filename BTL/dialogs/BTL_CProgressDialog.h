@@ -38,14 +38,17 @@ public:
     bool getUserCancel() const;
     void setUserCancel(bool value);
     UnicodeString getText1() const;
-    void setText1(const UnicodeString& text);
+    void setText1(const UnicodeString& text) { SetText(1, text); }
     UnicodeString getText2() const;
-    void setText2(const UnicodeString& text);
+    void setText2(const UnicodeString& text) { SetText(2, text); }
 
     void SetText_V(int line, const char* format, std::va_list arguments);
     void SetText_V(int line, const char16_t* format, std::va_list arguments);
     void SetText_VA(int line, const char* format, ...);
     void SetText_VA(int line, const char16_t* format, ...);
+
+private:
+    void SetText(int line, const UnicodeString& text);
 };
 
 }  // namespace BTL

@@ -1,8 +1,6 @@
 #pragma once
 
-class TComponent;
-class TForm;
-class TMetaClass;
+#include "platform/vcl/Application.h"
 
 namespace BTL {
 
@@ -46,8 +44,6 @@ protected:
     ~AAuto_FormCreator();
 
     virtual void DoCreateForm(bool ownerless) = 0;
-    /// Null when `ownerless`, else the application.
-    static TComponent* OwnerFor(bool ownerless);
 
 private:
     CFormVariable variable_;
@@ -59,7 +55,7 @@ private:
 /// Files the form class in the base library's class registry.
 class AAuto_FormCreatorStd : public AAuto_FormCreator {
 public:
-    AAuto_FormCreatorStd(CFormVariable variable, const TMetaClass* formClass, bool showWaitSplash, bool ownsForm);
+    AAuto_FormCreatorStd(CFormVariable variable, TClass formClass, bool showWaitSplash, bool ownsForm);
 
 protected:
     ~AAuto_FormCreatorStd() = default;
@@ -81,7 +77,13 @@ public:
     T* operator->() { return GetForm(); }
 
 protected:
-    void DoCreateForm(bool ownerless) override { form_ = new T(Family::OwnerFor(ownerless)); }
+    void DoCreateForm(bool ownerless) override {
+        if (ownerless) {
+            form_ = platform::Create<T>(nullptr);
+        } else {
+            Application->CreateForm(form_);
+        }
+    }
 
 private:
     T*& form_;

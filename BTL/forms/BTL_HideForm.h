@@ -2,13 +2,14 @@
 
 #include <vector>
 
+#include "platform/vcl/Component.h"
+
 class TDataSource;
 class TForm;
 
 namespace BTL {
 
 /// Hides a form for a scope and parks its data sources. It does nothing for a null or invisible form.
-/// The form must outlive the guard.
 class CHideForm {
 public:
     /// Takes the active form. `enable` is the form's Enabled while it is hidden.
@@ -22,9 +23,9 @@ public:
     void EnableDataSources();
 
 private:
-    TForm* form_;
+    platform::Weak<TForm> form_;
     bool wasEnabled_ = false;
-    std::vector<TDataSource*> dataSources_;
+    std::vector<platform::Weak<TDataSource>> dataSources_;
 };
 
 }  // namespace BTL

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+enum TCursor : std::int16_t;
+
 namespace BTL {
 
 /// Shows a busy cursor for a scope. It does nothing off the main thread, or while busy cursors are disabled.
@@ -10,7 +12,7 @@ public:
     /// A token that holds no count.
     static constexpr int kNoToken = -1;
 
-    AHourGlassCursor(std::int16_t cursor, bool enabled);
+    AHourGlassCursor(TCursor cursor, bool enabled);
     ~AHourGlassCursor();
     AHourGlassCursor(const AHourGlassCursor&) = delete;
     AHourGlassCursor& operator=(const AHourGlassCursor&) = delete;
@@ -26,7 +28,7 @@ public:
 
 private:
     bool active_;
-    std::int16_t savedCursor_ = 0;
+    TCursor savedCursor_{};
 };
 
 class CHourGlassCursor : public AHourGlassCursor {

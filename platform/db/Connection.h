@@ -72,6 +72,8 @@ protected:
 
 private:
     TUniConnection& Connection() const;
+    /// Notes the table and the columns that the rows come from.
+    void FindOrigin(const platform::Statement& statement);
 
     TUniConnection* connection_ = nullptr;
     UnicodeString sql_;

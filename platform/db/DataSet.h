@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -90,6 +91,7 @@ private:
     friend class TRowPeek;
 
     void CheckActive() const;
+    void CheckEditing() const;
     void MoveTo(int row, bool eof);
     int RecNoOf(TBookmark bookmark) const;
     const TFieldValue& ValueOf(int column) const;
@@ -105,7 +107,7 @@ private:
     int row_ = 0;
     bool eof_ = true;
     int disableCount_ = 0;
-    std::optional<platform::DataEvent> missedEvent_;
+    std::set<platform::DataEvent> missedEvents_;
 };
 
 /// Makes the fields show another row for a moment, unnoticed: how a control reads the rows that it draws.
