@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/rtl/Strings.h"
 
@@ -94,6 +95,9 @@ public:
     bool DeleteSection();
 
 protected:
+    /// The keys of the section or, without one, the sections of the file.
+    std::vector<UnicodeString> GetNames() const;
+
     UnicodeString SectionName;
     UnicodeString IniFileName;
 };
