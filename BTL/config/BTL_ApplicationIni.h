@@ -26,7 +26,8 @@ public:
     /// The file that the key "<keyBase>_<language>" names, or else the language's standard help below the folder.
     UnicodeString GetHelpFile(const UnicodeString& folder, const UnicodeString& keyBase) const;
 
-    /// Hands title, help file, task-bar mode and icon to the application object.
+    /// Hands title, help file and icon to the application object. MainFormOnTaskBar has no counterpart there: the
+    /// desktop always shows the main form in its task bar.
     void AssignToCurrApplication() const;
     /// Does nothing when no program is set, and raises XLastError when it does not start.
     void OpenExternalApp() const;
