@@ -130,6 +130,7 @@ AnsiString CFileDataStream::ReadUntil(const AnsiString& marker, bool cut) {
             return text;
         }
     }
+    cutOff_ |= !text.Trim().IsEmpty();
     return {};
 }
 

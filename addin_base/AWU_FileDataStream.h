@@ -27,6 +27,8 @@ public:
     CTestDevInfo ReadDeviceInfo();
     /// Empty when there are no more blocks.
     AnsiString ReadData();
+    /// Whether a read met the end of the file in the middle of a value or block.
+    bool IsCutOff() const { return cutOff_; }
 
     /// 0 for a header whose version is no number.
     int GetFormatVersion() const { return formatVersion_; }
@@ -41,6 +43,7 @@ private:
     std::unique_ptr<TFileStream> stream_;
     bool binary_;
     bool headerFound_ = false;
+    bool cutOff_ = false;
     int formatVersion_ = 1;
 };
 

@@ -12,7 +12,8 @@ EResult ResultMark(const UnicodeString& span);
 /// Raises ERangeError for a line that lacks a part.
 void ParseMeasuredValues(UnicodeString& text, CProtokoll& record, const CLabels& labels);
 
-/// Appends a value for each line that ends in F and is a test: it begins with a test's label, or has a limit.
+/// Appends a value for each line that is marked as failed, unless a user typed it. The label need not be a known one:
+/// it may be garbled, or name a test that the id files lack.
 void AppendFailedLines(const UnicodeString& text, CProtokoll& record, const CLabels& labels);
 
 }  // namespace F6500

@@ -18,6 +18,9 @@ inline constexpr char16_t kRcdTripTime[] = u"RCD3";
 /// Stands in `TesterName` for the name that the transfer asks for.
 inline constexpr char16_t kNoTesterName[] = u"123abc";
 
+/// Far more than any start block or record has. What is longer is noise.
+inline constexpr int kMaxBlockLength = 64 * 1024;
+
 /// One measured value or check, as the tester printed it.
 struct CMesswerte {
     UnicodeString Name{};  ///< The label of its line, or one of the kRcd names.

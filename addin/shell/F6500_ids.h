@@ -16,7 +16,9 @@ enum class EIDS : std::int32_t {
 
     // Messages and questions
     MsgNoNumber = 200000010,
+    MsgNoSerialNo = 200000011,
     MsgWaitingForTester = 200000012,
+    MsgLineNoise = 200000013,
     MsgConnectTester = 200000014,
     MsgNoPortChosen = 200000015,
     MsgStartImport = 200000016,
@@ -137,6 +139,7 @@ enum class EIDS : std::int32_t {
     HintDoNotShowAgain = 300000092,
     TesterNameTitle = 300000120,
     EnterReportData = 300000121,
+    TesterNameExplanation = 300000202,
     TesterNameButton = 300000122,
     TestSessionLabel = 300000123,
     ReadingValues = 300000124,

@@ -59,20 +59,20 @@ public:
 
     bool IsColumnVisible(EColumnFlag column) const;
 
-    void SetLastTester(const AnsiString& value);
-    void SetLastTestDeviceSerialNr(const AnsiString& value);
-    void SetImportPath(const AnsiString& value);
-    void SetTransfer(ETransferStart value);
-    void SetFirmware(EFirmware value);
-    void SetUseTaskKinds(bool value);
-    void SetLastTaskKind(const AnsiString& value);
-    void SetUpdateDeviceData(bool value);
-    void SetImportFromDiversEscapFile(bool value);
-    void SetUseImportinterface(bool value);
-    void SetDisplayHint(bool value);
+    void SetLastTester(const AnsiString& value) { Set(LastTester, value); }
+    void SetLastTestDeviceSerialNr(const AnsiString& value) { Set(LastTestDeviceSerialNr, value); }
+    void SetImportPath(const AnsiString& value) { Set(ImportPath, value); }
+    void SetTransfer(ETransferStart value) { Set(Transfer, value); }
+    void SetFirmware(EFirmware value) { Set(Firmware, value); }
+    void SetUseTaskKinds(bool value) { Set(UseTaskKinds, value); }
+    void SetLastTaskKind(const AnsiString& value) { Set(LastTaskKind, value); }
+    void SetUpdateDeviceData(bool value) { Set(UpdateDeviceData, value); }
+    void SetImportFromDiversEscapFile(bool value) { Set(ImportFromDiversEscapFile, value); }
+    void SetUseImportinterface(bool value) { Set(UseImportinterface, value); }
+    void SetDisplayHint(bool value) { Set(DisplayHint, value); }
     void SetColumnVisible(EColumnFlag column, bool value);
-    void SetSaveDepartmentAsLocation(bool value);
-    void SetDefaultTestKind(const UnicodeString& value);
+    void SetSaveDepartmentAsLocation(bool value) { Set(SaveDepartmentAsLocation, value); }
+    void SetDefaultTestKind(const UnicodeString& value) { Set(DefaultTestKind, value); }
 
 protected:
     void LoadSpecific() override;

@@ -16,5 +16,7 @@ void ShowError(const UnicodeString& text);
 /// Modal confirmation boxes. True for Yes and for OK.
 bool AskYesNo(const UnicodeString& text);
 bool AskOkCancel(const UnicodeString& text);
+/// A warning that asks.
+bool WarnYesNo(const UnicodeString& text);
 
 }  // namespace F6500

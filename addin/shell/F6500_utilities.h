@@ -1,10 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <vector>
 
-#include "addin/parser/F6500_record.h"
+#include "platform/rtl/Strings.h"
 
 namespace AW {
 class CRoDatabase;
@@ -51,14 +49,11 @@ bool HostUsesTaskKinds();
 UnicodeString GetHostIniFolder();
 /// A value of the host's section "OPTIONS".
 UnicodeString ReadHostOption(const UnicodeString& key, const UnicodeString& fallback);
+/// Whether that value is "TRUE", in any case.
+bool IsHostOptionOn(const UnicodeString& key, bool fallback);
 bool DefaultReportProtection();
 
-struct CImportFolder {
-    UnicodeString Path;
-    std::vector<UnicodeString> Files;  ///< Bare names.
-};
-
-/// Lets the user choose a folder, and lists its export files. Nothing when the user cancels.
-std::optional<CImportFolder> ChooseImportFolder(EFileKind fileKind);
+/// The folder of the data file and the working copies, with a trailing backslash.
+UnicodeString GetWorkingFolder();
 
 }  // namespace F6500

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "addin/parser/F6500_record.h"
-#include "platform/rtl/Exceptions.h"
 
 namespace AWU {
 class CComPort;

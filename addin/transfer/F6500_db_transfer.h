@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "addin/parser/F6500_record.h"
@@ -82,22 +82,21 @@ public:
 private:
     // F6500_db_transfer.cpp
     bool CheckImportRight(int table);
+    bool ReportIfNothingRead(const CINIFile& settings) const;
     bool AskTesterName();
-    void RefuseUnsoundRecords();
+    void BeginWrite();
     TDateTime ReadTestDate(const CProtokoll& record) const;
-    void Transact(const std::function<void()>& write);
     void WriteMasterData(const CINIFile& settings);
-    void WarnOfRefusedRecords();
+    void AnnounceWrite(std::span<const int> changedTables);
 
     // F6500_db_transfer_read.cpp
     bool Read(bool fromFile, const std::vector<UnicodeString>& fileNames, const UnicodeString& folder);
     bool ReadFromTester();
     bool ReadFromFiles(const std::vector<UnicodeString>& fileNames, const UnicodeString& folder);
     bool ReadFromFile(const UnicodeString& path);
-    bool ReceiveAutomatically(std::vector<CProtokoll>& raw);
-    bool ReceiveManually(std::vector<CProtokoll>& raw);
+    std::optional<UnicodeString> ReceiveStartBlock(const CINIFile& settings);
     void WaitForStartBlock();
-    bool IdentifyTester(const UnicodeString& startBlock);
+    bool TakeStartBlock(const UnicodeString& startBlock, std::vector<CProtokoll>& raw);
     bool ReadDataFile(std::vector<CProtokoll>& raw);
     void AppendRecords(std::vector<CProtokoll> raw);
 
@@ -162,7 +161,7 @@ private:
     std::int64_t fDefaultCustomerId = 0;
     bool fHostOptionsRead = false;
     bool fCustomerLocations = false;
-    int fDevTypeTestInterval;
+    int fDevTypeTestInterval = 3;
     std::array<int, kHazardClassCount> fTestInterval{};
     std::array<int, kHazardClassCount> fTestIntervalUnit{};
 

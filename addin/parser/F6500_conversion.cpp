@@ -1,0 +1,222 @@
+#include "addin/parser/F6500_conversion.h"
+
+#include <algorithm>
+
+#include "addin/parser/F6500_measured_values.h"
+#include "addin/parser/F6500_text.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace F6500 {
+namespace {
+
+constexpr int kDeviceTypeLines = 3;
+constexpr int kDepartmentLines = 2;
+constexpr int kMemoLines = 2;
+
+/// How much of the second site line continues the first, and where the older firmware prints it.
+constexpr int kSiteTailLength = 4;
+constexpr int kSiteTailPosition = 7;
+
+/// Takes the header's lines out of a record's text.
+class CHeaderLines {
+public:
+    CHeaderLines(UnicodeString& text, const CLabels& labels) : text_(text), labels_(labels) {}
+
+    std::optional<UnicodeString> Take(EIDS label, const UnicodeString& suffix) {
+        return labels_.TakeLine(text_, label, suffix);
+    }
+
+    UnicodeString TakeValue(EIDS label, const UnicodeString& suffix = {}) {
+        return ValueAfterBlank(Take(label, suffix).value_or(u""));
+    }
+
+    /// A text that goes on over lines numbered from 1.
+    UnicodeString TakeJoined(EIDS label, int lineCount) {
+        UnicodeString joined;
+        for (int number = 1; number <= lineCount; ++number) {
+            joined += TakeValue(label, IntToStr(number));
+        }
+        return joined;
+    }
+
+    /// What follows the label and its suffix, untrimmed.
+    UnicodeString TakeRest(EIDS label, const UnicodeString& suffix) {
+        return RemoveFirst(Take(label, suffix).value_or(u""), RemoveBlanks(labels_[label] + suffix));
+    }
+
+private:
+    UnicodeString& text_;
+    const CLabels& labels_;
+};
+
+void ParseSiteByFirmware(CHeaderLines& lines, CProtokoll& record, const CConversionRules& rules) {
+    constexpr EIDS kSite = EIDS::LabelSite;
+    if (rules.Firmware == EFirmware::V1_13) {
+        record.Customer = lines.TakeValue(kSite);
+    } else if (rules.Firmware == EFirmware::V1_18 && rules.SourceKind == EFileKind::Any) {
+        record.Customer = lines.TakeValue(kSite);
+        // A short line must not bring its line end into the name.
+        record.Customer +=
+            lines.Take(kSite, u"1").value_or(u"").SubString(kSiteTailPosition, kSiteTailLength).TrimRight();
+    } else if (rules.Firmware == EFirmware::V1_8_3) {
+        const UnicodeString first = lines.TakeRest(kSite, u"  ");
+        const UnicodeString second = lines.TakeRest(kSite, u"1 ");
+        const UnicodeString third = lines.TakeRest(kSite, u"2 ");
+        record.Location = RemoveBlanks(first.Trim()) + second.SubString(1, kSiteTailLength).Trim();
+        record.Customer = second.SubString(kSiteTailLength + 1).Trim() + third.Trim();
+    }
+}
+
+std::optional<UnicodeString> TakeStartValue(UnicodeString& startBlock, const UnicodeString& label) {
+    const UnicodeString span = ExtractBetweenLabels(startBlock, label, kLineEnd);
+    return span.view() == kLabelNotFound ? std::nullopt : std::optional(ValueAfterBlank(span));
+}
+
+/// A lost empty line joins two records. Every piece but the last then lacks its end.
+std::vector<CProtokoll> SplitAtRecordStarts(const CProtokoll& raw, const CLabels& labels) {
+    const UnicodeString& label = labels[EIDS::LabelRecordId];
+    std::vector<CProtokoll> pieces;
+    std::u16string_view rest = raw.Text.view();
+    for (std::size_t start = labels.Find(rest, label); start != rest.npos; start = 0) {
+        const std::size_t afterLabel = start + label.Length();
+        const std::size_t next = labels.Find(rest.substr(afterLabel), label);
+        if (next == rest.npos) {
+            break;
+        }
+        pieces.push_back({.Text = UnicodeString(rest.substr(0, afterLabel + next)), .Damaged = true});
+        rest.remove_prefix(afterLabel + next);
+    }
+    pieces.push_back({.Text = UnicodeString(rest), .Damaged = raw.Damaged});
+    return pieces;
+}
+
+/// Half a CR LF among whole ones: two lines have become one, and the mark of the first is lost.
+bool HasBrokenLineEnd(const UnicodeString& text) {
+    const UnicodeString lines = text.Trim();
+    return lines.Contains(kLineEnd) &&
+           StringReplace(lines, kLineEnd, {}, rfReplaceAll).view().find_first_of(kLineEnd) != std::u16string_view::npos;
+}
+
+}  // namespace
+
+std::vector<CProtokoll> ConvertRecords(const std::vector<CProtokoll>& raw, const CConversionRules& rules) {
+    std::vector<CProtokoll> records;
+    records.reserve(raw.size());
+    std::optional<std::size_t> lastWithHeader;
+    for (const CProtokoll& block : raw) {
+        for (const CProtokoll& piece : SplitAtRecordStarts(block, rules.Labels)) {
+            const CProtokoll& record = records.emplace_back(ConvertRecord(piece, rules));
+            if (!record.RecordId.IsEmpty() || (!record.TestDate.IsEmpty() && !record.DeviceNo.IsEmpty())) {
+                lastWithHeader = records.size() - 1;
+            } else if (lastWithHeader && (!record.Values.empty() || HasLineMarked(piece.Text, kFailMark))) {
+                // A stray empty line has parted these tests from their record, which must not pass without them.
+                records[*lastWithHeader].Damaged = true;
+            }
+        }
+    }
+    return records;
+}
+
+CProtokoll ConvertRecord(const CProtokoll& raw, const CConversionRules& rules) {
+    if (raw.Text.Length() > kMaxBlockLength) {
+        return {.Damaged = true};
+    }
+    CProtokoll record{.Damaged = raw.Damaged};
+    try {
+        UnicodeString text = LimitLineLength(raw.Text, kLineEnd);
+        ParseRecordByLabels(text, record, rules);
+        ParseMeasuredValues(text, record, rules.Labels);
+        if (HasPassed(record)) {
+            // The cut at 18 characters, a wrong line end or a line read as a setting can each hide an F.
+            AppendFailedLines(raw.Text, record, rules.Labels);
+        }
+        record.Damaged |= HasPassed(record) && HasBrokenLineEnd(raw.Text);
+        record.Text = raw.Text;
+    } catch (const Exception&) {
+        record.Damaged = true;
+    }
+    return record;
+}
+
+bool HasTesterName(const CProtokoll& record) {
+    return !record.TesterName.IsEmpty() && record.TesterName.view() != kNoTesterName;
+}
+
+void ParseRecordByLabels(UnicodeString& text, CProtokoll& record, const CConversionRules& rules) {
+    CHeaderLines lines(text, rules.Labels);
+    record.RecordId = lines.TakeValue(EIDS::LabelRecordId);
+    record.TestDate = lines.TakeValue(EIDS::LabelDate);
+    record.DeviceNo = lines.TakeValue(EIDS::LabelDeviceNo);
+    record.UserDef = lines.TakeValue(EIDS::LabelUserDef);
+
+    if (rules.Model == u"6500") {
+        ParseSiteLines(text, record.Location, record.Customer);
+    } else if (rules.Model == u"6500-02") {
+        ParseSiteLines(text, record.Customer, record.Location);
+    } else {
+        ParseSiteByFirmware(lines, record, rules);
+    }
+    record.Customer = TrimTrailingBlanks(record.Customer);
+
+    record.TesterName = lines.TakeValue(EIDS::LabelTester);
+    if (!HasTesterName(record)) {
+        // The review grid has its own way to fill the name in.
+        record.TesterName = rules.UseImportinterface ? u"" : kNoTesterName;
+    }
+
+    record.DeviceType = lines.TakeJoined(EIDS::LabelDeviceType, kDeviceTypeLines);
+    (rules.SaveDepartmentAsLocation ? record.Location : record.Department) =
+        lines.TakeJoined(EIDS::LabelDepartment, kDepartmentLines);
+    record.Memo = lines.TakeJoined(EIDS::LabelMemo, kMemoLines);
+}
+
+void ParseSiteLines(const UnicodeString& text, UnicodeString& siteText, UnicodeString& siteRest) {
+    std::optional<UnicodeString> site;
+    UnicodeString site1;
+    UnicodeString site2;
+    for (const UnicodeString& line : SplitLines(text)) {
+        const auto value = [&] { return line.SubString(line.Pos(u' ') + 1).TrimLeft(); };
+        if (line.StartsWith(u"SITE ")) {
+            site = value().IsEmpty() ? u" " : value();
+        } else if (line.StartsWith(u"SITE1")) {
+            site1 = line.Contains(u" ") ? value() : u"";
+        } else if (line.StartsWith(u"SITE2")) {
+            site2 = line.Contains(u" ") ? value() : u"";
+        }
+    }
+
+    siteText = {};
+    siteRest = {};
+    if (!site) {
+        return;
+    }
+    const char16_t filler = (*site)[1];
+    if (std::ranges::count(*site, filler) < site->Length()) {
+        siteText = *site;
+        siteRest = site1 + site2;
+        return;
+    }
+    for (const char16_t character : *site + (site1.Length() >= kSiteTailLength ? site1 : u"") + site2) {
+        (character == filler ? siteText : siteRest) += character;
+    }
+}
+
+std::optional<UnicodeString> ParseStartBlock(UnicodeString startBlock) {
+    const auto serialNo = TakeStartValue(startBlock, u"SN");
+    return serialNo ? serialNo : TakeStartValue(startBlock, u"SerNr");
+}
+
+std::optional<CProtokoll> FindRecordInStartBlock(const UnicodeString& startBlock) {
+    for (const UnicodeString& line : SplitLines(startBlock)) {
+        if (IsLineMarked(line, kPassMark) || IsLineMarked(line, kFailMark)) {
+            return CProtokoll{.Text = line + kLineEnd, .Damaged = true};
+        }
+    }
+    return std::nullopt;
+}
+
+void ParseModel(UnicodeString startBlock, UnicodeString& model) {
+    model = TakeStartValue(startBlock, u"MODEL").value_or(model);
+}
+
+}  // namespace F6500

@@ -1,0 +1,56 @@
+#include "addin/parser/F6500_types.h"
+
+#include "BTL/text/BTL_STR_Numbers.h"
+#include "BTL/text/BTL_STR_SetDecimalSeparator.h"
+#include "BTL/text/UTL_STR_Utilities.h"
+
+namespace F6500 {
+namespace {
+
+constexpr std::u16string_view kDigitsAndPoint = u"0123456789.";
+constexpr std::u16string_view kNumberCharacters = u"0123456789.+-";
+
+int CountOnDigits(const UnicodeString& text, int (*count)(const UnicodeString&)) {
+    UnicodeString digits;
+    for (const char16_t character : text) {
+        if (kDigitsAndPoint.find(character) != kDigitsAndPoint.npos) {
+            digits += character;
+        }
+    }
+    const BTL::CSetDecimalSeparator point('.');
+    return digits.IsEmpty() ? 1 : count(digits);
+}
+
+}  // namespace
+
+std::optional<double> TextToDouble(const UnicodeString& text) {
+    const std::size_t first = text.view().find_first_of(kNumberCharacters);
+    if (first == std::u16string_view::npos) {
+        return std::nullopt;
+    }
+    const std::u16string_view rest = text.view().substr(first);
+    const UnicodeString number(rest.substr(0, rest.find_first_not_of(kNumberCharacters)));
+    double value = 0;
+    return UTL::GetDouble(number.c_str(), value) ? std::optional(value) : std::nullopt;
+}
+
+int ValuePrecision(const UnicodeString& text) {
+    return CountOnDigits(text, BTL::GetPrecision);
+}
+
+std::uint8_t ValueDigits(const UnicodeString& text) {
+    return static_cast<std::uint8_t>(CountOnDigits(text, BTL::GetDigits));
+}
+
+char16_t GetSignChar(const UnicodeString& text) {
+    const std::size_t sign = text.view().find_first_of(u"<>");
+    return sign == std::u16string_view::npos ? u' ' : text.view()[sign];
+}
+
+UnicodeString SplitAtPosition(UnicodeString& text, int position) {
+    UnicodeString head = text.SubString(1, position - 1);
+    text.Delete(1, position);
+    return head;
+}
+
+}  // namespace F6500

@@ -1,0 +1,36 @@
+#include "addin/shell/F6500_messages.h"
+
+#include "addin/shell/F6500_i18n.h"
+#include "platform/vcl/Dialogs.h"
+
+namespace F6500 {
+
+UnicodeString Text(EIDS id) {
+    return Ci18n().GetString(id);
+}
+
+void ShowInformation(const UnicodeString& text) {
+    MessageDlg(text, mtInformation, mbOK, 0);
+}
+
+void ShowWarning(const UnicodeString& text) {
+    MessageDlg(text, mtWarning, mbOK, 0);
+}
+
+void ShowError(const UnicodeString& text) {
+    MessageDlg(text, mtError, mbOK, 0);
+}
+
+bool AskYesNo(const UnicodeString& text) {
+    return MessageDlg(text, mtConfirmation, mbYes | mbNo, 0) == IDYES;
+}
+
+bool WarnYesNo(const UnicodeString& text) {
+    return MessageDlg(text, mtWarning, mbYes | mbNo, 0) == IDYES;
+}
+
+bool AskOkCancel(const UnicodeString& text) {
+    return MessageDlg(text, mtConfirmation, mbOK | mbCancel, 0) == IDOK;
+}
+
+}  // namespace F6500

@@ -1,0 +1,72 @@
+#include "addin/shell/F6500_utilities.h"
+
+#include "BTL/system/BTL_Paths.h"
+#include "addin_base/AWU_AddIn.h"
+#include "hostlink/AW_RO_Database.h"
+#include "hostlink/AW_UserRights.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/win/IniFiles.h"
+
+namespace F6500 {
+namespace {
+
+constexpr char16_t kGlobalRights[] = u"GLOBAL";
+
+}  // namespace
+
+bool HasRightGlobalDB() {
+    return AW::CUserRights().HasPrivilege(kGlobalRights, u"DB", 5);
+}
+
+bool HasTestingRight(int level) {
+    return AW::CUserRights().HasPrivilege(kGlobalRights, u"TESTING", level);
+}
+
+bool LacksTestingRight7() {
+    return !HasTestingRight(7);
+}
+
+bool LacksTestingRight8() {
+    return !HasTestingRight(8);
+}
+
+bool HasTableRight1(int table, AW::CRoDatabase& database) {
+    return database.HasPrivilege(table, 1);
+}
+
+bool HasTableRight2(int table, AW::CRoDatabase& database) {
+    return database.HasPrivilege(table, 2);
+}
+
+bool HasTableRight5(int table, AW::CRoDatabase& database) {
+    return database.HasPrivilege(table, 5);
+}
+
+bool HostUsesTaskKinds() {
+    AW::CAppVersionInfo info;
+    AWU::gAddIn->GetAppVersionInfo(info);
+    return info.UsesTaskKinds;
+}
+
+UnicodeString GetHostIniFolder() {
+    return BTL::GetUserIniPath();
+}
+
+UnicodeString ReadHostOption(const UnicodeString& key, const UnicodeString& fallback) {
+    return TIniFile(GetHostIniFolder() + u"xq.ini").ReadString(u"OPTIONS", key, fallback);
+}
+
+bool IsHostOptionOn(const UnicodeString& key, bool fallback) {
+    return SameText(ReadHostOption(key, fallback ? u"TRUE" : u"FALSE").Trim(), u"TRUE");
+}
+
+bool DefaultReportProtection() {
+    // Unlike the other switches, this one counts only in upper case.
+    return ReadHostOption(u"DefaultReportProtection", u"FALSE") == u"TRUE";
+}
+
+UnicodeString GetWorkingFolder() {
+    return ExtractFilePath(AWU::gAddIn->GetDataFileName());
+}
+
+}  // namespace F6500

@@ -1,0 +1,212 @@
+// The course of a run, and the frame of a write.
+
+#include "addin/transfer/F6500_db_transfer.h"
+
+#include <algorithm>
+
+#include "BTL/forms/BTL_ActionThread.h"
+#include "BTL/forms/BTL_HourGlassCursor.h"
+#include "addin/dialogs/F6500_dlg_progressbar.h"
+#include "addin/dialogs/F6500_dlg_pruefer.h"
+#include "addin/dialogs/F6500_dlg_taskkind.h"
+#include "addin/parser/F6500_dates.h"
+#include "addin/parser/F6500_text.h"
+#include "addin/shell/F6500_ini_file.h"
+#include "addin/shell/F6500_messages.h"
+#include "addin/transfer/F6500_host_records.h"
+#include "addin_base/AWU_AddIn.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace F6500 {
+namespace {
+
+// What the host is told to refresh after a commit, by its class ids.
+constexpr int kChangedLookups[] = {40, 41, 42, 45, 46, 9, 8, 10, 5, 1, 4};
+constexpr int kTablesChangedByImport[] = {7, 6, 5, 4, 3, 1};
+constexpr int kTablesChangedByTypeImport[] = {5, 7, 6, 5, 3, 1, 3};
+
+constexpr int kMasterDataStages = 3;
+constexpr int kRightToChangeTester = 5;
+
+/// A longer list shows its runs of numbers as ranges, so that the box fits the screen.
+constexpr std::size_t kLongestPlainList = 50;
+
+/// "2, 5, 6", counted from 1.
+UnicodeString ListRecordNumbers(std::vector<std::int32_t> positions) {
+    std::ranges::sort(positions);
+    UnicodeString list;
+    for (auto first = positions.begin(); first != positions.end();) {
+        auto last = first;
+        while (positions.size() > kLongestPlainList && last + 1 != positions.end() && last[1] == *last + 1) {
+            ++last;
+        }
+        list += (list.IsEmpty() ? u"" : u", ") + IntToStr(*first + 1);
+        if (last != first) {
+            list += u"-" + IntToStr(*last + 1);
+        }
+        first = last + 1;
+    }
+    return list;
+}
+
+}  // namespace
+
+CTransfer::CTransfer(CCom_Port* port) : fPort(port) {}
+
+CTransfer::~CTransfer() = default;
+
+bool CTransfer::ReadReviewWrite(bool fromFile, EFileKind importMode, const std::vector<UnicodeString>& fileNames,
+                                const UnicodeString& folder) {
+    const CINIFile settings;
+    if (!CheckImportRight(HostClass::kDevice)) {
+        return false;
+    }
+    fImportMode = importMode;
+    const BTL::CHourGlassCursor busy;
+
+    std::int64_t taskKindId = kNoTaskKind;
+    if (settings.UseTaskKinds && !BTL::GAuto_FormPtr<TDLG_TaskKind>()->Execute(taskKindId)) {
+        return false;
+    }
+    if (!Read(fromFile, fileNames, folder)) {
+        return false;
+    }
+    if (ReportIfNothingRead(settings)) {
+        return true;
+    }
+    return WriteToHost(taskKindId);
+}
+
+bool CTransfer::Run(bool fromFile) {
+    const CINIFile settings;
+    if (!CheckImportRight(HostClass::kDeviceType)) {
+        return false;
+    }
+    const BTL::CHourGlassCursor busy;
+    if (!Read(fromFile, {}, {})) {
+        return false;
+    }
+    if (ReportIfNothingRead(settings)) {
+        return true;
+    }
+    BeginWrite();
+    Transact(fDatabase, [this] {
+        Progress().PrepareMasterData(1);
+        Progress().ShowStage(1, EIDS::MsgStageDeviceTypes);
+        WriteDeviceTypes();
+    });
+    AnnounceWrite(kTablesChangedByTypeImport);
+    return true;
+}
+
+void CTransfer::SetRecords(std::vector<CProtokoll> records) {
+    fRecords = std::move(records);
+    fRecordsHaveTester = true;
+    fReviewed = true;
+}
+
+bool CTransfer::WriteToHost(std::int64_t taskKindId) {
+    if (!fRecordsHaveTester && !AskTesterName()) {
+        return false;
+    }
+    const CINIFile settings;
+    BeginWrite();
+    Transact(fDatabase, [&] {
+        WriteMasterData(settings);
+        Progress().PrepareWrite(static_cast<int>(fRecords.size()));
+        WriteTestReports(taskKindId, settings);
+    });
+    AnnounceWrite(kTablesChangedByImport);
+    return true;
+}
+
+bool CTransfer::ReadLoginNameAsTesterName() {
+    return IsHostOptionOn(u"LoginNameAsTesterName", false);
+}
+
+bool CTransfer::CheckImportRight(int table) {
+    const bool allowed = HasTableRight5(table, fDatabase);
+    if (!allowed) {
+        ShowWarning(Text(EIDS::MsgNoRight));
+    }
+    return allowed;
+}
+
+bool CTransfer::ReportIfNothingRead(const CINIFile& settings) const {
+    if (fRecords.empty()) {
+        const bool stored = settings.GetDataFileMode() == AWU::kDataFileInto;
+        ShowInformation(Text(stored ? EIDS::MsgStoredInDataFile : EIDS::MsgNothingRead));
+    }
+    return fRecords.empty();
+}
+
+bool CTransfer::AskTesterName() {
+    fTesterName = ReadLoginNameAsTesterName() ? AWU::gAddIn->GetTesterName() : UnicodeString();
+    return BTL::GAuto_FormPtr<TDLG_Pruefer>()->Execute(fTesterName, HasTestingRight(kRightToChangeTester),
+                                                       fTestSession);
+}
+
+/// Sets aside the records of which nothing may be written: a damaged one may have lost a failure, and the failure of
+/// one without a date would never reach its device.
+void CTransfer::BeginWrite() {
+    for (auto* ids : {&fCustomerIds, &fLocationIds, &fDepartmentIds, &fDeviceTypeIds, &fDeviceIds}) {
+        ids->clear();
+    }
+    fTestIntervals.clear();
+    fTestDates.clear();
+    fWrittenPositions.clear();
+    fRefusedPositions.clear();
+    fDatabase.ClearCaches();
+
+    const auto isUnsound = [this](const CProtokoll& record) { return record.Damaged || ReadTestDate(record) < 1; };
+    for (const CProtokoll& record : fRecords) {
+        if (isUnsound(record)) {
+            fRefusedPositions.push_back(record.Pos);
+        } else {
+            fTestDates.push_back(ReadTestDate(record));
+        }
+    }
+    std::erase_if(fRecords, isUnsound);
+}
+
+TDateTime CTransfer::ReadTestDate(const CProtokoll& record) const {
+    TDateTime date;
+    return fReviewed && TryStrToDateTime(record.TestDate, date) ? date : ParseDateTime(record.TestDate);
+}
+
+void CTransfer::WriteMasterData(const CINIFile& settings) {
+    TDLG_PROGRESSBAR& progress = Progress();
+    progress.PrepareMasterData(kMasterDataStages);
+    WriteCustomers(settings);
+    progress.ShowStage(1, EIDS::MsgStageLocations);
+    WriteLocations();
+    if (fImportMode == EFileKind::FlkOnly && settings.SaveDepartmentAsLocation) {
+        fDepartmentIds.resize(fRecords.size());
+    } else {
+        progress.ShowStage(2, EIDS::MsgStageDepartments);
+        WriteDepartments();
+    }
+    progress.ShowStage(kMasterDataStages, EIDS::MsgStageDeviceTypes);
+    WriteDeviceTypes();
+    progress.ShowStage(kMasterDataStages, EIDS::MsgStageDevices);
+    WriteDevices(settings);
+}
+
+/// After the commit, so that no box keeps the transaction open, and no error here passes for a failed write.
+void CTransfer::AnnounceWrite(std::span<const int> changedTables) {
+    try {
+        for (const int lookup : kChangedLookups) {
+            fDatabase.RefreshLookupDS(lookup);
+        }
+        for (const int table : changedTables) {
+            fDatabase.RefreshJVTable(table);
+        }
+    } catch (const Exception& error) {
+        ShowWarning(ReplaceFirst(Text(EIDS::MsgViewsNotRefreshed), u"%1", error.getMessage()));
+    }
+    if (!fRefusedPositions.empty()) {
+        ShowWarning(ReplaceFirst(Text(EIDS::MsgRecordsNotWritten), u"%1", ListRecordNumbers(fRefusedPositions)));
+    }
+}
+
+}  // namespace F6500

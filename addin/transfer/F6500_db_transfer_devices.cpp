@@ -1,0 +1,227 @@
+// Device types and devices. The error texts keep their established spelling.
+
+#include <tuple>
+#include <utility>
+
+#include "addin/shell/F6500_ini_file.h"
+#include "addin/transfer/F6500_db_transfer.h"
+#include "addin/transfer/F6500_host_records.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace F6500 {
+
+using XQRO::AwCCostCentre;
+using XQRO::AwCDevice;
+using XQRO::AwCDevType;
+using XQRO::AwCEmployee;
+
+namespace {
+
+constexpr int kTypeManufacturerField = 3;
+constexpr int kTypeNameField = 4;
+constexpr int kTypeIntervalField = 208;
+constexpr int kDeviceCustomerField = 4;
+constexpr int kDeviceNumberField = 8;
+constexpr int kCostCentreNameField = 2;
+constexpr int kEmployeeLastNameField = 2;
+constexpr int kEmployeeNumberField = 5;
+
+/// For the record that brings a new type. The type itself gets the host's default.
+constexpr int kNewTypeInterval = 12;
+
+/// The types of records that name none, by protection class.
+constexpr const char16_t* kPlaceholderTypeNames[] = {u"Unbekannt SK ?", u"Unbekannt SK 1", u"Unbekannt SK 2",
+                                                     u"Unbekannt SK 3"};
+
+int ProtectionClassOf(const CProtokoll& record) {
+    const int number = record.ProtectionClass.ToIntDef(0);
+    return number > 0 && number < std::ssize(kPlaceholderTypeNames) ? number : 0;
+}
+
+/// Empty for a record that needs no device.
+UnicodeString DeviceNoOf(const CProtokoll& record) {
+    const bool needsNumber = record.DeviceNo.IsEmpty() && !record.Values.empty();
+    return needsNumber ? u"InvNr " + record.TestDate + u"-" + record.RecordId : record.DeviceNo;
+}
+
+}  // namespace
+
+void CTransfer::LoadHostOptions() {
+    if (std::exchange(fHostOptionsRead, true)) {
+        return;
+    }
+    fCustomerLocations = IsHostOptionOn(u"CustomerLocations", false);
+    // The host spells the key so.
+    fDevTypeTestInterval = ReadHostOption(u"DevTpyeTestInterval", {}).ToIntDef(fDevTypeTestInterval);
+    for (int i = 0; i < kHazardClassCount; ++i) {
+        fTestInterval[i] = ReadHostOption(u"TestInterval" + IntToStr(i), {}).ToIntDef(0);
+        fTestIntervalUnit[i] = ReadHostOption(u"TestIntervalUnit" + IntToStr(i), {}).ToIntDef(0);
+    }
+}
+
+void CTransfer::WriteDeviceTypes() {
+    if (fRecords.empty()) {
+        return;
+    }
+    Explain(u"prepairing device type record", [&] {
+        const int unknownInterval = GetUnknownTypeInterval();
+        for (int i = 0; i < std::ssize(kPlaceholderTypeNames); ++i) {
+            const auto found = FindDeviceType(kPlaceholderTypeNames[i]);
+            const std::int64_t id = found ? found->Id : InsertDeviceType(kPlaceholderTypeNames[i], i);
+            fPlaceholderTypeIds[i] = id != 0 ? id : kUnknownId;
+        }
+        for (const CProtokoll& record : fRecords) {
+            const CTypeChoice type = ChooseDeviceType(record, unknownInterval);
+            fDeviceTypeIds.push_back(type.Id);
+            fTestIntervals.push_back(type.Interval);
+        }
+    });
+}
+
+CTransfer::CTypeChoice CTransfer::ChooseDeviceType(const CProtokoll& record, int unknownInterval) {
+    if (!record.DevTypeApp.IsEmpty() && !record.DevTypeIdApp.IsEmpty()) {
+        const std::int64_t id = StrToInt64Def(record.DevTypeIdApp, 0);
+        const auto type = Load<AwCDevType>(fDatabase, kIdField, id);
+        return {id, type ? type->Get_TEST_INTERVAL() : unknownInterval};
+    }
+    if (record.DeviceType.IsEmpty()) {
+        return {record.Values.empty() ? 0 : fPlaceholderTypeIds[ProtectionClassOf(record)], unknownInterval};
+    }
+    if (const auto found = FindDeviceType(record.DeviceType)) {
+        return *found;
+    }
+    const std::int64_t id = InsertDeviceType(record.DeviceType, ProtectionClassOf(record));
+    return id != 0 ? CTypeChoice{id, kNewTypeInterval} : CTypeChoice{kUnknownId, unknownInterval};
+}
+
+std::optional<CTransfer::CTypeChoice> CTransfer::FindDeviceType(const UnicodeString& name) {
+    return Explain(u"searching device type record", [&]() -> std::optional<CTypeChoice> {
+        const GRef<AwCDevType> type = fDatabase.LoadRecord(AwCDevType::kClassId, AW::CRoKey(name) << kUnknownId,
+                                                           AW::CRoFieldNos(kTypeNameField) << kTypeManufacturerField);
+        return type ? std::optional(CTypeChoice{type->Get_TYPE_ID(), type->Get_TEST_INTERVAL()}) : std::nullopt;
+    });
+}
+
+GRef<AwCDevType> CTransfer::FindDeviceTypeByName(const UnicodeString& name) {
+    return Explain(u"searching device type record", [&] { return Load<AwCDevType>(fDatabase, kTypeNameField, name); });
+}
+
+GRef<AwCDevType> CTransfer::FindDeviceTypeById(std::int64_t id) {
+    return LoadForDisplay<AwCDevType>(fDatabase, kIdField, id);
+}
+
+int CTransfer::GetUnknownTypeInterval() {
+    return Explain(u"getting\n interval time of the unknown device type", [&] {
+        const auto type = Load<AwCDevType>(fDatabase, kIdField, kUnknownId);
+        return type ? type->GetInteger(kTypeIntervalField) : 0;
+    });
+}
+
+std::int64_t CTransfer::InsertDeviceType(const UnicodeString& name, int protectionClass) {
+    return Explain(u"inserting device type record", [&] {
+        return Insert<AwCDevType>(fDatabase, [&](GRef<AwCDevType> type) {
+            type->Set_TYPE_NAME(AnsiString(name));
+            type->Set_DEV_KIND_ID(kUnknownId);
+            type->Set_MANUFACTURER_ID(kUnknownId);
+            type->Set_CLASS_EQUIP(protectionClass);
+            type->Set_TEST_INTERVAL(fDevTypeTestInterval);
+            for (int i = 0; i < kHazardClassCount; ++i) {
+                type->Set_F_INTERVAL(i, fTestInterval[i]);
+                type->Set_F_INTERVAL_UNIT(i, fTestIntervalUnit[i]);
+            }
+        });
+    });
+}
+
+void CTransfer::WriteDevices(const CINIFile& settings) {
+    const auto findOrInsert = [this](const UnicodeString& deviceNo, std::size_t index) {
+        const GRef<AwCDevice> device = FindDevice(deviceNo, fCustomerIds[index]);
+        return device ? device->Get_DEV_ID() : ReportRefusal(InsertDevice(deviceNo, index));
+    };
+    ExplainOnce(u"prepairing inventory record", [&] {
+        const bool update = settings.UpdateDeviceData && HasTableRight2(HostClass::kDevice, fDatabase);
+        GIdCache<std::pair<UnicodeString, std::int64_t>> ids;
+        for (std::size_t i = 0; i < fRecords.size(); ++i) {
+            const UnicodeString deviceNo = DeviceNoOf(fRecords[i]);
+            const std::int64_t id =
+                deviceNo.IsEmpty() ? 0
+                                   : ids.Get({deviceNo, fCustomerIds[i]}, [&] { return findOrInsert(deviceNo, i); });
+            fDeviceIds.push_back(id);
+            if (id != 0 && update) {
+                UpdateDevice(id, i);
+            }
+        }
+    });
+}
+
+GRef<AwCDevice> CTransfer::FindDevice(const UnicodeString& deviceNo, std::int64_t customerId) {
+    return Explain(u"searching inventory record", [&] {
+        return fDatabase.LoadRecord(AwCDevice::kClassId, AW::CRoKey(deviceNo) << customerId,
+                                    AW::CRoFieldNos(kDeviceNumberField) << kDeviceCustomerField);
+    });
+}
+
+GRef<AwCDevice> CTransfer::FindDeviceById(std::int64_t id) {
+    return LoadForDisplay<AwCDevice>(fDatabase, kIdField, id);
+}
+
+std::int64_t CTransfer::InsertDevice(const UnicodeString& deviceNo, std::size_t index) {
+    return Explain(u"insering inventory record", [&] {
+        return Insert<AwCDevice>(fDatabase, [&](GRef<AwCDevice> device) {
+            device->Set_DEV_NO(AnsiString(deviceNo));
+            device->Set_SERIAL_NO("___");
+            device->Set_CUST_ID(fCustomerIds[index]);
+            device->Set_TYPE_ID(fDeviceTypeIds[index]);
+            device->Set_K_DEPARTMENT_ID(fDepartmentIds[index]);
+            device->Set_LOCATION_ID(fLocationIds[index]);
+            device->Set_COST_CENTRE_ID(FindCostCentreId(fRecords[index].CostApp));
+            device->Set_F_HAZARD_CLASS(static_cast<std::int32_t>(fRecords[index].HazardClassId));
+        });
+    });
+}
+
+void CTransfer::UpdateDevice(std::int64_t deviceId, std::size_t index) {
+    Explain(u"updating inventory record", [&] {
+        const auto device = Load<AwCDevice>(fDatabase, kIdField, deviceId);
+        if (!device) {
+            return;
+        }
+        const auto read = [&] {
+            return std::tuple(device->Get_TYPE_ID(), device->Get_LOCATION_ID(), device->Get_COST_CENTRE_ID(),
+                              device->Get_K_DEPARTMENT_ID(), device->Get_F_HAZARD_CLASS());
+        };
+        const auto before = read();
+        // What the record lacks is cleared, except for the cost centre.
+        device->Set_TYPE_ID(fDeviceTypeIds[index]);
+        device->Set_LOCATION_ID(fLocationIds[index]);
+        if (const std::int64_t costCentre = FindCostCentreId(fRecords[index].CostApp); costCentre != 0) {
+            device->Set_COST_CENTRE_ID(costCentre);
+        }
+        device->Set_K_DEPARTMENT_ID(fDepartmentIds[index]);
+        device->Set_F_HAZARD_CLASS(static_cast<std::int32_t>(fRecords[index].HazardClassId));
+        if (read() != before) {
+            SaveChange(fDatabase, HostClass::kDevice, device);
+        }
+    });
+}
+
+std::int64_t CTransfer::FindCostCentreId(const UnicodeString& name) {
+    const auto costCentre =
+        name.IsEmpty() ? GRef<AwCCostCentre>() : Load<AwCCostCentre>(fDatabase, kCostCentreNameField, name);
+    return costCentre ? costCentre->Get_COST_CENTRE_ID() : 0;
+}
+
+GRef<AwCCostCentre> CTransfer::FindCostCentreById(std::int64_t id) {
+    return LoadForDisplay<AwCCostCentre>(fDatabase, kIdField, id);
+}
+
+GRef<AwCEmployee> CTransfer::FindEmployeeById(std::int64_t id) {
+    return LoadForDisplay<AwCEmployee>(fDatabase, kIdField, id);
+}
+
+GRef<AwCEmployee> CTransfer::FindEmployeeByName(const UnicodeString& name) {
+    const auto employee = LoadForDisplay<AwCEmployee>(fDatabase, kEmployeeLastNameField, name);
+    return employee ? employee : LoadForDisplay<AwCEmployee>(fDatabase, kEmployeeNumberField, name);
+}
+
+}  // namespace F6500

@@ -1,0 +1,240 @@
+// Reading from the tester, the data file and export files. From the raw record on, all take the same road.
+
+#include <algorithm>
+#include <utility>
+
+#include "BTL/forms/BTL_ActionThread.h"
+#include "BTL/forms/BTL_HourGlassCursor.h"
+#include "addin/dialogs/F6500_dlg_msg.h"
+#include "addin/dialogs/F6500_dlg_progressbar.h"
+#include "addin/dialogs/F6500_dlg_serialno.h"
+#include "addin/dialogs/F6500_file_choice.h"
+#include "addin/parser/F6500_conversion.h"
+#include "addin/parser/F6500_file_data.h"
+#include "addin/parser/F6500_text.h"
+#include "addin/shell/F6500_i18n.h"
+#include "addin/shell/F6500_ini_file.h"
+#include "addin/shell/F6500_messages.h"
+#include "addin/shell/F6500_utilities.h"
+#include "addin/tester/F6500_com_port.h"
+#include "addin/tester/F6500_com_protocol.h"
+#include "addin/tester/F6500_driver.h"
+#include "addin/transfer/F6500_db_transfer.h"
+#include "addin_base/AWU_AddIn.h"
+#include "addin_base/AWU_FileDataStream.h"
+#include "addin_base/AWU_FileLogStream.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/win/Clock.h"
+
+namespace F6500 {
+namespace {
+
+/// How long the waiting dialog stays deaf between two looks at the port, in milliseconds.
+constexpr std::uint32_t kPollInterval = 20;
+
+bool AskSerialNo(UnicodeString& serialNo) {
+    return BTL::GAuto_FormPtr<TDLG_SerialNo>()->Execute(serialNo);
+}
+
+/// A step answers false when the line sends on and on without ever ending a block.
+template <class Step>
+Step Receive(CCom_Port& port) {
+    Step step;
+    if (!step.Execute(port)) {
+        throw Exception(Text(EIDS::MsgLineNoise));
+    }
+    return step;
+}
+
+void WriteDataFile(const UnicodeString& serialNo, const std::vector<CProtokoll>& raw) {
+    AWU::CFileDataStream file(/*write=*/true, /*binary=*/true);
+    AWU::CTestDevInfo tester;
+    tester.Manufacturer = AWU::gAddIn->GetCompanyName();
+    tester.Type = AWU::gAddIn->GetShortTitle();
+    tester.SerialNo = serialNo;
+    file.WriteDeviceInfo(tester);
+    for (const CProtokoll& record : raw) {
+        file.WriteData(AnsiString(record.Text));
+    }
+}
+
+void LogDamagedRecord(std::size_t index) {
+    const auto driver = GetDriver();
+    if (AWU::CFileLogStream* const log = driver ? driver->GetLog() : nullptr) {
+        log->WriteText(FormatString("\t\t\t>>>>>>>>\tRECORD NR %d HAS DAMAGED RECORD DATA\t<<<<<<<<\n\n",
+                                    static_cast<int>(index)));
+    }
+}
+
+}  // namespace
+
+bool CTransfer::Read(bool fromFile, const std::vector<UnicodeString>& fileNames, const UnicodeString& folder) {
+    Progress().PrepareRead(kReadSteps);
+    if (!fromFile) {
+        return ReadFromTester();
+    }
+    if (!fileNames.empty()) {
+        return ReadFromFiles(fileNames, folder);
+    }
+    const UnicodeString path = ChooseImportFile(fImportMode);
+    return !path.IsEmpty() && ReadFromFile(path);
+}
+
+bool CTransfer::ReadFromTester() {
+    const CINIFile settings;
+    const AWU::EDataFileMode mode = settings.GetDataFileMode();
+    std::vector<CProtokoll> raw;
+    if (mode != AWU::kDataFileFrom) {
+        const std::optional<UnicodeString> startBlock = ReceiveStartBlock(settings);
+        if (!startBlock) {
+            return true;
+        }
+        raw = Receive<CDeviceDataProtocol>(*fPort).GetRecords();
+        // Only now may a question be asked: the tester does not wait for the answer.
+        if (!TakeStartBlock(*startBlock, raw)) {
+            return false;
+        }
+        if (mode != AWU::kDataFileNone) {
+            WriteDataFile(fTesterSerialNo, raw);
+        }
+    }
+    if (mode == AWU::kDataFileVia || mode == AWU::kDataFileFrom) {
+        std::vector<CProtokoll> stored;
+        if (!ReadDataFile(stored)) {
+            return false;
+        }
+        if (mode == AWU::kDataFileVia && !std::ranges::equal(stored, raw, {}, &CProtokoll::Text, &CProtokoll::Text)) {
+            throw Exception(Text(EIDS::MsgDataFileIncomplete));
+        }
+        raw = std::move(stored);
+    }
+    if (mode != AWU::kDataFileInto) {
+        AppendRecords(std::move(raw));
+    }
+    return true;
+}
+
+/// Nothing when the user gives up waiting for it.
+std::optional<UnicodeString> CTransfer::ReceiveStartBlock(const CINIFile& settings) {
+    const bool manual = settings.Transfer == ETransferStart::Manual ||
+                        (settings.Transfer == ETransferStart::Ask && AskYesNo(Text(EIDS::MsgAskManualStart)));
+    if (!manual) {
+        CStartTransferProtocol().Execute(*fPort);
+        return Receive<CDeviceSBProtocol>(*fPort).GetText();
+    }
+
+    TDLG_MSG* const dialog = gDLG_MSG.GetForm();
+    fWaitThread.reset(platform::Create<BTL::TActionThreadWithForm>(dialog, /*suspended=*/true, /*processMessages=*/true,
+                                                                   /*synchronised=*/true));
+    fWaitThread->OnAction = Bind<&CTransfer::WaitForStartBlock>(this);
+    const bool received = dialog->Run(*fWaitThread);
+    fWaitThread.reset();
+    if (fWaitFailure) {
+        std::rethrow_exception(fWaitFailure);
+    }
+    return received ? fStartBlock : std::nullopt;
+}
+
+/// Runs on the main thread, again and again while the waiting dialog shows.
+void CTransfer::WaitForStartBlock() {
+    try {
+        if (!fStartBlock && !fWaitFailure) {
+            // A read would block for seconds, and Cancel with it. A line that is gone is left to the read to report.
+            std::uint32_t waiting = 0;
+            std::uint32_t unsent = 0;
+            if (fPort->BytesInQueues(waiting, unsent) && waiting == 0) {
+                return Sleep(kPollInterval);
+            }
+            const BTL::CHourGlassCursorAppStart busy;
+            fStartBlock = Receive<CDeviceSBProtocol>(*fPort).GetText();
+        }
+    } catch (const AWU::CTimeoutException&) {
+        return;
+    } catch (...) {
+        fWaitFailure = std::current_exception();
+    }
+    fWaitThread->CloseForm(mrOk);
+}
+
+/// False when the block has no serial number and the user cancels the question for it.
+bool CTransfer::TakeStartBlock(const UnicodeString& startBlock, std::vector<CProtokoll>& raw) {
+    if (auto record = FindRecordInStartBlock(startBlock)) {
+        raw.insert(raw.begin(), std::move(*record));
+    }
+    fTesterModel = {};
+    ParseModel(startBlock, fTesterModel);
+    const std::optional<UnicodeString> serialNo = ParseStartBlock(startBlock);
+    fTesterSerialNo = serialNo.value_or(u"");
+    return serialNo || raw.empty() || AskSerialNo(fTesterSerialNo);
+}
+
+bool CTransfer::ReadDataFile(std::vector<CProtokoll>& raw) {
+    AWU::CFileDataStream file(/*write=*/false, /*binary=*/true);
+    fTesterSerialNo = file.ReadDeviceInfo().SerialNo;
+    for (AnsiString block = file.ReadData(); !block.IsEmpty(); block = file.ReadData()) {
+        raw.push_back({.Text = block});
+    }
+    if (file.IsCutOff()) {
+        raw.push_back({.Damaged = true});
+    }
+    if (raw.empty() || !fTesterSerialNo.IsEmpty()) {
+        return true;
+    }
+    if (AskSerialNo(fTesterSerialNo) && fTesterSerialNo.IsEmpty()) {
+        ShowWarning(Text(EIDS::MsgNoSerialNo));
+    }
+    return !fTesterSerialNo.IsEmpty();
+}
+
+/// The last file decides whether the run goes on.
+bool CTransfer::ReadFromFiles(const std::vector<UnicodeString>& fileNames, const UnicodeString& folder) {
+    bool read = true;
+    UnicodeString fruitless;
+    for (const UnicodeString& name : fileNames) {
+        const std::size_t countBefore = fRecords.size();
+        read = ReadFromFile(IncludeTrailingPathDelimiter(folder) + name);
+        if (fRecords.size() == countBefore) {
+            fruitless += (fruitless.IsEmpty() ? u"" : u", ") + name;
+        }
+    }
+    if (read && !fruitless.IsEmpty()) {
+        ShowWarning(ReplaceFirst(Text(EIDS::MsgFilesWithoutRecords), u"%1", fruitless));
+    }
+    return read;
+}
+
+bool CTransfer::ReadFromFile(const UnicodeString& path) {
+    Application->ProcessMessages();
+    CFlkFileData file(path, GetWorkingFolder());
+    const UnicodeString header = file.ReadHeader();
+    std::vector<CProtokoll> raw = file.ReadRecords();
+    if (!TakeStartBlock(header, raw)) {
+        return false;
+    }
+    AppendRecords(std::move(raw));
+    return true;
+}
+
+void CTransfer::AppendRecords(std::vector<CProtokoll> raw) {
+    const BTL::CHourGlassCursorSQLWait busy;
+    const CINIFile settings;
+    Ci18n texts;
+    const CConversionRules rules{CLabels([&](EIDS id) { return texts.GetString(id); }),
+                                 fTesterModel,
+                                 settings.Firmware,
+                                 fImportMode,
+                                 settings.UseImportinterface,
+                                 settings.SaveDepartmentAsLocation};
+    const std::size_t first = fRecords.size();
+    for (CProtokoll& record : ConvertRecords(std::exchange(raw, {}), rules)) {
+        if (record.Damaged) {
+            LogDamagedRecord(fRecords.size() - first);
+        }
+        record.TesterSerialNo = fTesterSerialNo;
+        record.Pos = static_cast<std::int32_t>(fRecords.size());
+        fRecordsHaveTester &= HasTesterName(record);
+        fRecords.push_back(std::move(record));
+    }
+}
+
+}  // namespace F6500

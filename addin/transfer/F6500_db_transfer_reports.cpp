@@ -1,0 +1,138 @@
+// The test reports.
+
+#include <set>
+
+#include "addin/dialogs/F6500_dlg_progressbar.h"
+#include "addin/shell/F6500_ini_file.h"
+#include "addin/shell/F6500_messages.h"
+#include "addin/transfer/F6500_db_transfer.h"
+#include "addin/transfer/F6500_host_records.h"
+#include "addin/transfer/F6500_report_items.h"
+#include "addin_base/AWU_AddIn.h"
+#include "hostlink/AW_RO_Cursor.h"
+
+namespace F6500 {
+
+using XQRO::AwCDevice;
+using XQRO::AwCTestReport;
+
+namespace {
+
+constexpr char16_t kFallbackTestKind[] = u"VDE 0701/0702";
+
+/// The host keeps every object that it hands out until its caches are cleared.
+constexpr std::size_t kStepsPerCacheFill = 200;
+
+/// 0 when the host's list lacks the text.
+std::int64_t FindTestKind(AW::CRoDatabase& database, const AnsiString& text) {
+    AW::CRoCursor cursor(database, HostClass::kTestKind);
+    for (cursor.Open1(); !cursor.isEof(); cursor.Next()) {
+        const GRef<XQRO::AwCLuTestKind> kind = cursor.getCurRecord();
+        if (kind->Get_TEXT() == text && kind->Get_LU_NO() != 0) {
+            return kind->Get_LU_NO();
+        }
+    }
+    return 0;
+}
+
+bool ReadSaveSnapshotDefault() {
+    return IsHostOptionOn(u"SaveSnapshotDefault", true);
+}
+
+bool SetFinalResult(const CProtokoll& record, GRef<AwCTestReport> report) {
+    const bool passed = HasPassed(record);
+    report->Set_FINAL_RSLT(passed ? kReportPassed : kReportFailed);
+    return passed;
+}
+
+}  // namespace
+
+/// What all reports of one write share.
+struct CTransfer::CReportRun {
+    std::int64_t TaskKindId;
+    UnicodeString DefaultTestKind;
+    CReportItems Items;
+    GIdCache<AnsiString> TestKindIds{};
+    AnsiString TesterManufacturer{AWU::gAddIn->GetCompanyName()};
+    AnsiString TesterType{AWU::gAddIn->GetShortTitle()};
+    bool Protect = LacksTestingRight7() || DefaultReportProtection();
+    bool TakeSnapshots = ReadSaveSnapshotDefault() && LacksTestingRight8();
+};
+
+void CTransfer::WriteTestReports(std::int64_t taskKindId, const CINIFile& settings) {
+    Explain(u"saving test reports", [&] {
+        CReportRun run{taskKindId, settings.DefaultTestKind.IsEmpty() ? kFallbackTestKind : settings.DefaultTestKind,
+                       CReportItems(fDatabase)};
+        std::size_t steps = 0;
+        const auto endStep = [&] {
+            if (++steps % kStepsPerCacheFill == 0) {
+                fDatabase.ClearCaches();
+            }
+        };
+
+        std::set<std::int64_t> testedDevices;
+        for (std::size_t i = 0; i < fRecords.size(); ++i) {
+            if (fRecords[i].Values.empty() || fDeviceIds[i] == 0) {
+                fRefusedPositions.push_back(fRecords[i].Pos);
+                continue;
+            }
+            WriteTestReport(i, run);
+            fWrittenPositions.push_back(fRecords[i].Pos);
+            testedDevices.insert(fDeviceIds[i]);
+            Progress().Step();
+            endStep();
+        }
+
+        // A device's status follows from all its reports, so it is worked out once, when they are there.
+        for (const std::int64_t deviceId : testedDevices) {
+            UpdateDeviceStatus(deviceId);
+            Application->ProcessMessages();
+            endStep();
+        }
+    });
+}
+
+void CTransfer::WriteTestReport(std::size_t index, CReportRun& run) {
+    const CProtokoll& record = fRecords[index];
+    const std::int64_t deviceId = fDeviceIds[index];
+    const auto device = Load<AwCDevice>(fDatabase, kIdField, deviceId);
+
+    AW::ARoObject& object = Create(fDatabase, HostClass::kTestReport);
+    const GRef<AwCTestReport> report = &object;
+    report->Set_DEV_ID(deviceId);
+    report->Set_REPORT_NO(AnsiString(fDatabase.GenTestReportNo(deviceId)));
+    report->Set_F_TE_MANUFACTURER(0, run.TesterManufacturer);
+    report->Set_F_TE_TYPE(0, run.TesterType);
+    report->Set_F_TE_SERIAL_NO(0, AnsiString(record.TesterSerialNo));
+    report->Set_F_USER_DEF(0, AnsiString(record.UserDef));
+    report->Set_F_PROTECTED(run.Protect);
+    report->Set_TESTER_NAME(
+        AnsiString(!fReviewed && record.TesterName == kNoTesterName ? fTesterName : record.TesterName));
+    if (!fTestSession.IsEmpty()) {
+        report->Set_F_TEST_SESSION(AnsiString(fTestSession));
+    }
+    report->Set_MEMO(AnsiString(record.Memo));
+    SetTestKind(record, report, run);
+    run.Items.Write(record, object);
+    SetTestDates(index, device, report, run.TaskKindId, SetFinalResult(record, report));
+
+    const std::int64_t reportId = report->Save() ? report->Get_REPORT_ID() : 0;
+    if (reportId == 0) {
+        throw Exception(Text(EIDS::MsgReportNotSaved));
+    }
+    if (run.TakeSnapshots) {
+        fDatabase.InsertSnapshot(reportId);
+    }
+    UpdateDueDate(device, report, run.TaskKindId);
+}
+
+void CTransfer::SetTestKind(const CProtokoll& record, GRef<AwCTestReport> report, CReportRun& run) {
+    const AnsiString text(record.TestKind.IsEmpty() ? run.DefaultTestKind : record.TestKind);
+    if (const std::int64_t id = run.TestKindIds.Get(text, [&] { return FindTestKind(fDatabase, text); }); id != 0) {
+        report->Set_TEST_KIND(id);
+    } else {
+        report->Set_F_TEST_KIND(text);
+    }
+}
+
+}  // namespace F6500

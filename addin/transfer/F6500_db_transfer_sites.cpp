@@ -1,0 +1,141 @@
+// Customers, locations and departments. The error texts keep their established spelling.
+
+#include <utility>
+
+#include "addin/shell/F6500_ini_file.h"
+#include "addin/shell/F6500_messages.h"
+#include "addin/transfer/F6500_db_transfer.h"
+#include "addin/transfer/F6500_host_records.h"
+#include "hostlink/AW_LST.h"
+
+namespace F6500 {
+
+using XQRO::AwCCustomer;
+using XQRO::AwCDepartment;
+using XQRO::AwCLocation;
+
+namespace {
+
+constexpr int kCustomerNameField = 1;
+constexpr int kCustomerNumberField = 2;
+constexpr int kLocationNameField = 3;
+constexpr int kDepartmentNameField = 2;
+
+}  // namespace
+
+void CTransfer::WriteCustomers(const CINIFile& settings) {
+    const auto findOrInsert = [this](const UnicodeString& name) {
+        const GRef<AwCCustomer> customer = FindCustomerByName(name);
+        const std::int64_t id = customer ? customer->Get_CUST_ID() : InsertCustomer(name);
+        return id != 0 ? id : kUnknownId;
+    };
+    ExplainOnce(u"prepairing customer record", [&] {
+        GIdCache<UnicodeString> ids;
+        for (const CProtokoll& record : fRecords) {
+            if (record.Customer.IsEmpty()) {
+                fCustomerIds.push_back(record.Values.empty() ? 0 : GetDefaultCustomer(settings));
+            } else {
+                fCustomerIds.push_back(ids.Get(record.Customer, [&] { return findOrInsert(record.Customer); }));
+            }
+        }
+    });
+}
+
+GRef<AwCCustomer> CTransfer::FindCustomerByName(const UnicodeString& name) {
+    return Explain(u"searching customer record",
+                   [&] { return Load<AwCCustomer>(fDatabase, kCustomerNameField, name); });
+}
+
+GRef<AwCCustomer> CTransfer::FindCustomerById(std::int64_t id) {
+    return Explain(u"searching customer record", [&] { return Load<AwCCustomer>(fDatabase, kIdField, id); });
+}
+
+GRef<AwCCustomer> CTransfer::FindCustomerByNumber(const UnicodeString& number) {
+    return Load<AwCCustomer>(fDatabase, kCustomerNumberField, number);
+}
+
+std::int64_t CTransfer::InsertCustomer(const UnicodeString& name) {
+    return Explain(u"inserting new customer record", [&] {
+        return Insert<AwCCustomer>(fDatabase, [&](GRef<AwCCustomer> customer) {
+            customer->Set_F_ACRONYM(AnsiString(name));
+            customer->Set_CUST_NO(AnsiString(NewCustomerNumber()));
+        });
+    });
+}
+
+UnicodeString CTransfer::NewCustomerNumber() {
+    UnicodeString number = fDatabase.GenCustNo();
+    while (FindCustomerByNumber(number)) {
+        // A host without a generator gives the same text for ever.
+        if (const UnicodeString taken = std::exchange(number, fDatabase.GenCustNo()); number == taken) {
+            break;
+        }
+    }
+    return number;
+}
+
+std::int64_t CTransfer::GetDefaultCustomer(const CINIFile& settings) {
+    if (fDefaultCustomerId == 0) {
+        const bool choose = !settings.UseImportinterface && WarnYesNo(Text(EIDS::MsgChooseDefaultCustomer));
+        fDefaultCustomerId = choose ? AW::CLST_Customer().ExecuteSelectLST() : kUnknownId;
+    }
+    // A cancelled list is offered again for the next record.
+    return fDefaultCustomerId != 0 ? fDefaultCustomerId : kUnknownId;
+}
+
+void CTransfer::WriteLocations() {
+    LoadHostOptions();
+    const auto findOrInsert = [this](const UnicodeString& name) {
+        const std::int64_t id = FindLocationByName(name);
+        return id != 0 ? id : ReportRefusal(InsertLocation(name));
+    };
+    ExplainOnce(u"prepairing inventory record", [&] {
+        GIdCache<std::pair<UnicodeString, std::int64_t>> ids;
+        for (std::size_t i = 0; i < fRecords.size(); ++i) {
+            const UnicodeString& name = fRecords[i].Location;
+            const std::int64_t customer = fCustomerLocations ? fCustomerIds[i] : 0;
+            fLocationIds.push_back(name.IsEmpty() ? 0 : ids.Get({name, customer}, [&] { return findOrInsert(name); }));
+        }
+    });
+}
+
+std::int64_t CTransfer::FindLocationByName(const UnicodeString& name) {
+    return Explain(u"searching location record", [&] {
+        const auto location = Load<AwCLocation>(fDatabase, kLocationNameField, name);
+        return location ? location->Get_LOCATION_ID() : 0;
+    });
+}
+
+GRef<AwCLocation> CTransfer::FindLocationById(std::int64_t id) {
+    return LoadForDisplay<AwCLocation>(fDatabase, kIdField, id);
+}
+
+std::int64_t CTransfer::InsertLocation(const UnicodeString& name) {
+    return Explain(u"insering location record", [&] {
+        return Insert<AwCLocation>(fDatabase,
+                                   [&](GRef<AwCLocation> location) { location->Set_LOCATION_NAME(AnsiString(name)); });
+    });
+}
+
+void CTransfer::WriteDepartments() {
+    const auto findOrInsert = [this](const UnicodeString& name) {
+        const GRef<AwCDepartment> department = FindDepartmentByName(name);
+        return department ? department->Get_K_ID() : InsertDepartment(name);
+    };
+    Explain(u"preparing department record", [&] {
+        for (const CProtokoll& record : fRecords) {
+            fDepartmentIds.push_back(record.Department.IsEmpty() ? 0 : findOrInsert(record.Department));
+        }
+    });
+}
+
+GRef<AwCDepartment> CTransfer::FindDepartmentByName(const UnicodeString& name) {
+    return Load<AwCDepartment>(fDatabase, kDepartmentNameField, name);
+}
+
+std::int64_t CTransfer::InsertDepartment(const UnicodeString& name) {
+    return Insert<AwCDepartment>(fDatabase,
+                                 [&](GRef<AwCDepartment> department) { department->Set_F_NAME(AnsiString(name)); });
+}
+
+}  // namespace F6500

@@ -1,0 +1,203 @@
+// When a device is to be tested next, and what its reports say of it.
+
+#include <algorithm>
+
+#include "BTL/core/BTL_DateTimeUtilities.h"
+#include "addin/parser/F6500_dates.h"
+#include "addin/transfer/F6500_db_transfer.h"
+#include "addin/transfer/F6500_host_records.h"
+#include "hostlink/AW_RO_Cursor.h"
+
+namespace F6500 {
+
+using XQRO::AwCDevice;
+using XQRO::AwCDeviceDueDate;
+using XQRO::AwCDeviceTask;
+using XQRO::AwCDevType;
+using XQRO::AwCTestReport;
+
+namespace {
+
+constexpr int kReportDeviceField = 1;
+
+enum EStatus { kStatusGood = 3, kStatusBad = 4 };
+
+constexpr char kDueDateChanged[] = "A";
+constexpr char kDueDateInserted[] = "I";
+
+enum EIntervalUnit { kUnitUnset = -1, kYears = 1, kMonths = 2, kWeeks = 3, kDays = 4 };
+
+struct CInterval {
+    int Count;
+    int Unit;
+
+    /// Nothing for a unit that is no span of time.
+    std::optional<TDateTime> After(TDateTime date) const {
+        switch (Unit) {
+            case kYears: return BTL::IncYear(date, Count);
+            case kMonths: return BTL::IncMonth(date, Count);
+            case kWeeks: return BTL::IncWeek(date, Count);
+            case kDays: return BTL::IncDay(date, Count);
+            default: return std::nullopt;
+        }
+    }
+};
+
+/// A hazard class whose interval is not set takes that of the next lower one.
+template <class TypeOrTask>
+CInterval IntervalFor(GRef<AwCDevice> device, GRef<TypeOrTask> source) {
+    int hazardClass = std::clamp(device->Get_F_HAZARD_CLASS(), 0, kHazardClassCount - 1);
+    while (hazardClass > 0 && source->Get_F_INTERVAL_UNIT(hazardClass) == kUnitUnset) {
+        --hazardClass;
+    }
+    return {source->Get_F_INTERVAL(hazardClass), source->Get_F_INTERVAL_UNIT(hazardClass)};
+}
+
+GRef<AwCDeviceTask> FindTask(GRef<AwCDevType> type, std::int64_t taskKindId) {
+    const GRef<XQRO::AwCDeviceTaskList> tasks = type ? type->GetList20() : nullptr;
+    const int count = tasks ? tasks->GetCount() : 0;
+    for (int i = 0; i < count; ++i) {
+        const GRef<AwCDeviceTask> task = tasks->GetItem(i)->GetRef1();
+        if (task && task->GetRef2() && task->GetRef2()->Get_K_ID() == taskKindId) {
+            return task;
+        }
+    }
+    return nullptr;
+}
+
+GRef<AwCDeviceDueDate> FindDueDate(GRef<XQRO::AwCDeviceDueDates> dueDates, std::int64_t taskKindId) {
+    for (int i = 0, count = dueDates->GetCount(); i < count; ++i) {
+        if (const auto dueDate = dueDates->GetItem(i); dueDate->Get_K_TASK_KIND_ID() == taskKindId) {
+            return dueDate;
+        }
+    }
+    return nullptr;
+}
+
+EStatus StatusOf(GRef<AwCTestReport> report) {
+    const std::int64_t result = report->Get_FINAL_RSLT();
+    return result == kReportPassed || result == kReportPassedWithRemarks ? kStatusGood : kStatusBad;
+}
+
+void CopyToDueDate(GRef<AwCTestReport> report, GRef<AwCDeviceDueDate> dueDate, const char* userStatus) {
+    dueDate->Set_F_USER_STATUS(userStatus);
+    dueDate->Set_F_STATUS(StatusOf(report));
+    dueDate->Set_F_LAST_DATE(report->Get_TEST_DATE());
+    dueDate->Set_F_DATE(report->Get_F_NEXT_TEST_DATE());
+}
+
+/// Null when the user may not store one.
+GRef<AwCDeviceDueDate> InsertDueDate(AW::CRoDatabase& database, GRef<AwCDevice> device, GRef<AwCTestReport> report,
+                                     std::int64_t taskKindId) {
+    if (!HasTableRight2(HostClass::kDueDate, database)) {
+        return nullptr;
+    }
+    const GRef<AwCDeviceDueDate> dueDate = &Create(database, HostClass::kDueDate);
+    dueDate->SetRef0(device);
+    CopyToDueDate(report, dueDate, kDueDateInserted);
+    if (const auto task = FindTask(device->GetRef1(), taskKindId)) {
+        dueDate->Set_K_TASK_ID(task->Get_K_ID());
+    }
+    dueDate->Set_K_TASK_KIND_ID(taskKindId);
+    SaveChange(database, HostClass::kDueDate, dueDate);
+    device->GetList15()->AddItem(dueDate);
+    return dueDate;
+}
+
+}  // namespace
+
+void CTransfer::SetTestDates(std::size_t index, GRef<AwCDevice> device, GRef<AwCTestReport> report,
+                             std::int64_t taskKindId, bool passed) {
+    const TDateTime tested = fTestDates[index];
+    const auto setNext = [&](std::optional<TDateTime> next) {
+        report->Set_F_NEXT_TEST_DATE(next ? *next : DefaultNextTestDate(index));
+    };
+    report->Set_TEST_DATE(tested);
+    if (!passed) {
+        return setNext(tested);
+    }
+    const GRef<AwCDevType> type = device->GetRef1();
+    if (!type) {
+        return setNext(std::nullopt);
+    }
+    if (taskKindId == kNoTaskKind) {
+        return setNext(IntervalFor(device, type).After(tested));
+    }
+    if (!type->GetList20()) {
+        return;
+    }
+    const GRef<AwCDeviceTask> task = FindTask(type, taskKindId);
+    if (!task) {
+        return setNext(std::nullopt);
+    }
+    report->Set_K_TASK_ID(task->Get_K_ID());
+    report->Set_TEST_SPEC_NAME(task->Get_F_DSGN());
+    if (task->Get_F_AUTO_UPDATE() != 0) {
+        const CInterval interval = IntervalFor(device, task);
+        setNext(interval.Unit == kUnitUnset ? tested : interval.After(tested));
+    }
+}
+
+TDateTime CTransfer::DefaultNextTestDate(std::size_t index) const {
+    return IncMonths(std::max(fTestIntervals[index], 0), fTestDates[index]);
+}
+
+void CTransfer::UpdateDeviceStatus(std::int64_t deviceId) {
+    if (!HasTableRight2(HostClass::kDevice, fDatabase)) {
+        return;
+    }
+    AW::CRoCursor cursor(fDatabase, HostClass::kTestReport);
+    if (!cursor.Open4(AW::CRoKey(deviceId), AW::CRoFieldNos(kReportDeviceField), AW::CRoFieldNos(kIdField))) {
+        return;
+    }
+    // Of reports with the same date, the one stored last counts as the latest.
+    std::vector<std::pair<TDateTime, GRef<AwCTestReport>>> reports;
+    for (; !cursor.isEof(); cursor.Next()) {
+        const GRef<AwCTestReport> report = cursor.getCurRecord();
+        reports.emplace_back(report->Get_TEST_DATE(), report);
+    }
+    if (reports.empty()) {
+        return;
+    }
+    std::ranges::stable_sort(reports, {}, [](const auto& dated) { return double{dated.first}; });
+    const GRef<AwCTestReport> latest = reports.back().second;
+
+    const auto device = Load<AwCDevice>(fDatabase, kIdField, deviceId);
+    device->SetRef8(reports.front().second);
+    device->SetRef7(reports.size() > 1 ? reports[reports.size() - 2].second : latest);
+    device->SetRef6(latest);
+    device->Set_LAST_SAFETY_TEST(latest->Get_TEST_DATE());
+    device->Set_NEXT_SAFETY_TEST(latest->Get_F_NEXT_TEST_DATE());
+    device->Set_STATUS(StatusOf(latest));
+    SaveChange(fDatabase, HostClass::kDevice, device);
+}
+
+void CTransfer::UpdateDueDate(GRef<AwCDevice> device, GRef<AwCTestReport> report, std::int64_t taskKindId) {
+    const TDateTime tested = report->Get_TEST_DATE();
+    if (taskKindId == kNoTaskKind) {
+        if (tested >= device->Get_F_LAST_STANDARD_TEST()) {
+            device->Set_F_STATUS_OF_STANDARD_TEST(StatusOf(report));
+            device->Set_F_LAST_STANDARD_TEST(tested);
+            device->Set_F_NEXT_STANDARD_TEST(report->Get_F_NEXT_TEST_DATE());
+            SaveChange(fDatabase, HostClass::kDevice, device);
+        }
+        return;
+    }
+    const auto dueDates = device->GetList15();
+    if (!dueDates) {
+        return;
+    }
+    GRef<AwCDeviceDueDate> dueDate = FindDueDate(dueDates, taskKindId);
+    if (!dueDate) {
+        dueDate = InsertDueDate(fDatabase, device, report, taskKindId);
+    } else if (tested >= dueDate->Get_F_LAST_DATE()) {
+        CopyToDueDate(report, dueDate, kDueDateChanged);
+        SaveChange(fDatabase, HostClass::kDueDate, dueDate);
+    }
+    if (dueDate && HasTableRight2(HostClass::kTestReport, fDatabase)) {
+        report->Set_K_DUE_DATE_ID(dueDate->Get_K_ID());
+        SaveChange(fDatabase, HostClass::kTestReport, report);
+    }
+}
+
+}  // namespace F6500

@@ -1,0 +1,60 @@
+#include "addin/transfer/F6500_host_records.h"
+
+#include "addin/shell/F6500_messages.h"
+#include "addin_base/AWU_AddIn.h"
+
+namespace F6500 {
+namespace {
+
+constexpr char16_t kExplainedMark[] = u"TESMARO-AddIn:";
+
+}  // namespace
+
+void Transact(AW::CRoDatabase& database, const std::function<void()>& write) {
+    database.StartTransaction();
+    try {
+        write();
+        database.Commit();
+    } catch (...) {
+        const std::exception_ptr cause = std::current_exception();
+        try {
+            database.Rollback();
+        } catch (const Exception&) {
+            // Some errors end the transaction by themselves. The user needs the cause.
+            std::rethrow_exception(cause);
+        }
+        throw;
+    }
+}
+
+AW::ARoObject& Create(AW::CRoDatabase& database, int classId) {
+    AW::ARoObject* const record = database.CreateRecord(classId);
+    if (!record) {
+        throw Exception(Text(EIDS::MsgRecordNotSaved));
+    }
+    return *record;
+}
+
+std::int64_t ReportRefusal(std::int64_t insertedId) {
+    if (insertedId == 0) {
+        AWU::gAddIn->ShowLastError();
+    }
+    return insertedId;
+}
+
+void SaveChange(AW::CRoDatabase& database, int table, AW::ARoObject* record) {
+    if (!record->Save() && HasTableRight2(table, database)) {
+        throw Exception(Text(EIDS::MsgRecordNotSaved));
+    }
+}
+
+void RaiseExplained(const UnicodeString& action) {
+    throw Exception(UnicodeString(kExplainedMark) + u"\nUnknown error while " + action + u":\n" +
+                    platform::CurrentExceptionMessage());
+}
+
+bool IsExplained(const Exception& error) {
+    return error.getMessage().Contains(kExplainedMark);
+}
+
+}  // namespace F6500

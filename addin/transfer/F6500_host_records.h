@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "addin/shell/F6500_utilities.h"
+#include "hostlink/AW_RO_Database.h"
+#include "hostlink/records/XQRO_Classes.h"
+#include "platform/rtl/Exceptions.h"
+
+// What the steps that write to the host share.
+
+namespace F6500 {
+
+using XQRO::GRef;
+
+/// Every table has its id in this field.
+inline constexpr int kIdField = 0;
+
+/// A report's FINAL_RSLT.
+enum EFinalResult : std::int64_t { kReportPassed = 0, kReportPassedWithRemarks = 2, kReportFailed = 3 };
+
+/// Commits all that `write` does, or rolls it back and passes the exception on.
+void Transact(AW::CRoDatabase& database, const std::function<void()>& write);
+
+/// The record of `T` with this value in this field, or null.
+template <class T, class Value>
+GRef<T> Load(AW::CRoDatabase& database, int fieldNo, const Value& value) {
+    return database.LoadRecord(T::kClassId, AW::CRoKey(value), AW::CRoFieldNos(fieldNo));
+}
+
+/// The same, but an error gives null too. Not for use inside a write, where an error must end the transaction.
+template <class T, class Value>
+GRef<T> LoadForDisplay(AW::CRoDatabase& database, int fieldNo, const Value& value) {
+    try {
+        return Load<T>(database, fieldNo, value);
+    } catch (const Exception&) {
+        return nullptr;
+    }
+}
+
+/// A new, unsaved record. Raises when the host makes none.
+AW::ARoObject& Create(AW::CRoDatabase& database, int classId);
+
+/// The id of a new record that `fill` has filled; 0 when the user may not insert it, or the host refuses it.
+template <class T, class Fill>
+std::int64_t Insert(AW::CRoDatabase& database, Fill fill) {
+    AW::ARoObject* const record = HasTableRight1(T::kClassId, database) ? database.CreateRecord(T::kClassId) : nullptr;
+    if (!record) {
+        return 0;
+    }
+    fill(GRef<T>(record));
+    return record->Save() ? record->GetInt64(kIdField) : 0;
+}
+
+/// Passes on the result of `Insert`, and for 0 shows the host's reason, if it has one.
+std::int64_t ReportRefusal(std::int64_t insertedId);
+
+/// Asks the host once for each key, also when the answer was a refusal.
+template <class Key>
+class GIdCache {
+public:
+    template <class Ask>
+    std::int64_t Get(const Key& key, Ask ask) {
+        const auto known = ids_.find(key);
+        return known != ids_.end() ? known->second : ids_.emplace(key, ask()).first->second;
+    }
+
+private:
+    std::map<Key, std::int64_t> ids_;
+};
+
+/// Saves a record that must not get lost. The host's refusal raises, unless the user lacks the right to change `table`.
+void SaveChange(AW::CRoDatabase& database, int table, AW::ARoObject* record);
+
+/// Raises the exception that is being handled again, with the action that it broke off in front of its text.
+[[noreturn]] void RaiseExplained(const UnicodeString& action);
+bool IsExplained(const Exception& error);
+
+/// Runs `step`, and names the action in its errors.
+template <class Step>
+auto Explain(const char16_t* action, Step step) {
+    try {
+        return step();
+    } catch (const Exception&) {
+        RaiseExplained(action);
+    }
+}
+
+/// The same, but an error that already names an action passes unchanged.
+template <class Step>
+void ExplainOnce(const char16_t* action, Step step) {
+    try {
+        step();
+    } catch (const Exception& error) {
+        if (IsExplained(error)) {
+            throw;
+        }
+        RaiseExplained(action);
+    }
+}
+
+}  // namespace F6500

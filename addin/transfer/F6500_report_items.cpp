@@ -1,0 +1,171 @@
+#include "addin/transfer/F6500_report_items.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "addin/parser/F6500_text.h"
+#include "addin/parser/F6500_types.h"
+#include "addin/shell/F6500_i18n.h"
+#include "addin/transfer/F6500_host_records.h"
+
+namespace F6500 {
+namespace {
+
+constexpr int kReportItemsList = 13;
+constexpr int kItemResultsList = 3;
+
+enum EItemField { kItemFunctionId = 3, kItemName = 4, kItemCaption = 5 };
+constexpr std::int64_t kNoFunction = -1;
+
+enum EResultField {
+    kResultUnit = 4,
+    kResultUpperLimit = 5,
+    kResultLowerLimit = 6,
+    kResultKind = 7,
+    kResultSign = 8,
+    kResultPrecision = 9,
+    kResultDigits = 10,
+    kResultValue = 11,
+    kResultVerdict = 14,
+};
+enum EResultKind { kMeasurement = 0, kCheck = 2 };
+
+enum class ELimit { Upper, Lower };
+
+struct CKindIds {
+    EIDS Label;
+    EIDS Name;
+    EIDS Caption;
+    const char16_t* Unit = u"";
+    ELimit Limit = ELimit::Upper;
+};
+
+// clang-format off
+constexpr CKindIds kMeasuredKinds[] = {
+    {EIDS::LabelEarth,               EIDS::NameEarth,               EIDS::DscrEarth,               u"Ohm"},
+    {EIDS::LabelInsulation,          EIDS::NameInsulation,          EIDS::DscrInsulation,          u"MOhm", ELimit::Lower},
+    {EIDS::LabelSubstituteLeakage,   EIDS::NameSubstituteLeakage,   EIDS::DscrSubstituteLeakage,   u"mA"},
+    {EIDS::LabelTouchCurrent,        EIDS::NameTouchCurrent,        EIDS::DscrTouchCurrent,        u"mA"},
+    {EIDS::LabelPower,               EIDS::NamePower,               EIDS::DscrPower,               u"VA"},
+    {EIDS::LabelLoadCurrent,         EIDS::NameLoadCurrent,         EIDS::DscrLoadCurrent,         u"A"},
+    {EIDS::LabelDifferentialCurrent, EIDS::NameDifferentialCurrent, EIDS::DscrDifferentialCurrent, u"mA"},
+};
+// clang-format on
+
+/// A text without a number leaves the field empty.
+void SetNumber(AW::ARoObject& result, int fieldNo, const UnicodeString& text) {
+    if (const auto number = TextToDouble(text)) {
+        result.SetFloat(fieldNo, *number);
+    }
+}
+
+}  // namespace
+
+CReportItems::CReportItems(AW::CRoDatabase& database) : database_(database) {
+    // The values are named by the labels that the parser used; what is stored is in the database's language.
+    Ci18n labels;
+    Ci18nDB stored;
+    const auto read = [&](const CKindIds& ids) {
+        return CKind{labels.GetString(ids.Label), stored.GetString(ids.Name), stored.GetString(ids.Caption), ids.Unit,
+                     ids.Limit == ELimit::Lower};
+    };
+    visual_ = {labels.GetString(EIDS::LabelVisual), u"i F6500 Sicht", stored.GetString(EIDS::DscrVisual)};
+    function_ = read({EIDS::LabelFunction, EIDS::NameFunction, EIDS::DscrFunction});
+    pelv_ = read({EIDS::LabelPelv, EIDS::NamePelv, EIDS::DscrPelv, u"V"});
+    rcd_ = read({EIDS::LabelRcd, EIDS::NameRcd, EIDS::DscrRcd, u"ms"});
+    std::ranges::transform(kMeasuredKinds, std::back_inserter(measured_), read);
+}
+
+void CReportItems::Write(const CProtokoll& record, AW::ARoObject& report) {
+    report_ = &report;
+    WriteVisualTest(record);
+    WriteFunctionTest(record);
+    WriteMeasuredValues(record);
+    WriteVoltageLimits(record);
+}
+
+void CReportItems::WriteVisualTest(const CProtokoll& record) {
+    const auto backwards = std::views::reverse(record.Values);
+    if (const auto last = std::ranges::find(backwards, visual_.Label, &CMesswerte::Name); last != backwards.end()) {
+        AddCheck(visual_, last->Result == EResult::Passed ? EResult::Passed : EResult::Failed);
+    }
+}
+
+void CReportItems::WriteFunctionTest(const CProtokoll& record) {
+    for (const CMesswerte& value : record.Values) {
+        if (value.Name == function_.Label) {
+            AddCheck(function_, value.Result);
+        }
+    }
+}
+
+void CReportItems::WriteMeasuredValues(const CProtokoll& record) {
+    UnicodeString rcdCurrent = u"?";
+    UnicodeString rcdAngle = u"?";
+    for (const CMesswerte& value : record.Values) {
+        const UnicodeString& name = value.Name;
+        if (const auto kind = std::ranges::find(measured_, name, &CKind::Label); kind != measured_.end()) {
+            AddMeasurement(*kind, value);
+        } else if (name == kRcdCurrent) {
+            rcdCurrent = value.Value;
+        } else if (name == kRcdAngle) {
+            rcdAngle = value.Value;
+        } else if (name == kRcdTripTime) {
+            CKind rcd = rcd_;
+            rcd.Caption = ReplaceFirst(ReplaceFirst(rcd.Caption, u"XXX", rcdCurrent), u"YYY", rcdAngle);
+            AddMeasurement(rcd, value);
+        } else if (name != visual_.Label && name != function_.Label && name != pelv_.Label) {
+            // The report must show why it failed, even by a test that we do not know.
+            AddCheck({name, name, name}, value.Result);
+        }
+    }
+}
+
+void CReportItems::WriteVoltageLimits(const CProtokoll& record) {
+    for (const CMesswerte& value : record.Values) {
+        if (value.Name == pelv_.Label) {
+            AW::ARoObject& result = AddItem(pelv_, value.Result);
+            result.SetString(kResultUnit, pelv_.Unit);
+            SetNumber(result, kResultUpperLimit, value.Limit);
+        }
+    }
+}
+
+void CReportItems::AddCheck(const CKind& kind, EResult result) {
+    AW::ARoObject& check = AddItem(kind, result);
+    check.SetInteger(kResultKind, kCheck);
+    check.SetFloat(kResultUpperLimit, 1);
+    check.SetFloat(kResultValue, result == EResult::Passed ? 1 : 0);
+}
+
+void CReportItems::AddMeasurement(const CKind& kind, const CMesswerte& value) {
+    AW::ARoObject& result = AddItem(kind, value.Result);
+    result.SetInteger(kResultKind, kMeasurement);
+    result.SetString(kResultSign, UnicodeString(GetSignChar(value.Value)));
+    result.SetInteger(kResultPrecision, ValuePrecision(value.Value));
+    result.SetInteger(kResultDigits, ValueDigits(value.Value));
+    result.SetString(kResultUnit, kind.Unit);
+    SetNumber(result, kResultValue, value.Value);
+    SetNumber(result, kind.HasLowerLimit ? kResultLowerLimit : kResultUpperLimit, value.Limit);
+}
+
+AW::ARoObject& CReportItems::AddItem(const CKind& kind, EResult result) {
+    AW::ARoObject& item = AddChild(*report_, kReportItemsList, HostClass::kTestReportItem);
+    if (!kind.Name.IsEmpty()) {
+        item.SetString(kItemName, kind.Name);
+    }
+    item.SetString(kItemCaption, kind.Caption);
+    item.SetInt64(kItemFunctionId, kNoFunction);
+    AW::ARoObject& itemResult = AddChild(item, kItemResultsList, HostClass::kTestResult);
+    itemResult.SetInteger(kResultVerdict, static_cast<std::int32_t>(result));
+    return itemResult;
+}
+
+AW::ARoObject& CReportItems::AddChild(AW::ARoObject& parent, int listNo, int classId) {
+    AW::ARoObject& child = Create(database_, classId);
+    const GRef<AW::CRoContainer> list = GRef<AW::CRoRecord>(&parent)->GetObject(listNo);
+    list->AddItem(&child);
+    return child;
+}
+
+}  // namespace F6500
