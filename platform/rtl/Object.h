@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/rtl/Memory.h"
 #include "platform/rtl/Strings.h"
 
 class TMetaClass;
@@ -22,6 +23,9 @@ public:
     TObject(const TObject&) = delete;
     TObject& operator=(const TObject&) = delete;
     virtual ~TObject();
+
+    static void* operator new(std::size_t size) { return GetMem(size); }
+    static void operator delete(void* storage) { FreeMem(storage); }
 
     static TClass Class();
     virtual TClass ClassType() const { return Class(); }
