@@ -2,13 +2,12 @@
 
 #include <cstdint>
 
-#include "hostlink/AW_Vectors.h"
 #include "hostlink/boundary/TesterBlocks.h"
 
 namespace AW {
 
 /// Describes one measuring function to the host.
-class CFuncElecSafetyDscr : public GFuncElecSafetyDscr<CNativeLayout, GItemList_> {
+class CFuncElecSafetyDscr : public CFuncDscrBlock {
 public:
     CFuncElecSafetyDscr(const UnicodeString& name, const UnicodeString& caption, const UnicodeString& unit,
                         std::int32_t number1, std::int32_t number2);

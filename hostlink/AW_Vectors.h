@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "BTL/core/UTL_SV_GSimpleVector.h"
 
 class TMetaClass;
@@ -16,24 +14,5 @@ public:
 
 using CDoubleVector = UTL::GSimpleVector<double>;
 using CClassVector = UTL::GSimpleVector<const TMetaClass*>;
-
-/// A vector of pointers, as the host reads it, that owns its items.
-template <class Item>
-class GItemList_ : public UTL::GSimpleVector<Item*> {
-public:
-    GItemList_() = default;
-    GItemList_(GItemList_&&) noexcept = default;
-    ~GItemList_() {
-        for (Item* item : *this) {
-            delete item;
-        }
-    }
-
-    void AddCopy(const Item& item) {
-        auto copy = std::make_unique<Item>(item);
-        this->push_back(copy.get());
-        static_cast<void>(copy.release());
-    }
-};
 
 }  // namespace AW

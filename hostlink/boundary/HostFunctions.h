@@ -21,9 +21,9 @@ struct CRoObjectDefInit;
 namespace AW {
 class AM_Tester;
 class ARoObject;
-class CFuncElecSafetyDscr;
 class CRoObjectDef;
 struct CAppVersionInfo;
+struct CFuncDscrBlock;
 struct CFuncDscrTransferBuf;
 struct CFuncElecSafety;
 struct CResultBlock;
@@ -182,7 +182,7 @@ namespace SafetyTesterModule {
 inline constexpr char kClass[] = "CM_SafetyTester";
 AW_NEW_LINK;
 /// The host copies what it keeps.
-AW_FUNCTION(AddFunction2, int32_t(THandle, const CFuncElecSafetyDscr*, const CFuncDscrTransferBuf*));
+AW_FUNCTION(AddFunction2, int32_t(THandle, const CFuncDscrBlock*, const CFuncDscrTransferBuf*));
 AW_FUNCTION(GetFuncInfo, int32_t(THandle, Text name, CFuncElecSafety*));
 }  // namespace SafetyTesterModule
 

@@ -3,12 +3,12 @@
 #include <array>
 #include <cstdint>
 
+#include "hostlink/boundary/ItemList.h"
 #include "hostlink/boundary/NativeLayout.h"
 #include "hostlink/boundary/Types.h"
 
 namespace AW {
 
-class CFuncElecSafetyDscr;
 struct CFuncItem;
 struct CParamDscrItem;
 
@@ -89,6 +89,8 @@ struct GFuncElecSafetyDscr {
     typename L::template Object<List<CParamDscrItem>, 16> ParamItems{};
 };
 
+struct CFuncDscrBlock : GFuncElecSafetyDscr<CNativeLayout, GItemList_> {};
+
 template <class L>
 struct GFuncDscrTransferBuf {
     std::int32_t HostData = 0;
@@ -102,7 +104,7 @@ struct GFuncDscrTransferBuf {
 
 /// A description in flat form. It borrows the items, so the description must outlive it unchanged.
 struct CFuncDscrTransferBuf : GFuncDscrTransferBuf<CNativeLayout> {
-    explicit CFuncDscrTransferBuf(const CFuncElecSafetyDscr& description);
+    explicit CFuncDscrTransferBuf(const CFuncDscrBlock& description);
 };
 
 template <class L>
