@@ -19,16 +19,16 @@ constexpr std::string_view kPortPrefix = "COM";
 constexpr std::int64_t kScanLifetimeMs = 1000;
 
 struct Family {
-    std::string_view devicePrefix;
+    std::string_view namePrefix;
     int firstNumber;
     int count;
     std::string_view driver;
 };
 
 constexpr Family kFamilies[] = {
-    {"/dev/ttyS", 1, 4, "Serial"},
-    {"/dev/ttyUSB", 5, 8, "VCP"},
-    {"/dev/ttyACM", 13, 8, "USBSER"},
+    {"ttyS", 1, 4, "Serial"},
+    {"ttyUSB", 5, 8, "VCP"},
+    {"ttyACM", 13, 8, "USBSER"},
 };
 
 /// The number that makes up the rest of the text after the prefix, or -1.
@@ -41,9 +41,13 @@ int NumberAfter(std::string_view prefix, std::string_view text) {
     return error == std::errc() && end == text.end() ? number : -1;
 }
 
+std::string_view FileName(std::string_view device) {
+    return device.substr(device.rfind('/') + 1);
+}
+
 int FixedNumber(const std::string& device) {
     for (const Family& family : kFamilies) {
-        if (const int index = NumberAfter(family.devicePrefix, device); index >= 0 && index < family.count) {
+        if (const int index = NumberAfter(family.namePrefix, FileName(device)); index >= 0 && index < family.count) {
             return family.firstNumber + index;
         }
     }
@@ -130,8 +134,8 @@ std::optional<ComPort> ParseComPort(std::string_view text) {
 }
 
 std::string GetComDriverName(const ComPort& port) {
-    const auto family =
-        std::ranges::find_if(kFamilies, [&](const Family& each) { return port.device.starts_with(each.devicePrefix); });
+    const auto family = std::ranges::find_if(
+        kFamilies, [&](const Family& each) { return FileName(port.device).starts_with(each.namePrefix); });
     const std::string_view driver = (family == std::end(kFamilies) ? kFamilies : family)->driver;
     return "\\Device\\" + std::string(driver) + std::to_string(port.number - 1);
 }

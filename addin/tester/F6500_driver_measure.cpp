@@ -1,0 +1,150 @@
+#include <algorithm>
+
+#include "addin/dialogs/F6500_dlg_progressbar.h"
+#include "addin/dialogs/F6500_dlg_readvalue.h"
+#include "addin/shell/F6500_messages.h"
+#include "addin/tester/F6500_com_port.h"
+#include "addin/tester/F6500_com_protocol.h"
+#include "addin/tester/F6500_driver.h"
+#include "addin/tester/F6500_functions.h"
+#include "addin_base/AWU_AddIn.h"
+#include "hostlink/AW_Values.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/win/Clock.h"
+
+namespace F6500 {
+namespace {
+
+using CLines = std::vector<UnicodeString>;
+
+constexpr std::uint32_t kCommandPauseMs = 500;
+constexpr std::uint32_t kStepMs = 250;
+constexpr int kMaxReads = 10;
+constexpr int kPelvHelpContext = 10016;
+
+/// Every value marker, and both verdicts, hold one of these.
+constexpr char16_t kResultLetters[] = u"RMAW";
+constexpr char16_t kMissingValue[] = u"?";
+constexpr std::uint8_t kFailed = 0;
+constexpr std::uint8_t kPassed = 1;
+
+bool SendCommand(CCom_Port* port, int command) {
+    if (!port) {
+        return false;
+    }
+    const bool sent = CProtocolDoCommand(command).Execute(*port);
+    Sleep(kCommandPauseMs);
+    return sent;
+}
+
+bool AskForVerdict(AW::CResults& results) {
+    const int answer = MessageDlg(Text(EIDS::QuestionPelv), mtConfirmation, mbYes | mbNo | mbCancel, kPelvHelpContext);
+    if (answer != mrYes && answer != mrNo) {
+        return false;
+    }
+    results.Add(AW::CResultValue(answer == mrYes ? kPassed : kFailed));
+    return true;
+}
+
+void WaitForTester(int steps) {
+    CProgressCreator progress;
+    progress->PrepareTransfer(steps);
+    progress->StartWithCursor();
+    for (int step = 0; step < steps; ++step) {
+        progress->Step();
+        Sleep(kStepMs);
+    }
+    progress->Finish();
+}
+
+/// The complete lines that hold a result, up to the number wanted.
+CLines ReadResponseLines(CCom_Port& port, int wanted) {
+    CLines lines;
+    CProtocolGetResponse response;
+    for (int reads = 0; reads < kMaxReads && std::ssize(lines) < wanted && response.Execute(port); ++reads) {
+        if (response.GetText().LastDelimiter(kResultLetters) > 0) {
+            lines.push_back(StringReplace(response.GetText(), sLineBreak, {}));
+        }
+    }
+    return lines;
+}
+
+UnicodeString ValueOfMarker(const UnicodeString& line, const CValueMarker& marker) {
+    return StringReplace(line, marker.text, {});
+}
+
+/// A text that is no number converts to 0, which would pass for a perfect reading; it counts as missing instead.
+AW::CResultValue ToResult(const UnicodeString& text) {
+    const AW::CResultValue result(text);
+    const bool saysZero = text.Contains(u"0") && text.view().find_first_not_of(u" <>+-.,0") == text.view().npos;
+    return result.Value != 0 || saysZero ? result : AW::CResultValue(kMissingValue);
+}
+
+void AddVerdict(const UnicodeString& line, AW::CResults& results) {
+    if (line.IsEmpty()) {
+        results.Add(AW::CResultValue(kMissingValue));
+    } else if (line.UpperCase().Contains(u"FAIL")) {  // First, so that a line with both words is no pass.
+        results.Add(AW::CResultValue(kFailed));
+    } else if (line.UpperCase().Contains(u"PASS")) {
+        results.Add(AW::CResultValue(kPassed));
+    }
+}
+
+/// A reading settles while the tester measures, so a later line replaces an earlier one.
+void AddResults(const CMeasuringFunction& function, const CLines& lines, AW::CResults& results) {
+    CLines values(function.markers.size());
+    UnicodeString verdict;
+    for (const UnicodeString& line : lines) {
+        const auto marker =
+            std::ranges::find_if(function.markers, [&](const CValueMarker& each) { return line.Contains(each.text); });
+        if (marker == function.markers.end()) {
+            verdict = line;
+        } else {
+            values[marker->result] = ValueOfMarker(line, *marker);
+        }
+    }
+    for (const UnicodeString& value : values) {
+        results.Add(ToResult(value));
+    }
+    if (function.verdict == EVerdict::Tester) {
+        AddVerdict(verdict, results);
+    }
+}
+
+}  // namespace
+
+bool CDriver::MeasureFunction(const AW::CFuncElecSafety& function, const AW::CValues&, AW::CResults& results) {
+    return Measure(function.Name, results);
+}
+
+bool CDriver::Measure(const UnicodeString& name, AW::CResults& results) {
+    Application->setHelpFile(AWU::gAddIn->GetChmHelpFile());
+    BTL::GAuto_FormPtr<TDLG_ReadValue> notice;
+    try {
+        const bool awake = SendCommand(Port.get(), kCommandWakeUp);
+        const CMeasuringFunction* function = FindMeasuringFunction(name);
+        if (!function) {
+            return false;
+        }
+        if (function->verdict == EVerdict::User) {
+            return AskForVerdict(results);
+        }
+        // No further key is sent: on the 6500 that would apply a test voltage.
+        if (!awake || !SendCommand(Port.get(), function->command)) {
+            return false;
+        }
+        WaitForTester(function->steps);
+        const CLines lines = ReadResponseLines(*Port, function->lines);
+        if (!lines.empty()) {
+            AddResults(*function, lines, results);
+        }
+        return !lines.empty();
+    } catch (...) {
+        notice->CloseForm();
+        return false;
+    }
+}
+
+}  // namespace F6500
