@@ -14,11 +14,12 @@ int CountFiles(const UnicodeString& folder, bool recursive);
 
 /// Deletes the files of one folder that match. True when none of them is left, also for a missing folder.
 bool DeleteAllFiles(const UnicodeString& folder, const UnicodeString& mask);
-/// Deletes what it can of the tree. True when the folder itself is gone.
+/// Deletes what it can of the tree, except hidden folders. True when the folder itself is gone.
 bool DeleteFolder(const UnicodeString& folder);
 bool RemovePath(const UnicodeString& folder);
 
-/// Copies what it can, over existing files; a link is copied as a link. False when anything was not copied.
+/// Copies what it can, over existing files; a link is copied as a link. False when anything was not copied,
+/// and for a target inside the source.
 bool CopyPathExt(const UnicodeString& source, const UnicodeString& target, TProgressDLG* dialog);
 bool CopyPath(const UnicodeString& source, const UnicodeString& target);
 /// An empty message stands for the standard one.

@@ -11,7 +11,7 @@ void CTimer::Start(int timeout) {
     expired_ = false;
 }
 
-CTimer::operator bool() {
+CTimer::operator bool() const {
     expired_ = expired_ || GetTicks() >= timeout_;
     return !expired_;
 }

@@ -13,7 +13,7 @@ public:
 
     void Start(int timeout);
     /// True while the time-out runs. Once expired it stays so until the next Start.
-    explicit operator bool();
+    explicit operator bool() const;
 
     // Each returns when the time-out has expired.
     void Sleep();
@@ -26,7 +26,7 @@ public:
 private:
     std::uint32_t start_ = 0;
     std::uint32_t timeout_ = 0;
-    bool expired_ = false;
+    mutable bool expired_ = false;
 };
 
 }  // namespace BTL

@@ -288,3 +288,10 @@ std::vector<TSearchRec> FindAll(const UnicodeString& pathAndMask, int attributes
     }
     return found;
 }
+
+bool platform::IsInsideFolder(const UnicodeString& path, const UnicodeString& folder) {
+    std::error_code error;
+    const fs::path inner = fs::weakly_canonical(Native(path), error);
+    const fs::path outer = fs::canonical(Native(folder), error);
+    return !error && std::ranges::mismatch(outer, inner).in1 == outer.end();
+}

@@ -69,3 +69,10 @@ struct TSearchRec {
 /// is ignored and "*.*" matches every name, "." and ".." included. Hidden entries, system files and folders are
 /// listed only where `attributes` has their bit. An empty result sets the last error.
 std::vector<TSearchRec> FindAll(const UnicodeString& pathAndMask, int attributes);
+
+namespace platform {
+
+/// Whether `path`, which need not exist, is the existing `folder` or lies below it, by whatever links.
+bool IsInsideFolder(const UnicodeString& path, const UnicodeString& folder);
+
+}  // namespace platform
