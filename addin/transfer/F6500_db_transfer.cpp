@@ -11,9 +11,11 @@
 #include "addin/dialogs/F6500_dlg_taskkind.h"
 #include "addin/parser/F6500_dates.h"
 #include "addin/parser/F6500_text.h"
+#include "addin/review/F6500_editrecord.h"
 #include "addin/shell/F6500_ini_file.h"
 #include "addin/shell/F6500_messages.h"
 #include "addin/transfer/F6500_host_records.h"
+#include "addin_base/AWE_FormCreator.h"
 #include "addin_base/AWU_AddIn.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -31,7 +33,8 @@ constexpr int kRightToChangeTester = 5;
 /// A longer list shows its runs of numbers as ranges, so that the box fits the screen.
 constexpr std::size_t kLongestPlainList = 50;
 
-/// "2, 5, 6", counted from 1.
+}  // namespace
+
 UnicodeString ListRecordNumbers(std::vector<std::int32_t> positions) {
     std::ranges::sort(positions);
     UnicodeString list;
@@ -48,8 +51,6 @@ UnicodeString ListRecordNumbers(std::vector<std::int32_t> positions) {
     }
     return list;
 }
-
-}  // namespace
 
 CTransfer::CTransfer(CCom_Port* port) : fPort(port) {}
 
@@ -74,7 +75,11 @@ bool CTransfer::ReadReviewWrite(bool fromFile, EFileKind importMode, const std::
     if (ReportIfNothingRead(settings)) {
         return true;
     }
-    return WriteToHost(taskKindId);
+    if (!settings.UseImportinterface) {
+        return WriteToHost(taskKindId);
+    }
+    Progress().Finish();
+    return AWE::GAuto_FormPtr<TDLG_EditRecord>()->Execute(this, fImportMode, taskKindId, std::exchange(fRecords, {}));
 }
 
 bool CTransfer::Run(bool fromFile) {

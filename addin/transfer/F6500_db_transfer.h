@@ -38,6 +38,9 @@ inline constexpr std::int64_t kUnknownId = -1;
 /// Hazard classes count from 0. A device type and a task have one test interval for each.
 inline constexpr int kHazardClassCount = 8;
 
+/// Positions of records as the user is told them: "2, 5, 6", counted from 1.
+UnicodeString ListRecordNumbers(std::vector<std::int32_t> positions);
+
 /// One import: it reads records from the tester or from files, and writes them to the host in one transaction.
 /// Make one for a command, and call `ReadReviewWrite` or `Run` once. A progress dialog must be published meanwhile.
 class CTransfer {

@@ -67,6 +67,8 @@ public:
     void setRecNo(int recNo);
 
     TBookmark getBookmark() const;
+    /// 0 when there is no such row.
+    int RecNoOf(TBookmark bookmark) const;
     bool BookmarkValid(TBookmark bookmark) const { return RecNoOf(bookmark) != 0; }
     void GotoBookmark(TBookmark bookmark);
 
@@ -93,7 +95,6 @@ private:
     void CheckActive() const;
     void CheckEditing() const;
     void MoveTo(int row, bool eof);
-    int RecNoOf(TBookmark bookmark) const;
     const TFieldValue& ValueOf(int column) const;
     void SetValueOf(int column, TFieldValue value);
     void Notify(platform::DataEvent event);

@@ -40,7 +40,6 @@ protected:
     bool ClicksByMouse() const override { return false; }
 
 private:
-    class Widget;
     class Model;
 
     struct ListColumn {
@@ -48,7 +47,6 @@ private:
         UnicodeString caption;
     };
 
-    Widget* getBox() const;
     void ReadRows();
     void Choose(int row);
 

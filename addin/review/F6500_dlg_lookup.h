@@ -1,0 +1,45 @@
+#pragma once
+
+// Two small dialogs in which the user picks one row of a host table. Errors of the host pass on.
+
+#include "addin/dialogs/F6500_dialog.h"
+#include "addin/review/F6500_lookup_lists.h"
+#include "addin/shell/F6500_ids.h"
+
+namespace F6500 {
+
+class TLookupDialog : public TAddInDialog {
+public:
+    DECLARE_CLASS();
+
+protected:
+    TLookupDialog(TComponent* owner, const UnicodeString& name, EIDS caption);
+
+    /// Lists the table afresh and shows the dialog. True for OK with a row chosen.
+    bool Choose(ELookupList list);
+
+    TcxLookupComboBox* cxLookupComboBox;
+
+private:
+    TDataSource* DataSourceComboBox;
+};
+
+}  // namespace F6500
+
+class TDLG_HazardClass : public F6500::TLookupDialog {
+public:
+    DECLARE_CLASS();
+    explicit TDLG_HazardClass(TComponent* owner);
+
+    /// Sets the id only when it returns true.
+    bool Execute(std::int64_t& hazardClassId);
+};
+
+class TDLG_TestKind : public F6500::TLookupDialog {
+public:
+    DECLARE_CLASS();
+    explicit TDLG_TestKind(TComponent* owner);
+
+    /// Sets the text only when it returns true.
+    bool Execute(UnicodeString& testKind);
+};

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <functional>
+#include <unordered_map>
+
+#include "addin/parser/F6500_record.h"
+#include "addin/review/F6500_filter.h"
+#include "addin/review/F6500_review_values.h"
+#include "platform/db/Connection.h"
+#include "platform/vcl/DBGrid.h"
+#include "platform/vcl/Forms.h"
+
+class TcxLookupComboBox;
+class TMenuItem;
+
+namespace F6500 {
+class CTransfer;
+enum class ELookupList;
+}  // namespace F6500
+
+/// The review grid. It keeps one row for each record of a run in a local table, where the user corrects, filters and
+/// marks them, and hands the marked ones to the transfer as often as the user asks. One form serves one review.
+class TDLG_EditRecord : public TForm {
+public:
+    DECLARE_CLASS();
+    explicit TDLG_EditRecord(TComponent* owner);
+
+    /// Runs the review modally; the transfer's progress dialog must be published. When the table cannot be made, it
+    /// says so and does not open. True for the modal result OK, which none of its controls gives.
+    bool Execute(F6500::CTransfer* transfer, F6500::EFileKind importMode, std::int64_t taskKindId,
+                 std::vector<F6500::CProtokoll> records);
+
+private:
+    /// What a menu entry does to all rows that pass the filters, or to the selected ones.
+    using TRowCommand = void (*)(TDLG_EditRecord& review, bool allRows);
+
+    // F6500_editrecord.cpp: the form and its menus
+    void BuildGrid();
+    void BuildMenus();
+    void AddRowCommand(TMenuItem* parent, const UnicodeString& name, F6500::EIDS caption, TRowCommand command,
+                       bool allRows);
+    void RowCommandClick(TObject* sender);
+    void EditFilters(F6500::EFilterMode mode);
+    void FiltersChanged();
+    void fFilterClick(TObject* sender);
+    void fDeleteFilterClick(TObject* sender);
+    void fDeleteallFilterClick(TObject* sender);
+    void fM_ColClick(TObject* sender);
+    void fM_CloseClick(TObject* sender);
+    void fM_HelpClick(TObject* sender);
+    void FormKeyDown(TObject* sender, std::uint16_t& key, TShiftState shift);
+
+    // F6500_editrecord_table.cpp
+    static UnicodeString PrepareWorkingCopy();
+    void OpenReviewTable();
+    void FillRecordTable();
+    UnicodeString ResolveTestPerson(const UnicodeString& testerText) const;
+    UnicodeString GetResultText(const F6500::CProtokoll& record) const;
+    /// Runs many statements in one transaction, for speed only: after an error, what was done stays done.
+    void RunBatch(const std::function<void()>& work);
+    /// A statement holds no text of the user's, the tester's or the host's: those are bound.
+    UnicodeString WithFilters(UnicodeString statement) const;
+    /// Runs a statement on the rows that pass the filters.
+    void RunStatement(const UnicodeString& statement, const TParamValues& params = {});
+    void Refresh();
+    /// Visits the record of each row in the grid until `visit` answers false, and returns the last answer.
+    bool ForEachRow(const std::function<bool(F6500::CProtokoll&)>& visit);
+    /// Of the row that is current, being visited or being drawn.
+    std::int32_t RowPos() const;
+    UnicodeString RowText(const UnicodeString& column) const;
+    bool RowFlag(const UnicodeString& column) const;
+    static UnicodeString WherePosIn(const std::vector<std::int64_t>& positions);
+
+    // F6500_editrecord_completion.cpp
+    void CompleteFromHost();
+    void CompleteCustomer(const UnicodeString& acronym, std::int32_t pos);
+    void CompleteDevice(XQRO::GRef<XQRO::AwCDevice> device, const F6500::CDevTypeTexts& type, std::int32_t pos);
+    void fM_DataPerviewAfterImportClick(TObject* sender);
+    void PreviewRows();
+
+    // F6500_editrecord_import.cpp
+    /// Copies the marked rows into their records. False when the user must or wants to stop.
+    bool ReadBackRecords();
+    void ReadReviewTexts(F6500::CProtokoll& record) const;
+    void fM_DataImportClick(TObject* sender);
+    void WriteMarkedRecords();
+
+    // F6500_editrecord_commands.cpp. An id of 0 or an empty text lets the user choose.
+    void SetDevice(bool allRows, std::int64_t deviceId);
+    void SetDevType(bool allRows, std::int64_t typeId);
+    void SetCustomer(bool allRows, std::int64_t customerId);
+    void SetTestPerson(bool allRows, std::int64_t employeeId);
+    void SetLocation(bool allRows, std::int64_t locationId);
+    void SetCostCentre(bool allRows, std::int64_t costCentreId);
+    void SetHazardClass(bool allRows, std::int64_t hazardClassId);
+    void SetTestKind(bool allRows, UnicodeString testKind);
+    /// The main menu's forms of two commands, which word their refusals differently.
+    void ChooseTestPerson(bool allRows);
+    void ChooseHazardClass(bool allRows);
+    F6500::CAssignments GetDeviceDetails(XQRO::GRef<XQRO::AwCDevice> device) const;
+    void MarkExistingDevices();
+    void MarkForImport(bool allRows);
+    void fDeleteClomnClick(TObject* sender);
+    void fDeleteLineClick(TObject* sender);
+    void fDeleteCelleClick(TObject* sender);
+    UnicodeString WhereTarget(bool allRows) const;
+    void Correct(const UnicodeString& where, const F6500::CAssignments& assignments);
+    /// These tell the user why not.
+    bool MayChangeRows() const;
+    bool MayChangeLocations() const;
+    bool MayClear() const;
+
+    // F6500_editrecord_grid.cpp
+    void DBGridColEnter(TColumn* column);
+    void DBGridOnCellClick(TColumn* column);
+    void DBGridDbClick(TObject* sender);
+    void DBGridOnDrawColumnCell(TObject* sender, const TRect& rect, int dataCol, TColumn* column, TGridDrawState state);
+    void ToggleImportMark();
+    void PrepareLookupBox(F6500::ELookupList list);
+    void HideLookupBox();
+    void ComboBoxChange(TObject* sender);
+    void ComboBoxOnExit(TObject* sender);
+    /// Widens each column whose texts need more room than they have ever needed.
+    void FitColumnWidths();
+
+    TUniConnection* UniConnection;
+    TUniQuery* UniQuery;
+    TDBGrid* DBGrid;
+    TcxLookupComboBox* cxLookupComboBox;
+    TDataSource* DataSourceComboBox;
+    TMenuItem* fDeleteFilter;
+    TMenuItem* fDeleteallFilter;
+
+    /// The record at index i belongs to the row whose POS is i.
+    std::vector<F6500::CProtokoll> fRecords;
+    std::deque<F6500::CFilter> fFilters;
+    F6500::CTransfer* fTransfer = nullptr;
+    std::int64_t fTaskKindId = 0;
+    F6500::EFileKind fImportMode{};
+    /// The cell that the user went to last.
+    std::int32_t fCurrentPos = 0;
+    UnicodeString fCurrentField;
+    const bool fTestingLevel5;  ///< The right to name the test person.
+    const bool fTestingLevel6;  ///< The right to change the other values.
+    bool fLoginNameAsTester = false;
+    const UnicodeString fNotPassedText;
+
+    /// By the tag of their menu entry.
+    std::vector<std::pair<TRowCommand, bool>> fRowCommands;
+    std::vector<int> fFittedWidths;
+    std::unordered_map<UnicodeString, int> fTextWidths;
+};
+
+extern TDLG_EditRecord* DLG_EditRecord;

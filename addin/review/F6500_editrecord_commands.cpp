@@ -1,0 +1,225 @@
+// The commands that set, clear and mark rows. They change the local table only.
+
+#include <algorithm>
+
+#include "addin/review/F6500_dlg_lookup.h"
+#include "addin/review/F6500_editrecord.h"
+#include "addin/review/F6500_review_columns.h"
+#include "addin/shell/F6500_ini_file.h"
+#include "addin/shell/F6500_messages.h"
+#include "addin/transfer/F6500_db_transfer.h"
+#include "addin_base/AWE_FormCreator.h"
+#include "hostlink/AW_LST.h"
+
+using namespace F6500;
+
+namespace {
+
+constexpr const char16_t* kClearableColumns[] = {Column::kCustomer,   Column::kDeviceNo, Column::kTestPerson,
+                                                 Column::kDeviceType, Column::kLocation, Column::kCostCentre,
+                                                 Column::kHazardClass};
+
+bool Require(bool right, EIDS refusal) {
+    if (!right) {
+        ShowError(Text(refusal));
+    }
+    return right;
+}
+
+/// The host record with this id or, for 0, the one that the user picks from the host's list. Null for none.
+template <class Finder>
+auto Choose(CTransfer* transfer, Finder find, AW::EHostList list, std::int64_t id) {
+    if (id == 0) {
+        id = AW::CLST(list).ExecuteSelectLST();
+    }
+    return id == 0 ? nullptr : (transfer->*find)(id);
+}
+
+CAssignments ClearedColumn(const UnicodeString& column) {
+    return column == Column::kDeviceType ? CDevTypeTexts().ToAssignments() : CAssignments{{column, UnicodeString()}};
+}
+
+}  // namespace
+
+UnicodeString TDLG_EditRecord::WhereTarget(bool allRows) const {
+    if (allRows) {
+        return {};
+    }
+    const std::vector<TBookmark> selection = DBGrid->getSelectedRows();
+    return WherePosIn(selection.size() > 1 ? selection : std::vector<TBookmark>{fCurrentPos});
+}
+
+void TDLG_EditRecord::Correct(const UnicodeString& where, const CAssignments& assignments) {
+    UnicodeString statement = u"UPDATE RecordTable SET ISCORRECTED = 1";
+    TParamValues values;
+    for (const CAssignment& assignment : assignments) {
+        statement += u", " + assignment.Column + u" = ?";
+        values.push_back(assignment.Value);
+    }
+    RunStatement(statement + where, values);
+    Refresh();
+    FitColumnWidths();
+}
+
+bool TDLG_EditRecord::MayChangeRows() const {
+    return Require(fTestingLevel6, EIDS::ReviewNoRightToChange);
+}
+
+bool TDLG_EditRecord::MayChangeLocations() const {
+    if (fImportMode == EFileKind::FlkOnly && CINIFile().SaveDepartmentAsLocation) {
+        ShowWarning(Text(EIDS::ReviewLocationIsDepartment));
+        return false;
+    }
+    return MayChangeRows();
+}
+
+void TDLG_EditRecord::SetDevice(bool allRows, std::int64_t deviceId) {
+    if (!MayChangeRows()) {
+        return;
+    }
+    const XQRO::GRef<XQRO::AwCDevice> device =
+        Choose(fTransfer, &CTransfer::FindDeviceById, AW::kListDevices, deviceId);
+    if (!device) {
+        return;
+    }
+    const CAssignment number{Column::kDeviceNo, UnicodeString(device->Get_DEV_NO())};
+    // Only the selected rows get the details, whatever was asked for. They get them in one statement, since each
+    // value may take a row out of the filter.
+    CAssignments details = GetDeviceDetails(device);
+    details.push_back(number);
+    Correct(WhereTarget(false), details);
+    if (allRows) {
+        Correct(WhereTarget(true), {number});
+    }
+    MarkExistingDevices();
+}
+
+CAssignments TDLG_EditRecord::GetDeviceDetails(XQRO::GRef<XQRO::AwCDevice> device) const {
+    CAssignments details;
+    if (const XQRO::GRef<XQRO::AwCDevType> type = device->GetRef1()) {
+        details = CDevTypeTexts(type).ToAssignments();
+    }
+    if (AW::ARoObject* customer = fTransfer->FindCustomerById(device->Get_CUST_ID())) {
+        details.push_back({Column::kCustomer, CustomerText(customer)});
+    }
+    if (const auto location = device->GetRef4(); location && MayChangeLocations()) {
+        details.push_back({Column::kLocation, LocationText(location)});
+    }
+    if (const auto costCentre = device->GetRef9()) {
+        details.push_back({Column::kCostCentre, CostCentreText(costCentre)});
+    }
+    return details;
+}
+
+void TDLG_EditRecord::SetDevType(bool allRows, std::int64_t typeId) {
+    if (!MayChangeRows()) {
+        return;
+    }
+    if (const auto type = Choose(fTransfer, &CTransfer::FindDeviceTypeById, AW::kListDeviceTypes, typeId)) {
+        Correct(WhereTarget(allRows), CDevTypeTexts(type).ToAssignments());
+    }
+}
+
+void TDLG_EditRecord::SetCustomer(bool allRows, std::int64_t customerId) {
+    if (!MayChangeRows()) {
+        return;
+    }
+    if (const auto customer = Choose(fTransfer, &CTransfer::FindCustomerById, AW::kListCustomers, customerId)) {
+        Correct(WhereTarget(allRows), {{Column::kCustomer, CustomerText(customer)}});
+    }
+    MarkExistingDevices();
+}
+
+void TDLG_EditRecord::SetTestPerson(bool allRows, std::int64_t employeeId) {
+    if (!Require(fTestingLevel5, EIDS::ReviewNoRightToSetPerson)) {
+        return;
+    }
+    if (const auto employee = Choose(fTransfer, &CTransfer::FindEmployeeById, AW::kListEmployees, employeeId)) {
+        Correct(WhereTarget(allRows), {{Column::kTestPerson, EmployeeText(employee)}});
+    }
+}
+
+void TDLG_EditRecord::SetLocation(bool allRows, std::int64_t locationId) {
+    if (!MayChangeLocations()) {
+        return;
+    }
+    if (const auto location = Choose(fTransfer, &CTransfer::FindLocationById, AW::kListLocations, locationId)) {
+        Correct(WhereTarget(allRows), {{Column::kLocation, LocationText(location)}});
+    }
+}
+
+void TDLG_EditRecord::SetCostCentre(bool allRows, std::int64_t costCentreId) {
+    if (!MayChangeRows()) {
+        return;
+    }
+    if (const auto costCentre = Choose(fTransfer, &CTransfer::FindCostCentreById, AW::kListCostCentres, costCentreId)) {
+        Correct(WhereTarget(allRows), {{Column::kCostCentre, CostCentreText(costCentre)}});
+    }
+}
+
+void TDLG_EditRecord::SetHazardClass(bool allRows, std::int64_t hazardClassId) {
+    if (!MayChangeRows() || (hazardClassId == 0 && !AWE::GAuto_FormPtr<TDLG_HazardClass>()->Execute(hazardClassId))) {
+        return;
+    }
+    const UnicodeString name = hazardClassId < 0 ? UnicodeString() : GetHazardClassName(hazardClassId);
+    if (!name.IsEmpty()) {
+        Correct(WhereTarget(allRows), {{Column::kHazardClassId, hazardClassId}, {Column::kHazardClass, name}});
+    }
+}
+
+void TDLG_EditRecord::SetTestKind(bool allRows, UnicodeString testKind) {
+    if (MayChangeRows() && (!testKind.IsEmpty() || AWE::GAuto_FormPtr<TDLG_TestKind>()->Execute(testKind))) {
+        Correct(WhereTarget(allRows), {{Column::kTestKind, testKind}});
+    }
+}
+
+void TDLG_EditRecord::ChooseTestPerson(bool allRows) {
+    if (Require(fTestingLevel5, EIDS::ReviewNoRightToChoosePerson)) {
+        SetTestPerson(allRows, 0);
+    }
+}
+
+void TDLG_EditRecord::ChooseHazardClass(bool allRows) {
+    if (fTestingLevel6) {
+        SetHazardClass(allRows, 0);
+    } else {
+        ShowInformation(Text(EIDS::ReviewNoRightToSetHazardClass));
+    }
+}
+
+void TDLG_EditRecord::MarkExistingDevices() {
+    RunStatement(u"UPDATE RecordTable SET DEV_EXIST = 1 WHERE DEV_NO_TESTDEV = DEV_NO_APP AND CUST_TESTDEV = CUST_APP");
+    Refresh();
+}
+
+void TDLG_EditRecord::MarkForImport(bool allRows) {
+    RunStatement(u"UPDATE RecordTable SET DOIMPORT = 1" + WhereTarget(allRows));
+    Refresh();
+}
+
+bool TDLG_EditRecord::MayClear() const {
+    return std::ranges::any_of(kClearableColumns, [this](const char16_t* column) { return fCurrentField == column; }) &&
+           MayChangeRows();
+}
+
+void TDLG_EditRecord::fDeleteClomnClick(TObject*) {
+    if (MayClear()) {
+        Correct(WhereTarget(true), ClearedColumn(fCurrentField));
+    }
+}
+
+void TDLG_EditRecord::fDeleteCelleClick(TObject*) {
+    if (MayClear()) {
+        Correct(WherePosIn({fCurrentPos}), ClearedColumn(fCurrentField));
+    }
+}
+
+void TDLG_EditRecord::fDeleteLineClick(TObject*) {
+    if (MayClear()) {
+        CAssignments cleared = ClearedColumn(Column::kDeviceType);
+        for (const char16_t* column : {Column::kCustomer, Column::kDeviceNo, Column::kLocation, Column::kCostCentre}) {
+            cleared.push_back({column, UnicodeString()});
+        }
+        Correct(WherePosIn({fCurrentPos}), cleared);
+    }
+}

@@ -1,0 +1,125 @@
+// Writing the marked rows into the host, while the dialog stays open.
+
+#include "addin/dialogs/F6500_dlg_progressbar.h"
+#include "addin/review/F6500_editrecord.h"
+#include "addin/review/F6500_review_columns.h"
+#include "addin/shell/F6500_messages.h"
+#include "addin/transfer/F6500_db_transfer.h"
+
+using namespace F6500;
+
+namespace {
+
+constexpr int kProgressSteps = 10;
+
+/// The record as the host is to get it: a review text, where there is one, stands in for the tester's.
+CProtokoll Reviewed(CProtokoll record) {
+    constexpr std::pair<UnicodeString CProtokoll::*, UnicodeString CProtokoll::*> kReplacements[] = {
+        {&CProtokoll::Customer, &CProtokoll::CustApp},
+        {&CProtokoll::DeviceNo, &CProtokoll::DevNoApp},
+        {&CProtokoll::DeviceType, &CProtokoll::DevTypeApp},
+        {&CProtokoll::Location, &CProtokoll::LocApp},
+    };
+    for (const auto& [testerText, reviewText] : kReplacements) {
+        if (!(record.*reviewText).IsEmpty()) {
+            record.*testerText = record.*reviewText;
+        }
+    }
+    return record;
+}
+
+}  // namespace
+
+bool TDLG_EditRecord::ReadBackRecords() {
+    Refresh();
+    if (!fFilters.empty() && !AskYesNo(Text(EIDS::ReviewAskDespiteFilters))) {
+        return false;
+    }
+    const UnicodeString unknownPerson = Text(EIDS::UnknownTestPerson);
+    const bool complete = ForEachRow([&](CProtokoll& record) {
+        record.DoImport = RowFlag(Column::kDoImport);
+        if (!record.DoImport) {
+            return true;
+        }
+        const UnicodeString person = RowText(Column::kTestPerson);
+        const TDateTime date = UniQuery->FieldByName(Column::kTestDate)->getAsDateTime();
+        if ((person.IsEmpty() && fTestingLevel5) || (date == 0 && fTestingLevel6)) {
+            // Marked, but not read: a later import must not take it as it is once a filter hides the row.
+            record.DoImport = false;
+            return false;
+        }
+        record.TesterName = person.IsEmpty() ? unknownPerson : person;
+        record.TestDate = date < 1 ? TimeToStr(date) : DateTimeToStr(date);
+        record.HazardClassId = UniQuery->FieldByName(Column::kHazardClassId)->getAsInteger();
+        record.TestKind = RowText(Column::kTestKind);
+        ReadReviewTexts(record);
+        return true;
+    });
+    if (!complete) {
+        ShowWarning(Text(EIDS::ReviewRowIncomplete));
+    }
+    return complete;
+}
+
+void TDLG_EditRecord::ReadReviewTexts(CProtokoll& record) const {
+    record.CustApp = RowText(Column::kCustomer);
+    record.DevNoApp = RowText(Column::kDeviceNo);
+    record.DevTypeApp = RowText(Column::kDeviceType);
+    record.DevTypeIdApp = RowText(Column::kDeviceTypeId);
+    record.ManufacturerApp = RowText(Column::kManufacturer);
+    record.DevKindApp = RowText(Column::kDeviceKind);
+    record.LocApp = RowText(Column::kLocation);
+    record.CostApp = RowText(Column::kCostCentre);
+}
+
+void TDLG_EditRecord::fM_DataImportClick(TObject*) {
+    if (!ReadBackRecords()) {
+        return;
+    }
+    // The progress dialog lets messages run, and a second click must not start a second write inside the first.
+    setEnabled(false);
+    std::optional<UnicodeString> failure;
+    try {
+        Progress().PrepareGridWrite(kProgressSteps);
+        Progress().StartWithCursor();
+        WriteMarkedRecords();
+    } catch (...) {
+        failure = platform::CurrentExceptionMessage();
+    }
+    Progress().Finish();
+    setEnabled(true);
+    if (failure) {
+        ShowError(*failure);
+    }
+    Refresh();
+    FitColumnWidths();
+}
+
+void TDLG_EditRecord::WriteMarkedRecords() {
+    Progress().Step();
+    std::vector<CProtokoll> marked;
+    for (const CProtokoll& record : fRecords) {
+        if (record.DoImport && !record.IsImported) {
+            marked.push_back(Reviewed(record));
+            Progress().Step();
+        }
+    }
+    if (marked.empty()) {
+        return;
+    }
+    fTransfer->SetRecords(std::move(marked));
+    if (!fTransfer->WriteToHost(fTaskKindId)) {
+        return;
+    }
+
+    // The records first: whatever happens to the local table now, none of them is written twice.
+    const std::vector<std::int32_t>& written = fTransfer->GetWrittenPositions();
+    for (const std::int32_t pos : written) {
+        CProtokoll& record = fRecords.at(pos);
+        record = Reviewed(std::move(record));
+        record.IsImported = true;
+    }
+    UniConnection->ExecSQL(u"UPDATE RecordTable SET ISIMPORTED = 1" + WherePosIn({written.begin(), written.end()}));
+    CompleteFromHost();
+    Progress().Step();
+}

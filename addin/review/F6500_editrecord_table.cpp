@@ -1,0 +1,162 @@
+// The review's local table: its working copy, the fill, and the statements that run on it.
+
+#include <map>
+
+#include "BTL/forms/BTL_HourGlassCursor.h"
+#include "addin/parser/F6500_dates.h"
+#include "addin/parser/F6500_text.h"
+#include "addin/review/F6500_editrecord.h"
+#include "addin/review/F6500_review_columns.h"
+#include "addin/shell/F6500_ini_file.h"
+#include "addin/shell/F6500_messages.h"
+#include "addin/transfer/F6500_db_transfer.h"
+#include "addin_base/AWU_AddIn.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/win/Files.h"
+
+using namespace F6500;
+
+namespace {
+
+constexpr char16_t kTemplateName[] = u"F6500.DB";
+constexpr char16_t kWorkingCopyName[] = u"F6500.db";
+
+constexpr char16_t kInsertRow[] =
+    u"INSERT INTO RecordTable (POS, CUST_TESTDEV, DEV_NO_TESTDEV, TESTPERSON, TESTDATE, RESULT, DEV_TYPE_TESTDEV, "
+    u"LOC_TESTDEV, HAZARD_CLASS_NAME, TEST_KIND) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+}  // namespace
+
+UnicodeString TDLG_EditRecord::PrepareWorkingCopy() {
+    const UnicodeString workingCopy = ExtractFilePath(AWU::gAddIn->GetDataFileName()) + kWorkingCopyName;
+    const UnicodeString original = AWU::gAddIn->GetAddInPath() + kTemplateName;
+    // An installed template may be read-only, and its copy would be so too.
+    if (!CopyFile(original, workingCopy, false) || FileSetAttr(workingCopy, faArchive) != 0) {
+        throw Exception(ReplaceFirst(Text(EIDS::ReviewTemplateNotCopied), u"%1", original));
+    }
+    return workingCopy;
+}
+
+void TDLG_EditRecord::OpenReviewTable() {
+    UniConnection->Disconnect();
+    UniConnection->setProviderName(u"SQLite");
+    UniConnection->setDatabase(PrepareWorkingCopy());
+    UniConnection->setSpecificOption(u"ClientLibrary", AWU::gAddIn->GetAddInPath() + u"sqlite3.dll");
+    UniConnection->Connect();
+    // The rows are of no use after a crash, and a journal left on disk would be played into the next working copy.
+    UniConnection->ExecSQL(u"PRAGMA journal_mode = MEMORY");
+    UniConnection->ExecSQL(u"PRAGMA synchronous = OFF");
+
+    FillRecordTable();
+    CompleteFromHost();
+    Refresh();
+    FitColumnWidths();
+}
+
+void TDLG_EditRecord::FillRecordTable() {
+    const UnicodeString hazardClass = GetHazardClassName(0);
+    const UnicodeString testKind = CINIFile().DefaultTestKind;
+    std::map<UnicodeString, UnicodeString> persons;
+    std::vector<std::int32_t> undated;
+    RunBatch([&] {
+        for (std::int32_t pos = 0; pos < std::ssize(fRecords); ++pos) {
+            CProtokoll& record = fRecords[pos];
+            record.Pos = pos;
+            const TDateTime date = ParseDateTime(record.TestDate);
+            if (date == 0) {
+                undated.push_back(pos);
+                continue;
+            }
+            const auto [person, isNew] = persons.try_emplace(record.TesterName);
+            if (isNew) {
+                person->second = ResolveTestPerson(record.TesterName);
+            }
+            UniConnection->ExecSQL(kInsertRow,
+                                   {pos, record.Customer, record.DeviceNo, person->second, platform::ToFieldValue(date),
+                                    GetResultText(record), record.DeviceType, record.Location, hazardClass, testKind});
+        }
+    });
+    if (!undated.empty()) {
+        ShowWarning(ReplaceFirst(Text(EIDS::ReviewRecordsWithoutDate), u"%1", ListRecordNumbers(undated)));
+    }
+}
+
+UnicodeString TDLG_EditRecord::ResolveTestPerson(const UnicodeString& testerText) const {
+    if (testerText.IsEmpty()) {
+        return fLoginNameAsTester ? AWU::gAddIn->GetTesterName() : testerText;
+    }
+    AW::ARoObject* employee = fTransfer->FindEmployeeByName(testerText);
+    return employee ? EmployeeText(employee) : testerText;
+}
+
+UnicodeString TDLG_EditRecord::GetResultText(const CProtokoll& record) const {
+    return HasPassed(record) ? u"OK" : fNotPassedText;
+}
+
+void TDLG_EditRecord::RunBatch(const std::function<void()>& work) {
+    const BTL::CHourGlassCursorSQLWait cursor;
+    UniConnection->StartTransaction();
+    try {
+        work();
+    } catch (...) {
+        if (UniConnection->getInTransaction()) {
+            UniConnection->Commit();
+        }
+        throw;
+    }
+    UniConnection->Commit();
+}
+
+UnicodeString TDLG_EditRecord::WithFilters(UnicodeString statement) const {
+    const char16_t* joint = statement.Contains(u"WHERE") ? u" AND " : u" WHERE ";
+    for (const CFilter& filter : fFilters) {
+        statement += std::exchange(joint, u" AND ") + filter.Expression;
+    }
+    return statement;
+}
+
+void TDLG_EditRecord::RunStatement(const UnicodeString& statement, const TParamValues& params) {
+    UniConnection->ExecSQL(WithFilters(statement), params);
+}
+
+void TDLG_EditRecord::Refresh() {
+    HideLookupBox();
+    const TControlsPause pause(*UniQuery);
+    UniQuery->setSQL(WithFilters(u"SELECT * FROM RecordTable"));
+    UniQuery->Open();
+    // A row's bookmark is its POS.
+    if (UniQuery->BookmarkValid(fCurrentPos)) {
+        UniQuery->GotoBookmark(fCurrentPos);
+    }
+}
+
+std::int32_t TDLG_EditRecord::RowPos() const {
+    return UniQuery->FieldByName(Column::kPos)->getAsInteger();
+}
+
+UnicodeString TDLG_EditRecord::RowText(const UnicodeString& column) const {
+    return UniQuery->FieldByName(column)->getAsString();
+}
+
+bool TDLG_EditRecord::RowFlag(const UnicodeString& column) const {
+    return UniQuery->FieldByName(column)->getAsBoolean();
+}
+
+bool TDLG_EditRecord::ForEachRow(const std::function<bool(CProtokoll&)>& visit) {
+    const BTL::CHourGlassCursorSQLWait cursor;
+    for (int recNo = 1; recNo <= UniQuery->getRecordCount(); ++recNo) {
+        const TRowPeek row(*UniQuery, recNo);
+        if (!visit(fRecords.at(RowPos()))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+UnicodeString TDLG_EditRecord::WherePosIn(const std::vector<std::int64_t>& positions) {
+    UnicodeString list;
+    for (const std::int64_t pos : positions) {
+        list += (list.IsEmpty() ? u"" : u", ") + IntToStr(pos);
+    }
+    return u" WHERE POS IN ( " + list + u" )";
+}
