@@ -11,13 +11,14 @@ const bool registered = AW::RegisterClass<AwCDatabase>();
 }  // namespace
 
 AW::ARoObject* AwCDatabase::CreateObject(std::int32_t classId) {
+    // clang-format off
     switch (classId) {
 #define XQRO_BASE(...)
-#define XQRO_CLASS(id, Name, ...) \
-    case id: return new Name;     \
-        #include "hostlink/records/XQRO_Catalogue.inc"
+#define XQRO_CLASS(id, Name, ...) case id: return new Name;
+#include "hostlink/records/XQRO_Catalogue.inc"
         default: return nullptr;
     }
+    // clang-format on
 }
 
 }  // namespace XQRO
