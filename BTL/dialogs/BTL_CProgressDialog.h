@@ -13,26 +13,19 @@ enum EProgressException { kProgressCancelled };
 
 namespace BTL {
 
-/// Owns one progress dialog, which is declared in BTL_ProgressDLG.h. While there is no dialog the members here do
-/// nothing, so that an operation reports its progress in the same way whether or not anybody watches.
-class CProgressDialog : public GAuto_FormPtr<TProgressDLG> {
+/// Owns one progress dialog. While there is no dialog the members here do nothing, so that an operation reports its
+/// progress in the same way whether or not anybody watches.
+template <class Dialog, class Count>
+class GProgressDialog : public GAuto_FormPtr<Dialog> {
 public:
-    explicit CProgressDialog(bool create = true);
-    ~CProgressDialog() override;
-
-    void Prepare(int max, bool cancelRaises, bool showCancel, const UnicodeString& caption, const UnicodeString& text1,
-                 const UnicodeString& text2, const TStrings* lines, int width);
-    void Start(int max);
+    void Prepare(Count max, bool cancelRaises, bool showCancel, const UnicodeString& caption,
+                 const UnicodeString& text1, const UnicodeString& text2, const TStrings* lines, int width);
+    void Start(Count max);
     void Stop();
     void ThrowIfUserCancel() const;
     void IncPosition(int delta);
     void UserCancelClick();
 
-    /// Without a dialog, maximum and position are the largest int.
-    int getMax() const;
-    void setMax(int max);
-    int getPosition() const;
-    void setPosition(int position);
     int getWidth() const;
     void setWidth(int width);
     bool getUserCancel() const;
@@ -42,13 +35,36 @@ public:
     UnicodeString getText2() const;
     void setText2(const UnicodeString& text) { SetText(2, text); }
 
-    void SetText_V(int line, const char* format, std::va_list arguments);
-    void SetText_V(int line, const char16_t* format, std::va_list arguments);
-    void SetText_VA(int line, const char* format, ...);
-    void SetText_VA(int line, const char16_t* format, ...);
+    template <class Char>
+    void SetText_V(int line, const Char* format, std::va_list arguments) {
+        SetText(line, FormatStringV(format, arguments));
+    }
+    template <class Char, class... Values>
+    void SetText_VA(int line, const Char* format, Values... values) {
+        SetText(line, FormatString(format, values...));
+    }
+
+protected:
+    using GFormHolder<Dialog>::heldForm;
+
+    explicit GProgressDialog(bool create);
+    ~GProgressDialog() override;
 
 private:
     void SetText(int line, const UnicodeString& text);
+};
+
+/// Its dialog is declared in BTL_ProgressDLG.h.
+class CProgressDialog : public GProgressDialog<TProgressDLG, int> {
+public:
+    explicit CProgressDialog(bool create = true);
+    ~CProgressDialog() override;
+
+    /// Without a dialog, maximum and position are the largest int.
+    int getMax() const;
+    void setMax(int max);
+    int getPosition() const;
+    void setPosition(int position);
 };
 
 }  // namespace BTL

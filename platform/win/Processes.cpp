@@ -231,6 +231,16 @@ std::uint32_t GetCurrentProcessId() {
     return getpid();
 }
 
+UnicodeString GetCommandLineW() {
+    std::ifstream file("/proc/self/cmdline");
+    std::string line;
+    for (std::string argument; std::getline(file, argument, '\0');) {
+        const bool quoted = argument.empty() || argument.find(' ') != std::string::npos;
+        line += (line.empty() ? "" : " ") + (quoted ? '"' + argument + '"' : argument);
+    }
+    return FromUtf8(line);
+}
+
 bool SetPriorityClass(std::uint32_t priorityClass) {
     const auto* wanted = std::ranges::find(kPriorityClasses, priorityClass, &PriorityClass::id);
     if (wanted == std::end(kPriorityClasses)) {

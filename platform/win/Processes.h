@@ -59,6 +59,8 @@ std::optional<std::vector<PROCESSENTRY32W>> CreateProcessSnapshot();
 UnicodeString GetProcessBaseName(std::uint32_t processId);
 
 std::uint32_t GetCurrentProcessId();
+/// The program and its arguments, for showing. One that is empty or holds a blank stands in quotes.
+UnicodeString GetCommandLineW();
 
 // Priorities are nice values. Raising one again needs a privilege that an ordinary user lacks.
 constexpr std::uint32_t NORMAL_PRIORITY_CLASS = 0x20;
