@@ -151,6 +151,7 @@ public:
     /// Brackets, which nest, around changes that are to be announced as one.
     void BeginUpdate() { ++updateCount_; }
     void EndUpdate();
+    bool isUpdating() const { return updateCount_ > 0; }
     /// Announces a change of the list or of an item.
     void Changed();
 
