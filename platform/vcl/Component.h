@@ -32,8 +32,9 @@ public:
 
     /// Makes `delete` run BeforeDestruction while the object is still whole.
     static void operator delete(TComponent* component, std::destroying_delete_t);
-    static void* operator new(std::size_t size);
-    static void operator delete(void* storage);
+    /// The plain pair, for a constructor that throws.
+    static void* operator new(std::size_t size) { return GetMem(size); }
+    static void operator delete(void* storage) { FreeMem(storage); }
 
     /// A new component with this one as its owner: `fTimer = AddComponent<TTimer>(u"fTimer")`.
     template <class T>
@@ -83,6 +84,8 @@ protected:
 private:
     template <class T>
     friend class platform::Weak;
+
+    void MarkDestroying();
 
     TComponent* owner_;
     std::vector<TComponent*> components_;

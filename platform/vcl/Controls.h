@@ -169,6 +169,7 @@ private:
     friend class TWinControl;
     friend class TCustomForm;
     friend class TStyleManager;
+    friend class TcxLookAndFeel;
     friend class platform::Input;
 
     void OwnFontChanged(TObject* sender);
@@ -290,6 +291,10 @@ private:
     friend class platform::Input;
 
     void Realign(TControl* first);
+    /// For a walk during which handlers may free controls.
+    std::vector<platform::Weak<TControl>> SnapshotOfControls() const { return {controls_.begin(), controls_.end()}; }
+    /// Leaves the form without an active control if that lies in this one.
+    void DropFocus();
     void ListTabOrder(std::vector<TWinControl*>& list) const;
 
     std::vector<TControl*> controls_;

@@ -110,7 +110,8 @@ private:
     void FollowWindow();
     /// Asks the two close events. The form may be gone afterwards.
     TCloseAction AskToClose();
-    void RunModalLoop(TModalResult& result);
+    TModalResult RunModalLoop();
+    void MoveToFront();
     void FocusWidget();
     TButton* FindButton(bool (TButton::*role)() const) const;
 

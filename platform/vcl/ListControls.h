@@ -54,6 +54,7 @@ public:
     void setStyle(TComboBoxStyle style);
     UnicodeString getText() const override;
     void setText(const UnicodeString& text) override;
+    void setItemIndex(int index) override;
     void Clear() override;
 
     void SimulateInput(const UnicodeString& text) override;

@@ -5,7 +5,12 @@
 
 #include <deque>
 
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/Types.h"
+
+class TComponent;
+class TControl;
+class TCustomForm;
+class TGraphic;
 
 namespace platform {
 
@@ -16,7 +21,7 @@ void EnterText(TComponent* component, const UnicodeString& text);
 /// Sends a virtual key, or the keys for a text, to the active control.
 void PressKey(TCustomForm& form, std::uint16_t key, TShiftState shift = {});
 void TypeText(TCustomForm& form, const UnicodeString& text);
-/// Presses and releases a mouse button at this place in the control.
+/// Presses and releases a mouse button at this place in the control; with ssDouble it is a double click.
 void ClickMouse(TControl* control, TPoint place, TMouseButton button = mbLeft, TShiftState shift = {});
 
 /// The control as it looks now.

@@ -20,8 +20,9 @@ public:
     ~TThread() override;
 
     static void operator delete(TThread* thread, std::destroying_delete_t);
-    static void* operator new(std::size_t size);
-    static void operator delete(void* storage);
+    /// The plain pair, for a constructor that throws.
+    static void* operator new(std::size_t size) { return GetMem(size); }
+    static void operator delete(void* storage) { FreeMem(storage); }
 
     void AfterConstruction() override;
 
@@ -46,6 +47,8 @@ public:
     /// Runs the method in the main thread's message pump, waits for it, and passes on its exception. On the main thread
     /// it runs at once. A call that has not begun when the thread is freed is dropped.
     void Synchronize(TThreadMethod method);
+    /// The same from any thread; `thread` may be null.
+    static void Synchronize(TThread* thread, TThreadMethod method);
 
 protected:
     virtual void Execute() = 0;

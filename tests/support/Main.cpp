@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "platform/vcl/Forms.h"
 #include "platform/win/Clock.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Testing.h"
@@ -10,6 +11,11 @@ class UserWhoExpectsNothing : public test::ScriptedUser {
     int AnswerMessageBox(const platform::Message& message) override {
         ADD_FAILURE() << "Unexpected message box: " << ToUtf8(message.text);
         return ScriptedUser::AnswerMessageBox(message);
+    }
+
+    void OperateForm(TCustomForm& form) override {
+        ADD_FAILURE() << "Unexpected form: " << ToUtf8(form.getName());
+        form.Close();
     }
 };
 

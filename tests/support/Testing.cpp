@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Forms.h"
 
 void PrintTo(const UnicodeString& text, std::ostream* out) {
     *out << 'u' << testing::PrintToString(ToUtf8(text));
@@ -29,6 +30,17 @@ int ScriptedUser::AnswerMessageBox(const platform::Message& message) {
     const int answer = answers.front();
     answers.pop_front();
     return answer;
+}
+
+void ScriptedUser::OperateForm(TCustomForm& form) {
+    const platform::Weak<TCustomForm> alive = &form;
+    forms.push_back(form.getName());
+    if (onForm) {
+        onForm(form);
+    }
+    if (alive) {
+        steps.Operate(form);
+    }
 }
 
 bool ScriptedUser::Saw(const UnicodeString& part) const {

@@ -97,6 +97,7 @@ QColor ToQt(TColor color);
 QFont ToQt(const TFont* font);
 Qt::CursorShape ToQt(TCursor cursor);
 Qt::Alignment ToQt(TAlignment alignment);
+Qt::KeyboardModifiers ToQt(TShiftState shift);
 TShiftState FromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = {});
 
 inline QRect ToQt(const TRect& rect) {

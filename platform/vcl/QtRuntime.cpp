@@ -1,0 +1,148 @@
+// The life of Qt in the process.
+
+#include <atomic>
+#include <clocale>
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "platform/vcl/Thread.h"
+#include "platform/vcl/private/Runtime.h"
+
+namespace platform {
+namespace {
+
+constexpr int kMenuFontHeight = -12;
+
+class QtApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (!IsMainThread()) {
+            return QApplication::notify(receiver, event);
+        }
+        const CallFromQt call;
+        bool swallowed = false;
+        if (receiver->isWidgetType()) {
+            swallowed = true;
+            Guarded([&] { swallowed = Input::Filter(static_cast<QWidget*>(receiver), event); });
+        } else if (receiver == this && event->type() == QEvent::User) {
+            Guarded(RunPostedWork);
+        }
+        return swallowed || QApplication::notify(receiver, event);
+    }
+};
+
+// Qt and what was retired are never destroyed: at the end of the process Qt's own statics may already be gone.
+std::atomic<QtApplication*> qt = nullptr;
+std::atomic<bool> finished = false;
+int callDepth = 0;
+
+std::vector<QObject*>& Retired() {
+    static auto* retired = new std::vector<QObject*>;
+    return *retired;
+}
+
+/// The main thread's thread-local objects are destroyed before any static one, so Qt is still whole here.
+struct Finisher {
+    ~Finisher() {
+        Application->DestroyComponents();
+        SetMessageBoxPresenter(nullptr);
+        finished = true;
+    }
+};
+
+bool HasDisplay() {
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                               [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
+}
+
+/// Off the screen Qt complains about each window that it cannot raise or limit.
+void PrintQtMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (!message.startsWith("This plugin does not support")) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+    }
+}
+
+/// The buttons of message boxes and the file dialog speak the system's language.
+void InstallTranslations(QApplication* application) {
+    auto* translator = new QTranslator(application);
+    if (translator->load(QLocale::system(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+    }
+}
+
+}  // namespace
+
+void StartQt(bool offScreen) {
+    if (qt) {
+        return;
+    }
+    if (!IsMainThread()) {
+        throw EInvalidOperation(u"The user interface can be started only on the main thread");
+    }
+    static QByteArray name = ToUtf8(Application->getTitle()).c_str();
+    static char platformOption[] = "-platform";
+    static char offScreenPlatform[] = "offscreen";
+    static char* arguments[] = {name.data(), platformOption, offScreenPlatform, nullptr};
+    static int count = offScreen || !HasDisplay() ? 3 : 1;
+
+    qInstallMessageHandler(PrintQtMessage);
+    qt = new QtApplication(count, arguments);
+    // Qt has just taken over the environment's locale, and the C library must go on writing numbers with '.'.
+    std::setlocale(LC_NUMERIC, "C");
+
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(MakePalette(IsDark(nullptr)));
+    TFont font;
+    font.setHeight(kMenuFontHeight);
+    QApplication::setFont(ToQt(&font));
+    InstallTranslations(qt);
+    SetMessageBoxPresenter(PresentMessageBox);
+    thread_local const Finisher finisher;
+}
+
+void EnsureQt() {
+    StartQt(false);
+}
+
+bool IsQtRunning() {
+    return qt && !finished;
+}
+
+bool IsQtFinished() {
+    return finished;
+}
+
+void WakeMainThread() {
+    if (IsQtRunning()) {
+        QCoreApplication::postEvent(qt, new QEvent(QEvent::User));
+    }
+}
+
+CallFromQt::CallFromQt() {
+    ++callDepth;
+}
+
+CallFromQt::~CallFromQt() {
+    --callDepth;
+}
+
+void Retire(QObject* object) {
+    Retired().push_back(object);
+    if (!finished) {
+        object->blockSignals(true);
+        DeleteRetired();
+    }
+}
+
+void DeleteRetired() {
+    if (callDepth == 0 && !finished) {
+        qDeleteAll(std::exchange(Retired(), {}));
+    }
+}
+
+}  // namespace platform
