@@ -109,3 +109,13 @@ int Ci18nRep::MessageBox3_VASect(const UnicodeString& section, const UnicodeStri
     BTL_FILL_FORMAT(text, flags);
     return CMsgBoxExRep::MessageBox2(text, caption, flags);
 }
+
+int Ci18nRep::MessageDlg(const UnicodeString& id, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext) {
+    return CMsgBoxExRep::MessageDlg(EntryOrPlace(id, __LINE__), type, buttons, helpContext);
+}
+
+int Ci18nRep::MessageDlg_VA(const UnicodeString& id, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext, ...) {
+    UnicodeString text = EntryOrPlace(id, __LINE__);
+    BTL_FILL_FORMAT(text, helpContext);
+    return CMsgBoxExRep::MessageDlg(text, type, buttons, helpContext);
+}

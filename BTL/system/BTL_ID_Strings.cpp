@@ -98,6 +98,21 @@ int AID_Strings::MessageBox3_VA(int id, const UnicodeString& caption, int flags,
     return BTL::MessageBoxW(text, caption, flags);
 }
 
+int AID_Strings::MessageDlg(int id, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext) {
+    return ::MessageDlg(GetString(id), type, buttons, helpContext);
+}
+
+int AID_Strings::MessageDlg_V(int id, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext,
+                              std::va_list arguments) {
+    return ::MessageDlg(GetString_V(id, arguments), type, buttons, helpContext);
+}
+
+int AID_Strings::MessageDlg_VA(int id, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext, ...) {
+    UnicodeString text = GetString(id);
+    BTL_FILL_FORMAT(text, helpContext);
+    return ::MessageDlg(text, type, buttons, helpContext);
+}
+
 void AID_Strings::ThrowMessage(const UnicodeString& text, int helpContext) {
     throw Exception(text, helpContext);
 }
@@ -114,6 +129,19 @@ void AID_Strings::ThrowMessage_VA(int id, int helpContext, ...) {
     UnicodeString text = GetString(id);
     BTL_FILL_FORMAT(text, helpContext);
     ThrowMessage(text, helpContext);
+}
+
+UnicodeString AID_Strings::InputBox(int captionId, int promptId, const UnicodeString& def) {
+    return ::InputBox(GetString(captionId), GetString(promptId), def);
+}
+
+UnicodeString AID_Strings::InputBox(int captionId, int promptId, int defaultId) {
+    return InputBox(captionId, promptId, GetString(defaultId));
+}
+
+bool AID_Strings::InputQuery(int captionId, int promptId, UnicodeString& value) {
+    value = {};
+    return ::InputQuery(GetString(captionId), GetString(promptId), value);
 }
 
 }  // namespace BTL

@@ -2,16 +2,17 @@
 
 #include "BTL/system/BTL_FillFormat.h"
 #include "BTL/text/BTL_STR_Escapes.h"
+#include "platform/vcl/Application.h"
 #include "platform/win/Module.h"
 
 namespace BTL {
 
 int MessageBoxW(const UnicodeString& text, int flags) {
-    return MessageBoxW(text, UnicodeString(), flags);
+    return MessageBoxW(text, Application->getTitle(), flags);
 }
 
 int MessageBoxW(const UnicodeString& text, const UnicodeString& caption, int flags) {
-    return ::MessageBoxW(text, caption, flags);
+    return Application->MessageBox(text, caption, flags);
 }
 
 int MessageBox1(const UnicodeString& text, int flags) {

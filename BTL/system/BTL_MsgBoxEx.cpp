@@ -34,6 +34,17 @@ int CMsgBoxExRep::MessageBox3_VA(const UnicodeString& format, const UnicodeStrin
     return MessageBox3(text, caption, flags);
 }
 
+int CMsgBoxExRep::MessageDlg(const UnicodeString& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext) {
+    return ::MessageDlg(text, type, helpContext != 0 ? buttons | mbHelp : buttons, helpContext);
+}
+
+int CMsgBoxExRep::MessageDlg_VA(const UnicodeString& format, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext,
+                                ...) {
+    UnicodeString text = format;
+    BTL_FILL_FORMAT(text, helpContext);
+    return MessageDlg(text, type, buttons, helpContext);
+}
+
 void CMsgBoxExRep::ThrowMessage(const UnicodeString& text, int helpContext) {
     throw Exception(text, helpContext);
 }

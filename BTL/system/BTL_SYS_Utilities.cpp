@@ -5,6 +5,7 @@
 #include "BTL/system/BTL_PathsUtilities.h"
 #include "BTL/system/WIN_Error.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Application.h"
 #include "platform/win/Files.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Shell.h"
@@ -60,6 +61,13 @@ UnicodeString GetProcessName(std::uint32_t processId) {
 bool ProcessIsRunning(const UnicodeString& name) {
     const auto processes = CreateProcessSnapshot();
     return processes && std::ranges::count(*processes, name, &PROCESSENTRY32W::szExeFile) > 0;
+}
+
+void RestartApplication() {
+    if (const int result = ShellExecute({}, GetModuleFileName(nullptr)); result <= kShellErrorLimit) {
+        WIN::ThrowSystemError(result, u"ShellExecute");
+    }
+    Application->Terminate();
 }
 
 UnicodeString GetSystemMessage(std::uint32_t code) {

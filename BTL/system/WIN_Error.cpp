@@ -5,6 +5,7 @@
 #include "BTL/system/BTL_MessageBox.h"
 #include "BTL/system/BTL_Paths.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Application.h"
 #include "platform/win/LastError.h"
 
 namespace WIN {
@@ -14,7 +15,10 @@ void ReportLastError(const UnicodeString& place) {
     if (::GetLastError() == ERROR_SUCCESS) {
         return;
     }
-    throw XLastError(place);
+    if (!Application->getTerminated()) {
+        throw XLastError(place);
+    }
+    BTL::MessageBoxW(place + GetLastError(), u"LastError", MB_ICONHAND);
 }
 
 }  // namespace
