@@ -4,6 +4,7 @@
 #include "BTL/system/BTL_MsgBoxEx.h"
 #include "BTL/system/WIN_Error.h"
 #include "platform/rtl/Lists.h"
+#include "platform/vcl/Forms.h"
 #include "platform/win/LastError.h"
 #include "platform/win/Module.h"
 #include "tests/BTL/system/Helpers.h"
@@ -13,7 +14,6 @@
 namespace {
 
 using test::Raised;
-using testing::ElementsAre;
 
 class Texts : public testing::Test {
 protected:
@@ -64,6 +64,15 @@ public:
     UnicodeString GetString(int id) override { return id == 1 ? u"%s: %d" : id == 2 ? u" " : u""; }
 };
 
+TEST_F(Texts, AHelpContextAddsTheButtonExceptForNumberedTexts) {
+    Ci18nRep::MessageDlg(u"IDS_OK", mtWarning, mbOK, 0);
+    EXPECT_EQ(Last().helpContext, std::nullopt);
+    Ci18nRep::MessageDlg(u"IDS_OK", mtWarning, mbOK, 5);
+    EXPECT_EQ(Last().helpContext, 5);
+    CNumberedTexts().MessageDlg(2, mtWarning, mbOK, 5);
+    EXPECT_EQ(Last().helpContext, std::nullopt);
+}
+
 TEST_F(Texts, NumberedTextsAreFormattedAndListed) {
     CNumberedTexts texts;
     EXPECT_EQ(texts.GetStringDef(2, u"def") + texts.GetStringDef(3, u"def"), u" def");
@@ -79,6 +88,14 @@ TEST_F(Texts, NumberedTextsAreFormattedAndListed) {
     EXPECT_EQ(list.getCommaText(), u"A,B");
     EXPECT_EQ(reinterpret_cast<std::intptr_t>(list.getObject(0)), 7);
     EXPECT_EQ(list.getObject(1), nullptr);
+}
+
+TEST_F(Texts, ACancelledQueryLeavesTheValueEmpty) {
+    user.onForm = [](TCustomForm& form) { form.Close(); };
+    UnicodeString value = u"former";
+    EXPECT_FALSE(CNumberedTexts().InputQuery(1, 2, value));
+    EXPECT_EQ(value, u"");
+    EXPECT_EQ(CNumberedTexts().InputBox(2, 2, 1), u"%s: %d");
 }
 
 TEST_F(Texts, ErrorsOfANamedFunctionComeFromTheFileOfTheLanguage) {
