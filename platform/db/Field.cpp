@@ -13,18 +13,6 @@ namespace {
 
 constexpr int kStoredDateLength = 10;
 
-TDateTime ParseStoredDate(const UnicodeString& text) {
-    const QString stored = platform::ToQt(text);
-    const QDate date = QDate::fromString(stored.left(kStoredDateLength), Qt::ISODate);
-    const QString timeText = stored.mid(kStoredDateLength + 1);
-    const QTime time = timeText.isEmpty() ? QTime(0, 0) : QTime::fromString(timeText, Qt::ISODate);
-    if (!date.isValid() || !time.isValid()) {
-        throw EConvertError(u"'" + text + u"' is not a valid date and time");
-    }
-    return ComposeDateTime(EncodeDate(date.year(), date.month(), date.day()),
-                           EncodeTime(time.hour(), time.minute(), time.second(), time.msec()));
-}
-
 bool IsBlank(const TFieldValue& value) {
     const auto* text = std::get_if<UnicodeString>(&value);
     return text ? text->IsEmpty() : std::holds_alternative<std::monostate>(value);
@@ -36,6 +24,18 @@ TFieldValue platform::ToFieldValue(TDateTime value) {
     const TDateTimeParts parts = DecodeDateTime(value);
     return FormatString(u"%04d-%02d-%02d %02d:%02d:%02d", parts.year, parts.month, parts.day, parts.hour, parts.minute,
                         parts.second);
+}
+
+TDateTime platform::ParseStoredDate(const UnicodeString& text) {
+    const QString stored = ToQt(text);
+    const QDate date = QDate::fromString(stored.left(kStoredDateLength), Qt::ISODate);
+    const QString timeText = stored.mid(kStoredDateLength + 1);
+    const QTime time = timeText.isEmpty() ? QTime(0, 0) : QTime::fromString(timeText, Qt::ISODate);
+    if (!date.isValid() || !time.isValid()) {
+        throw EConvertError(u"'" + text + u"' is not a valid date and time");
+    }
+    return ComposeDateTime(EncodeDate(date.year(), date.month(), date.day()),
+                           EncodeTime(time.hour(), time.minute(), time.second(), time.msec()));
 }
 
 TField::TField(TDataSet& dataSet, int index, UnicodeString name, TFieldType type)
@@ -94,7 +94,7 @@ TDateTime TField::getAsDateTime() const {
         return {};
     }
     if (const auto* text = std::get_if<UnicodeString>(&value)) {
-        return ParseStoredDate(*text);
+        return platform::ParseStoredDate(*text);
     }
     const auto* real = std::get_if<double>(&value);
     return real ? *real : static_cast<double>(getAsLargeInt());

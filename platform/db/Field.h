@@ -56,5 +56,7 @@ namespace platform {
 
 /// The stored form of a date.
 TFieldValue ToFieldValue(TDateTime value);
+/// The way back. Raises EConvertError for a text that is no such date.
+TDateTime ParseStoredDate(const UnicodeString& text);
 
 }  // namespace platform

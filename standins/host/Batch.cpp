@@ -1,0 +1,166 @@
+#include "standins/host/Batch.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Script.h"
+#include "platform/win/UiScript.h"
+#include "standins/host/AddInModule.h"
+
+namespace host {
+namespace {
+
+constexpr std::int32_t kFirstImportCommand = 200;
+constexpr std::int32_t kLastImportCommand = 204;
+
+void Print(const char* label, UnicodeString text, std::FILE* stream = stdout) {
+    text = StringReplace(text, sLineBreak, u" ", rfReplaceAll);
+    std::ranges::replace_if(
+        text, [](char16_t character) { return character < u' '; }, u' ');
+    std::fprintf(stream, "%s: %s\n", label, ToUtf8(text).c_str());
+    std::fflush(stream);
+}
+
+const char* Label(platform::MessageKind kind) {
+    switch (kind) {
+        case platform::MessageKind::Warning: return "warning";
+        case platform::MessageKind::Error: return "error";
+        case platform::MessageKind::Confirmation: return "confirmation";
+        default: return "information";
+    }
+}
+
+std::optional<UnicodeString> UnlessEmpty(const UnicodeString& path) {
+    return path.IsEmpty() ? std::nullopt : std::optional(path);
+}
+
+class Batch : public platform::UiScript {
+public:
+    Batch(Host& host, const Options& options) : host_(host), options_(options) {
+        for (const UnicodeString& step : options.steps) {
+            steps_.Add(step);
+        }
+        platform::SetUiScript(this);
+        Application->setOnException(Bind<&Batch::ExceptionArrived>(this));
+    }
+
+    ~Batch() override {
+        Application->setOnException(nullptr);
+        platform::SetUiScript(nullptr);
+    }
+
+    bool Run() {
+        {
+            const AddInModule module(host_);
+            // A command would work on the wrong tester, or none.
+            if (!options_.detect || Guarded([&] { return DetectAndMeasure(); })) {
+                RunCommand();
+            }
+        }
+        for (const UnicodeString& step : steps_.getRemaining()) {
+            Print("host", u"no dialog took the step " + step, stderr);
+        }
+        return !failed_;
+    }
+
+private:
+    int AnswerMessageBox(const platform::Message& message) override {
+        Print(Label(message.kind), message.text);
+        const auto agreeing = std::ranges::find_if(message.buttons, [](int id) { return id == IDOK || id == IDYES; });
+        return agreeing == message.buttons.end() ? message.defaultButton : *agreeing;
+    }
+
+    void OperateForm(TCustomForm& form) override { steps_.Operate(form); }
+    std::optional<UnicodeString> ChooseFile() override { return UnlessEmpty(options_.file); }
+    std::optional<UnicodeString> ChooseFolder() override { return UnlessEmpty(options_.folder); }
+
+    void ExceptionArrived(TObject*, const UnicodeString& message) {
+        failed_ = true;
+        Print("error", message);
+    }
+
+    /// Runs work that answers whether it succeeded.
+    bool Guarded(auto work) {
+        try {
+            if (work()) {
+                return true;
+            }
+        } catch (...) {
+            Application->HandleException(nullptr);
+        }
+        failed_ = true;
+        return false;
+    }
+
+    bool DetectAndMeasure() {
+        const std::vector<Tester*> found = host_.testers.Detect();
+        if (found.empty()) {
+            Print("host", u"no tester was found", stderr);
+            return false;
+        }
+        for (const Tester* tester : found) {
+            Print("tester", host_.testers.Model(*tester) + u" on " + host_.testers.Port(*tester));
+        }
+        for (const UnicodeString& function : options_.measurements) {
+            Guarded([&] { return Measure(*found.front(), function); });
+        }
+        return true;
+    }
+
+    bool Measure(const Tester& tester, const UnicodeString& function) {
+        const auto results = host_.testers.Measure(tester, function);
+        if (!results) {
+            Print("host", function + u" was not measured", stderr);
+            return false;
+        }
+        for (const AW::CResultBlock& result : *results) {
+            Print("result", ResultText(result));
+        }
+        return true;
+    }
+
+    void RunCommand() {
+        if (!options_.command) {
+            return;
+        }
+        const std::int32_t command = *options_.command;
+        const MenuEntry* entry = host_.menus.Find(command);
+        if (!entry) {
+            throw std::invalid_argument("no menu entry has the command " + std::to_string(command));
+        }
+        const int commitsBefore = host_.storage.Commits();
+        const std::int64_t reportsBefore = host_.storage.CommittedReports();
+        host_.storage.FailWrite(options_.failingWrite);
+        Guarded([&] {
+            if (!entry->Item().getEnabled()) {
+                throw Exception(u"The menu entry is switched off.");
+            }
+            host_.menus.Click(*entry);
+            return true;
+        });
+        Guarded([&] {
+            host_.EndCommand();
+            return true;
+        });
+        if (command >= kFirstImportCommand && command <= kLastImportCommand) {
+            Print("reports written", IntToStr(host_.storage.CommittedReports() - reportsBefore));
+            failed_ |= host_.storage.Commits() == commitsBefore;
+        }
+    }
+
+    Host& host_;
+    const Options& options_;
+    platform::FormSteps steps_;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+bool RunBatch(Host& host, const Options& options) {
+    Application->Initialize(/*offScreen*/ true);
+    return Batch(host, options).Run();
+}
+
+}  // namespace host

@@ -1,0 +1,24 @@
+#include "standins/host/Misuse.h"
+
+#include <cstdio>
+
+#include "platform/rtl/Exceptions.h"
+
+namespace host {
+namespace {
+
+int count = 0;
+
+}  // namespace
+
+void ReportMisuse(const UnicodeString& text) {
+    ++count;
+    std::fprintf(stderr, "host: misuse: %s\n", ToUtf8(text).c_str());
+    throw Exception(text);
+}
+
+int MisuseCount() {
+    return count;
+}
+
+}  // namespace host

@@ -1,0 +1,220 @@
+#include "standins/host/Records.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace host {
+namespace {
+
+/// True when that changed a text.
+bool NarrowTexts(Row& key) {
+    bool changed = false;
+    for (TFieldValue& value : key) {
+        if (auto* text = std::get_if<UnicodeString>(&value)) {
+            const UnicodeString narrowed = AnsiString(*text);
+            changed |= std::exchange(*text, narrowed) != narrowed;
+        }
+    }
+    return changed;
+}
+
+}  // namespace
+
+template <class T, class NewObject>
+T& Records::Make(const RecordClass& type, const NewObject& newPlainObject) {
+    AW::THandle handle = nullptr;
+    if (const auto* database = objects_.Find<DatabaseLink>(factory_)) {
+        handle = addIn_.Call(AW::Entry::RoDatabase::NewRoObject, database->Wrapper<AW::CRoDatabase>(), type.id);
+    }
+    T& object = handle ? objects_.Get<T>(handle) : objects_.Add<T>();
+    if (!handle) {
+        object.wrapper = addIn_.Call(newPlainObject, object.handle);
+    }
+    object.type = &type;
+    object.values.resize(type.columns.size());
+    object.touchedIn = transaction_;
+    return object;
+}
+
+Record& Records::Create(const RecordClass& table) {
+    return *records_.emplace_back(&Make<Record>(table, AW::Entry::RoRecord::NewObject));
+}
+
+Record* Records::Fetch(const RecordClass& table, std::int64_t id) {
+    auto& cached = byId_[table.id];
+    if (const auto found = cached.find(id); found != cached.end()) {
+        return found->second;
+    }
+    std::optional<Row> row = storage_.Read(table, id);
+    if (!row) {
+        return nullptr;
+    }
+    Record& record = Create(table);
+    record.values = std::move(*row);
+    return cached[id] = &record;
+}
+
+std::vector<std::int64_t> Records::Search(const RecordClass& table, std::span<const std::int32_t> keyFields, Row key,
+                                          std::span<const std::int32_t> orderFields) {
+    std::vector<std::int64_t> ids = storage_.Search(table, keyFields, key, orderFields);
+    return ids.empty() && NarrowTexts(key) ? storage_.Search(table, keyFields, key, orderFields) : ids;
+}
+
+void Records::Set(Record& record, int slot, TFieldValue value) {
+    if (slot == 0) {
+        ReportMisuse(u"The id of a record is the host's to give.");
+    }
+    if (record.values[slot] != value) {
+        record.values[slot] = std::move(value);
+        record.changed = true;
+        record.touchedIn = transaction_;
+    }
+}
+
+bool Records::Save(Record& record) {
+    record.touchedIn = transaction_;
+    if (!record.IsStored()) {
+        storage_.Insert(*record.type, record.values);
+        byId_[record.type->id][record.Id()] = &record;
+    } else if (record.changed && !storage_.Update(*record.type, record.values)) {
+        return false;
+    }
+    record.changed = false;
+
+    for (List* list : record.lists) {
+        list->values.front() = record.Id();
+        list->touchedIn = transaction_;
+        for (Record* item : list->items) {
+            Set(*item, item->type->SlotOf(list->type->IdName()), record.Id());
+            if (!Save(*item)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+RoObject* Records::Follow(Record& record, const Reference& reference) {
+    const RecordClass& target = ClassOf(reference.target);
+    if (target.items) {
+        List& list = ListOf(record, target);
+        Reload(list);
+        return &list;
+    }
+    const auto* id = std::get_if<std::int64_t>(&record.values[record.type->SlotOf(reference.column)]);
+    return id ? Fetch(target, *id) : nullptr;
+}
+
+void Records::Refer(Record& record, const Reference& reference, const Record* target) {
+    if (reference.column.IsEmpty() || (target && (target->type->id != reference.target || !target->IsStored()))) {
+        ReportMisuse(u"A reference of " + record.type->name + u" can lead only to a saved record of its class.");
+    }
+    Set(record, record.type->SlotOf(reference.column), target ? target->values.front() : TFieldValue());
+}
+
+void Records::Append(List& list, Record& item) {
+    if (item.type->id != list.type->items) {
+        ReportMisuse(list.type->name + u" cannot hold a record of " + item.type->name + u".");
+    }
+    if (std::ranges::find(list.items, &item) == list.items.end()) {
+        list.items.push_back(&item);
+        list.touchedIn = transaction_;
+        item.changed = true;
+    }
+}
+
+List& Records::ListOf(Record& parent, const RecordClass& type) {
+    if (const auto found = std::ranges::find(parent.lists, &type, &List::type); found != parent.lists.end()) {
+        return **found;
+    }
+    List& list = Make<List>(type, AW::Entry::RoContainer::NewObject);
+    list.parent = &parent;
+    lists_.push_back(&list);
+    parent.lists.push_back(&list);
+    return list;
+}
+
+/// The items become those in the database, followed by those that wait to be saved.
+void Records::Reload(List& list) {
+    list.values.front() = list.parent->values.front();
+    list.touchedIn = transaction_;
+    if (!list.parent->IsStored()) {
+        return;
+    }
+    const RecordClass& table = ClassOf(*list.type->items);
+    const std::int32_t parentField = table.columns[table.SlotOf(list.type->IdName())].field;
+    std::vector<Record*> items;
+    for (const std::int64_t id : storage_.Search(table, {&parentField, 1}, list.values)) {
+        if (Record* item = Fetch(table, id)) {
+            items.push_back(item);
+        }
+    }
+    for (Record* item : list.items) {
+        if (item->changed && std::ranges::find(items, item) == items.end()) {
+            items.push_back(item);
+        }
+    }
+    list.items = std::move(items);
+}
+
+void Records::Reload(Record& record) {
+    std::optional<Row> row = storage_.Read(*record.type, record.Id());
+    if (!row) {
+        byId_[record.type->id].erase(record.Id());
+    }
+    record.values = row ? std::move(*row) : Row(record.values.size());
+    record.changed = false;
+}
+
+Definition& Records::DefinitionOf(const RecordClass& type) {
+    Definition*& known = definitions_[type.id];
+    if (!known) {
+        auto& definition = objects_.Add<Definition>();
+        definition.type = &type;
+        known = &definition;
+        definition.wrapper = addIn_.Call(AW::Entry::RoObjectDef::NewObject, definition.handle);
+    }
+    return *known;
+}
+
+void Records::StartTransaction() {
+    storage_.StartTransaction();
+    ++transaction_;
+}
+
+void Records::Rollback() {
+    if (!storage_.InTransaction()) {
+        return;
+    }
+    storage_.Rollback();
+    for (Record* record : records_) {
+        if (record->touchedIn == transaction_ && record->IsStored()) {
+            Reload(*record);
+        }
+    }
+    for (List* list : lists_) {
+        if (list->touchedIn == transaction_) {
+            list->items.clear();
+            Reload(*list);
+        }
+    }
+}
+
+void Records::Clear() {
+    const auto free = [this](const RoObject* object) {
+        addIn_.Call(AW::Entry::RoObject::DelObject, object->Wrapper<AW::ARoObject>());
+        objects_.Remove(object->handle);
+    };
+    byId_.clear();
+    std::ranges::for_each(std::exchange(lists_, {}), free);
+    std::ranges::for_each(std::exchange(records_, {}), free);
+}
+
+void Records::ClearDefinitions() {
+    for (const auto& [id, definition] : std::exchange(definitions_, {})) {
+        addIn_.Call(AW::Entry::RoObjectDef::DelObject, definition->Wrapper<AW::CRoObjectDef>());
+        objects_.Remove(definition->handle);
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,236 @@
+#include "standins/host/Storage.h"
+
+#include <cstdio>
+
+#include "platform/db/private/Statement.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/win/Paths.h"
+#include "standins/host/Misuse.h"
+
+namespace host {
+namespace {
+
+constexpr int kSchemaVersion = 1;
+constexpr int kBusyMilliseconds = 5000;
+
+constexpr char16_t kInsertSnapshot[] =
+    uR"(
+INSERT INTO SNAPSHOT_DEVICE (REPORT_ID, DEV_NO, CUSTOMER, TYPE_NAME, LOCATION_NAME)
+SELECT REPORT_ID, DEV_NO, F_ACRONYM, TYPE_NAME, LOCATION_NAME
+FROM TEST_REPORT LEFT JOIN C_DEVICE USING (DEV_ID) LEFT JOIN C_CUSTOMER USING (CUST_ID)
+     LEFT JOIN C_DEV_TYPE USING (TYPE_ID) LEFT JOIN C_LOCATION USING (LOCATION_ID)
+WHERE REPORT_ID = ?)";
+
+/// The first column of every row. Running to the end frees the statement's locks.
+std::vector<std::int64_t> Run(platform::Statement& statement, const Row& values) {
+    std::vector<std::int64_t> numbers;
+    for (statement.Bind(values); statement.Step();) {
+        numbers.push_back(sqlite3_column_int64(statement.handle(), 0));
+    }
+    return numbers;
+}
+
+/// `describe(position)` for each position from `first` to `end`, with commas between.
+UnicodeString Listed(std::size_t first, std::size_t end, auto describe) {
+    UnicodeString list;
+    for (std::size_t i = first; i < end; ++i) {
+        list += (i == first ? u"" : u", ") + describe(i);
+    }
+    return list;
+}
+
+UnicodeString ColumnNames(const RecordClass& table) {
+    return Listed(0, table.columns.size(), [&](std::size_t i) { return Quoted(table.columns[i].name); });
+}
+
+UnicodeString SearchSql(const RecordClass& table, std::span<const std::int32_t> keyFields,
+                        std::span<const std::int32_t> orderFields) {
+    const auto name = [&](std::int32_t field) { return Quoted(table.columns[table.SlotOf(field)].name); };
+    UnicodeString sql = u"SELECT " + table.IdName() + u" FROM " + table.name + u" WHERE true";
+    for (const std::int32_t field : keyFields) {
+        sql += u" AND " + name(field) + u" = ?";
+    }
+    sql += u" ORDER BY ";
+    for (const std::int32_t field : orderFields) {
+        sql += name(field) + u", ";
+    }
+    return sql + table.IdName();
+}
+
+}  // namespace
+
+void Storage::Close::operator()(sqlite3* handle) const {
+    sqlite3_close_v2(handle);
+}
+
+Storage::Storage(const UnicodeString& fileName, const UnicodeString& language) {
+    sqlite3* handle = nullptr;
+    const int code = sqlite3_open_v2(platform::ToNativePath(fileName).c_str(), &handle,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    handle_.reset(handle);
+    if (code != SQLITE_OK) {
+        throw EDatabaseError(FromUtf8(sqlite3_errstr(code)) + u": " + fileName);
+    }
+    sqlite3_busy_timeout(handle, kBusyMilliseconds);
+    connection_.Borrow(handle);
+    // Room for the changes of a large import, so that they are written once.
+    Execute(u"PRAGMA cache_size = -32768");
+    CreateUnlessPresent(fileName, language);
+}
+
+Storage::~Storage() = default;
+
+void Storage::Execute(const UnicodeString& script) {
+    if (sqlite3_exec(handle_.get(), ToUtf8(script).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw EDatabaseError(FromUtf8(sqlite3_errmsg(handle_.get())));
+    }
+}
+
+void Storage::CreateUnlessPresent(const UnicodeString& fileName, const UnicodeString& language) {
+    Execute(u"BEGIN IMMEDIATE");
+    platform::Statement readVersion(handle_.get(), u"PRAGMA user_version");
+    const std::int64_t version = Run(readVersion, {}).at(0);
+    if (version == 0) {
+        Execute(CreationScript(language) + u"PRAGMA user_version = " + IntToStr(kSchemaVersion));
+    } else if (version != kSchemaVersion) {
+        throw EDatabaseError(u"The database was made by another version of the host: " + fileName);
+    }
+    Execute(u"COMMIT");
+}
+
+template <class MakeSql>
+platform::Statement& Storage::Prepared(std::vector<std::int32_t> key, Purpose purpose, MakeSql makeSql) {
+    key.push_back(static_cast<std::int32_t>(purpose));
+    auto& statement = prepared_[std::move(key)];
+    if (!statement) {
+        statement = std::make_unique<platform::Statement>(handle_.get(), makeSql());
+    }
+    return *statement;
+}
+
+void Storage::StartTransaction() {
+    if (inTransaction_) {
+        ReportMisuse(u"A transaction is open already.");
+    }
+    connection_.ExecSQL(u"BEGIN IMMEDIATE");
+    inTransaction_ = true;
+    nextIds_.clear();
+    writes_ = 0;
+    pendingReports_ = 0;
+}
+
+void Storage::Commit() {
+    BeforeWrite();
+    connection_.Commit();
+    inTransaction_ = false;
+    ++commits_;
+    committedReports_ += pendingReports_;
+}
+
+void Storage::Rollback() {
+    connection_.Rollback();
+    inTransaction_ = false;
+}
+
+void Storage::BeforeWrite() {
+    if (!inTransaction_) {
+        ReportMisuse(u"A write needs a transaction.");
+    }
+    if (!connection_.getInTransaction()) {
+        throw EDatabaseError(u"The transaction was rolled back after an error.");
+    }
+    if (++writes_ == failingWrite_) {
+        failingWrite_ = 0;
+        std::fprintf(stderr, "host: write %d fails on request\n", writes_);
+        throw EDatabaseError(u"Write " + IntToStr(writes_) + u" failed on request.");
+    }
+}
+
+void Storage::Insert(const RecordClass& table, Row& row) {
+    BeforeWrite();
+    std::int64_t& nextId = nextIds_[table.id];
+    if (nextId == 0) {
+        // Left to itself SQLite would follow the "unknown" row -1 with 0, which means "none" to the add-in.
+        auto& lastId = Prepared({table.id}, Purpose::NextId,
+                                [&] { return u"SELECT max(" + table.IdName() + u") FROM " + table.name; });
+        nextId = std::max<std::int64_t>(Run(lastId, {}).at(0), 0) + 1;
+    }
+    auto& insert = Prepared({table.id}, Purpose::Insert, [&] {
+        const UnicodeString marks = Listed(0, row.size(), [](std::size_t) { return UnicodeString(u"?"); });
+        return u"INSERT INTO " + table.name + u" (" + ColumnNames(table) + u") VALUES (" + marks + u")";
+    });
+    row.front() = nextId;
+    try {
+        Run(insert, row);
+    } catch (...) {
+        row.front() = {};
+        throw;
+    }
+    ++nextId;
+    pendingReports_ += table.id == kReport ? 1 : 0;
+}
+
+bool Storage::Update(const RecordClass& table, const Row& row) {
+    BeforeWrite();
+    auto& update = Prepared({table.id}, Purpose::Update, [&] {
+        const auto assignment = [&](std::size_t i) {
+            return Quoted(table.columns[i].name) + u" = ?" + UIntToStr(i + 1);
+        };
+        return u"UPDATE " + table.name + u" SET " + Listed(1, row.size(), assignment) + u" WHERE " + table.IdName() +
+               u" = ?1";
+    });
+    Run(update, row);
+    return sqlite3_changes(handle_.get()) == 1;
+}
+
+void Storage::InsertSnapshot(std::int64_t reportId) {
+    BeforeWrite();
+    Run(Prepared({}, Purpose::Snapshot, [] { return kInsertSnapshot; }), {reportId});
+    if (sqlite3_changes(handle_.get()) != 1) {
+        ReportMisuse(u"There is no report " + IntToStr(reportId) + u" to take a snapshot of.");
+    }
+}
+
+std::int64_t Storage::Generate(const UnicodeString& generator) {
+    if (inTransaction_) {
+        BeforeWrite();
+    }
+    auto& generate = Prepared({}, Purpose::Generate,
+                              [] { return u"UPDATE GENERATOR SET VALUE = VALUE + 1 WHERE NAME = ? RETURNING VALUE"; });
+    return Run(generate, {generator}).at(0);
+}
+
+std::optional<Row> Storage::Read(const RecordClass& table, std::int64_t id) {
+    auto& select = Prepared({table.id}, Purpose::Read, [&] {
+        return u"SELECT " + ColumnNames(table) + u" FROM " + table.name + u" WHERE " + table.IdName() + u" = ?";
+    });
+    std::optional<Row> row;
+    for (select.Bind({id}); select.Step();) {
+        row.emplace(table.columns.size());
+        for (int i = 0; i < std::ssize(*row); ++i) {
+            (*row)[i] = select.Value(i);
+        }
+    }
+    return row;
+}
+
+std::vector<std::int64_t> Storage::Search(const RecordClass& table, std::span<const std::int32_t> keyFields,
+                                          const Row& key, std::span<const std::int32_t> orderFields) {
+    std::vector<std::int32_t> shape{table.id, static_cast<std::int32_t>(keyFields.size())};
+    shape.insert(shape.end(), keyFields.begin(), keyFields.end());
+    shape.insert(shape.end(), orderFields.begin(), orderFields.end());
+    auto& search =
+        Prepared(std::move(shape), Purpose::Search, [&] { return SearchSql(table, keyFields, orderFields); });
+    std::vector<std::int64_t> ids = Run(search, key);
+    scannedRows_ += sqlite3_stmt_status(search.handle(), SQLITE_STMTSTATUS_FULLSCAN_STEP, /*reset*/ 1);
+    return ids;
+}
+
+std::unique_ptr<TUniQuery> Storage::NewQuery(const UnicodeString& sql) {
+    auto query = std::make_unique<TUniQuery>(nullptr);
+    query->setConnection(&connection_);
+    query->setSQL(sql);
+    return query;
+}
+
+}  // namespace host

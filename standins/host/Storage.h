@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/db/Connection.h"
+#include "standins/host/Schema.h"
+
+namespace host {
+
+/// The values of one record, in the order of its class's columns.
+using Row = TParamValues;
+
+/// The host's database file. Statements are prepared once; failures raise EDatabaseError.
+class Storage {
+public:
+    /// Makes the database, with rows in that language, when the file is missing or empty.
+    Storage(const UnicodeString& fileName, const UnicodeString& language);
+    ~Storage();
+
+    void StartTransaction();
+    void Commit();
+    /// Does nothing without a transaction.
+    void Rollback();
+    /// Stays true until Commit or Rollback, also when SQLite has given the transaction up after an error.
+    bool InTransaction() const { return inTransaction_; }
+
+    // The writes of records need a transaction.
+    /// Gives the row its id.
+    void Insert(const RecordClass& table, Row& row);
+    /// False when the row has gone.
+    bool Update(const RecordClass& table, const Row& row);
+    void InsertSnapshot(std::int64_t reportId);
+    /// The next number of the generator, from 1.
+    std::int64_t Generate(const UnicodeString& generator);
+
+    std::optional<Row> Read(const RecordClass& table, std::int64_t id);
+    /// The ids of the rows whose fields equal the key, ordered by `orderFields` and then by id.
+    std::vector<std::int64_t> Search(const RecordClass& table, std::span<const std::int32_t> keyFields, const Row& key,
+                                     std::span<const std::int32_t> orderFields = {});
+
+    /// Not yet open. It must not be opened after this object has gone.
+    std::unique_ptr<TUniQuery> NewQuery(const UnicodeString& sql);
+
+    /// Lets the write with this number, counted from 1 in each transaction, fail; once. The commit is the last write.
+    void FailWrite(int number) { failingWrite_ = number; }
+
+    int Commits() const { return commits_; }
+    std::int64_t CommittedReports() const { return committedReports_; }
+    /// How many rows searches have walked without the help of an index.
+    std::int64_t ScannedRows() const { return scannedRows_; }
+
+private:
+    enum class Purpose : std::int32_t { Insert, Update, Read, NextId, Search, Generate, Snapshot };
+    struct Close {
+        void operator()(sqlite3* handle) const;
+    };
+
+    void Execute(const UnicodeString& script);
+    void CreateUnlessPresent(const UnicodeString& fileName, const UnicodeString& language);
+    template <class MakeSql>
+    platform::Statement& Prepared(std::vector<std::int32_t> key, Purpose purpose, MakeSql makeSql);
+    void BeforeWrite();
+
+    std::unique_ptr<sqlite3, Close> handle_;
+    TUniConnection connection_{nullptr};
+    std::map<std::vector<std::int32_t>, std::unique_ptr<platform::Statement>> prepared_;
+
+    bool inTransaction_ = false;
+    std::map<ClassId, std::int64_t> nextIds_;
+    int writes_ = 0;
+    int failingWrite_ = 0;
+    int commits_ = 0;
+    std::int64_t pendingReports_ = 0;
+    std::int64_t committedReports_ = 0;
+    std::int64_t scannedRows_ = 0;
+};
+
+}  // namespace host

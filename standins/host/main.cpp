@@ -1,0 +1,44 @@
+#include <cstdio>
+#include <stdexcept>
+
+#include "standins/host/Batch.h"
+#include "standins/host/MainWindow.h"
+
+namespace {
+
+constexpr int kSuccess = 0;
+constexpr int kFailure = 1;
+constexpr int kBadUsage = 2;
+
+int Run(const host::Options& options) {
+    if (options.help) {
+        std::fputs(host::kUsage, stdout);
+        return kSuccess;
+    }
+    for (const platform::ComPort& port : options.ports) {
+        platform::AssignComPort(port);
+    }
+    host::AddInLink link;
+    host::Host host(link, options.rights);
+    bool succeeded = true;
+    if (options.batch) {
+        succeeded = host::RunBatch(host, options);
+    } else {
+        host::RunWindow(host, options);
+    }
+    return succeeded && host::MisuseCount() == 0 ? kSuccess : kFailure;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(host::ParseOptions({argv + 1, argv + argc}));
+    } catch (const std::invalid_argument& error) {
+        std::fprintf(stderr, "host: %s\nTry 'host --help'.\n", error.what());
+        return kBadUsage;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "host: %s\n", error.what());
+        return kFailure;
+    }
+}
