@@ -1,0 +1,175 @@
+#include "addin/parser/F6500_dates.h"
+#include "addin/parser/F6500_text.h"
+#include "addin/parser/F6500_types.h"
+#include "platform/rtl/Lists.h"
+#include "tests/addin/parser/Fixture.h"
+
+namespace F6500 {
+namespace {
+
+TEST(Conversion, ReadsTheHeaderWhateverTheUserTyped) {
+    CConversionRules rules = Rules();
+    const UnicodeString lines =
+        u"TEST NUMBER 7;NOTE1 NEW DATE;DATE 05-MAR-21;ITEM BARCODE 1  ;CODE K7;USER Ann;TYPE1 POWER SUPPLY 12V;"
+        u"TYPE3 X;DEPT1 HALL F;VISUAL P;";
+    CProtokoll record = Convert(lines, rules);
+    EXPECT_EQ(record.RecordId, u"7");
+    EXPECT_EQ(record.TestDate, u"05-MAR-21");
+    EXPECT_EQ(record.DeviceNo, u"BARCODE 1");
+    EXPECT_EQ(record.UserDef, u"K7");
+    EXPECT_EQ(record.TesterName, u"Ann");
+    EXPECT_EQ(record.DeviceType, u"POWER SUPPLYX") << "a line is cut at 18 characters";
+    EXPECT_EQ(record.Department, u"HALL F");
+    EXPECT_EQ(record.Memo, u"NEW DATE");
+    EXPECT_EQ(Summary(record), "VISUAL 0/0 P");
+    EXPECT_TRUE(HasPassed(record));
+
+    rules.SaveDepartmentAsLocation = true;
+    record = Convert(lines, rules);
+    EXPECT_EQ(record.Location, u"HALL F");
+    EXPECT_EQ(record.Department, u"");
+
+    EXPECT_EQ(Convert(u"USER  ;", rules).TesterName, u"123abc");
+    rules.UseImportinterface = true;
+    EXPECT_EQ(Convert(u"USER  ;", rules).TesterName, u"");
+}
+
+TEST(Conversion, SiteLinesFollowModelAndFirmware) {
+    const struct {
+        UnicodeString model;
+        EFirmware firmware;
+        EFileKind kind;
+        UnicodeString lines, customer, location;
+    } cases[] = {
+        {u"6500", {}, {}, u"SITE Hall;SITE1 Ac;SITE2 me;", u"Acme", u"Hall"},
+        {u"6500-02", {}, {}, u"SITE Acme;SITE1 Hall;", u"Acme", u"Hall"},
+        {u"6500", {}, {}, u"SITE --;SITE1 --Acme;", u"Acme", u"----"},
+        {u"6500", {}, {}, u"SITE --;SITE1 Ac;SITE2 me;", u"me", u"--"},
+        {u"6500", {}, {}, u"SITE1 Acme;", u"", u""},
+        {u"", EFirmware::V1_13, {}, u"SITE Acme;SITE1 Works;", u"Acme", u""},
+        {u"", EFirmware::V1_18, {}, u"SITE Acme;SITE1 Works;", u"AcmeWork", u""},
+        {u"", EFirmware::V1_18, {}, u"SITE Acme;SITE1 W;", u"AcmeW", u""},
+        {u"", EFirmware::V1_18, EFileKind::FlkOnly, u"SITE Acme;", u"", u""},
+        {u"", EFirmware::V1_8_3, {}, u"SITE  Ha ll;SITE1 B12 Ac;SITE2 me;", u"Acme", u"HallB12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.model + u": " + c.lines));
+        const CProtokoll record = Convert(c.lines, {Rules().Labels, c.model, c.firmware, c.kind});
+        EXPECT_EQ(record.Customer, c.customer);
+        EXPECT_EQ(record.Location, c.location);
+    }
+}
+
+TEST(Conversion, ReadsValuesLimitsAndProtectionClass) {
+    const struct {
+        UnicodeString lines;
+        std::string values;
+        UnicodeString protectionClass;
+        bool passed;
+    } cases[] = {
+        {u"EARTH 0.1 R P;LIMIT 0.3 R;EARTH 0.2 R P;", "EARTH 0.1/0.3 P|EARTH 0.2/0.3 P", u"0", true},
+        {u"EARTH 0.1 R P;", "EARTH 0.1/0 P", u"0", true},
+        {u"EARTH 0.1 R;", "EARTH 0.1/0 -", u"0", false},
+        {u"INS 500V;INS 2 >299 M P;LIMIT 2.0 M;", "INS >299/2.0 P", u"2", true},
+        {u"SUBST 1 0.2 mA F;LIMIT 3.5 mA;FUNCTION P;", "SUBST 0.2/3.5 F|FUNCTION 0/0 P", u"1", false},
+        {u"INS 1 9 M P;PELV P;LIMIT 25 V;", "INS 9/0 P|PELV 0/25 P", u"3", true},
+        {u"RCD 30 mA 180 DEG;RCD 24 ms P;LIMIT 300 ms;", "RCD1 30/0 -|RCD2 180/0 -|RCD3 24/300 P", u"0", true},
+        // More lines of a label than the tester usually prints.
+        {u"VISUAL P;VISUAL F;", "VISUAL 0/0 P|VISUAL F/0 F", u"0", false},
+        {u"LOAD 1 A P;LIMIT 9 A;LOAD 2 A P;LOAD 12 A F;", "LOAD 1/9 P|LOAD 12/9 F", u"0", false},
+        {u"INS 500V;INS 250V;INS 1 0.4 M F;", "", u"", false},
+        {u"VISUAL P;POLARITY F;", "VISUAL 0/0 P|POLARITY F/ F", u"0", false},
+        // The cut at 18 characters leaves a P at the end.
+        {u"LOAD   12.5000 AMP F;", "LOAD 12.5000/0 P|LOAD 12.5000/0 F", u"0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.lines));
+        const CProtokoll record = Convert(c.lines);
+        EXPECT_EQ(HasPassed(record), c.passed);
+        if (!record.Damaged) {
+            EXPECT_EQ(Summary(record), c.values);
+            EXPECT_EQ(record.ProtectionClass, c.protectionClass);
+        }
+        EXPECT_EQ(record.Damaged, c.values.empty());
+    }
+}
+
+TEST(Conversion, PartsRecordsThatRanTogetherAndDistrustsOneThatLostItsTail) {
+    const auto records = ConvertRecords({{.Text = Lines(u"TEST NUMBER 1;VISUAL P;TEST NUMBER 2;VISUAL F;")},
+                                         {.Text = Lines(u"TEST NUMBER 3;VISUAL P;")},
+                                         {.Text = Lines(u"EARTH 9 R F;")}},
+                                        Rules());
+    ASSERT_EQ(records.size(), 4U);
+    EXPECT_TRUE(records[0].Damaged);
+    EXPECT_FALSE(records[1].Damaged);
+    EXPECT_EQ(Summary(records[1]), "VISUAL 0/0 F");
+    EXPECT_TRUE(records[2].Damaged);
+}
+
+TEST(Conversion, ReadsTheStartBlock) {
+    UnicodeString model = u"earlier";
+    ParseModel(Lines(u"SN 12;"), model);
+    EXPECT_EQ(model, u"earlier");
+    ParseModel(u"MODEL  6500-02\nSN 12\n", model);
+    EXPECT_EQ(model, u"6500-02");
+    EXPECT_EQ(ParseStartBlock(Lines(u"SerNr 34;SN 12;")), u"12");
+    EXPECT_EQ(ParseStartBlock(Lines(u"SerNr 34;")), u"34");
+    EXPECT_EQ(ParseStartBlock(Lines(u"MODEL 6500;")), std::nullopt);
+}
+
+TEST(Dates, AreReadAsPrintedOrNotAtAll) {
+    const int thisYear = DecodeDateTime(Date()).year;
+    const std::pair<UnicodeString, TDateTime> cases[] = {
+        {u"05-MAR-49", EncodeDate(2049, 3, 5)},
+        {u"05-MAR-50", EncodeDate(1950, 3, 5)},
+        {u"05-MAR-21 10:30", EncodeDate(2021, 3, 5)},
+        {u"31 DEC 2019 x", EncodeDate(2019, 12, 31)},
+        {u"05-MAR", EncodeDate(thisYear, 3, 5)},
+        {u"05-MAR 10:30", EncodeDate(thisYear, 3, 5)},
+        {u"05-MRZ-21", 0},
+        {u"05-MAR-2", 0},
+        {u"05-MAR-202", 0},
+        {u"05-MAR-xx", 0},
+        {u"30-FEB-21", 0},
+        {u"xx-MAR-21", 0},
+        {u"", 0},
+    };
+    for (const auto& [text, date] : cases) {
+        EXPECT_EQ(double{ParseDateTime(text)}, double{date}) << ToUtf8(text);
+    }
+    EXPECT_EQ(double{IncMonths(1, EncodeDate(2021, 1, 31))}, double{EncodeDate(2021, 2, 28)});
+    EXPECT_EQ(double{IncMonths(12, EncodeDate(2020, 12, 15))}, double{EncodeDate(2021, 12, 15)});
+}
+
+TEST(Numbers, AreReadWithAPointInEveryLocale) {
+    test::UseLocale(u"de_DE");
+    EXPECT_EQ(TextToDouble(u"<0.10"), 0.1);
+    EXPECT_EQ(TextToDouble(u"-12 34V"), -12);
+    for (const char16_t* text : {u"", u".", u"-", u"1-2", u"OPEN"}) {
+        EXPECT_EQ(TextToDouble(text), std::nullopt) << ToUtf8(text);
+    }
+    EXPECT_EQ(ValuePrecision(u">12.50"), 3);
+    EXPECT_EQ(ValueDigits(u">12.50"), 1);
+    EXPECT_EQ(GetSignChar(u">299"), u'>');
+    EXPECT_EQ(GetSignChar(u"299"), u' ');
+}
+
+TEST(IdFiles, HoldTheSameIdsAndLabelsInEveryLanguage) {
+    const TIniFile german = IdFile("de");
+    const TIniFile english = IdFile("en_GB");
+    TStringList germanIds;
+    TStringList englishIds;
+    german.ReadSection(u"IDS", &germanIds);
+    english.ReadSection(u"IDS", &englishIds);
+    EXPECT_EQ(germanIds.getText(), englishIds.getText());
+
+    const CLabels labels = Rules().Labels;
+    for (int id = static_cast<int>(EIDS::LabelRecordId); id <= static_cast<int>(EIDS::LabelRcd); ++id) {
+        if (id <= static_cast<int>(EIDS::LabelPelv) || EIDS{id} == EIDS::LabelUserDef || EIDS{id} == EIDS::LabelRcd) {
+            EXPECT_EQ(german.ReadString(u"IDS", IntToStr(id), u"missing"), labels[EIDS{id}]);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace F6500
