@@ -1,13 +1,10 @@
 #include "tests/system/harness/StagedHost.h"
 
 #include <filesystem>
-#include <memory>
 #include <sstream>
-#include <stdexcept>
-
-#include <sqlite3.h>
 
 #include "platform/win/IniFiles.h"
+#include "tests/support/HostDatabase.h"
 
 namespace test {
 namespace {
@@ -15,7 +12,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kSettingsFile[] = "UserData/Ini/AddIn_TESMARO.ini";
-constexpr int kBusyMilliseconds = 30'000;
 
 /// Programs are large and no test changes them, so they are linked where the file system allows it.
 void CopyTree(const fs::path& source, const fs::path& target) {
@@ -43,14 +39,6 @@ std::string Block(const std::string& lines) {
         bytes += line + "\r\n";
     }
     return bytes + "\r\n";
-}
-
-int AppendRow(void* rows, int count, char** values, char**) {
-    std::string& text = *static_cast<std::string*>(rows);
-    for (int i = 0; i < count; ++i) {
-        text.append(values[i] ? values[i] : "").append(i + 1 < count ? "|" : "\n");
-    }
-    return 0;
 }
 
 }  // namespace
@@ -100,16 +88,7 @@ ProcessResult StagedHost::Import(const std::string& bytes, Arguments further, in
 }
 
 std::string StagedHost::Query(const std::string& sql) const {
-    sqlite3* database = nullptr;
-    const int opened =
-        sqlite3_open_v2(Native("UserData/DB/host.db").c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(database, sqlite3_close);
-    sqlite3_busy_timeout(database, kBusyMilliseconds);
-    std::string rows;
-    if (opened != SQLITE_OK || sqlite3_exec(database, sql.c_str(), AppendRow, &rows, nullptr) != SQLITE_OK) {
-        throw std::runtime_error(sqlite3_errmsg(database) + (": " + sql));
-    }
-    return rows.substr(0, rows.size() - 1);
+    return QueryHostDatabase(*this, sql);
 }
 
 std::string StagedHost::Dump() const {

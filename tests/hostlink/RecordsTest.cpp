@@ -1,0 +1,388 @@
+#include <set>
+
+#include "BTL/streams/BTL_STRM_AStream.h"
+#include "hostlink/AW_Database.h"
+#include "hostlink/AW_RO_Copier.h"
+#include "hostlink/AW_RO_Cursor.h"
+#include "hostlink/AW_RO_ObjectDef.h"
+#include "hostlink/AW_UTL_i18n.h"
+#include "hostlink/records/XQRO_Classes.h"
+#include "hostlink/records/XQRO_Database.h"
+#include "tests/support/LinkedHost.h"
+#include "tests/support/Testing.h"
+
+namespace {
+
+using namespace XQRO;
+using AW::CRoFieldNos;
+using AW::CRoKey;
+
+constexpr int kReportItems = 13;
+constexpr int kItemResults = 3;
+constexpr int kItemName = 4;
+constexpr int kResultValue = 11;
+
+class Records : public testing::Test {
+protected:
+    Records() { database.StartTransaction(); }
+
+    AW::ARoObject* Load(EClass classId, std::int64_t id) {
+        return database.LoadRecord(classId, CRoKey(id), CRoFieldNos(0));
+    }
+
+    GRef<AwCDevice> SaveDevice(const AnsiString& number, std::int64_t customer = 1) {
+        const GRef<AwCDevice> device = database.CreateRecord(kAwCDevice);
+        device->Set_DEV_NO(number);
+        device->Set_CUST_ID(customer);
+        EXPECT_TRUE(device->Save());
+        return device;
+    }
+
+    /// With one item and one result for each name.
+    GRef<AwCTestReport> SaveReport(std::int64_t device, const std::vector<UnicodeString>& names = {}) {
+        const GRef<AwCTestReport> report = database.CreateRecord(kAwCTestReport);
+        report->Set_DEV_ID(device);
+        for (const UnicodeString& name : names) {
+            const GRef<AwCTestReportItem> item = database.CreateRecord(kAwCTestReportItem);
+            GRef<AW::CRoContainer>(report->GetObject(kReportItems))->AddItem(item);
+            item->SetString(kItemName, name);
+            AW::ARoObject* result = database.CreateRecord(kAwCTestRslt);
+            GRef<AW::CRoContainer>(item->GetObject(kItemResults))->AddItem(result);
+            result->SetFloat(kResultValue, name.Length() / 2.0);
+        }
+        EXPECT_TRUE(report->Save());
+        return report;
+    }
+
+    std::string Results() const {
+        return linked.Query("SELECT REPORT_ID, NAME, VALUE FROM TEST_REPORT_ITEM JOIN TEST_RSLT USING (ITEM_ID)");
+    }
+
+    test::LinkedHost linked;
+    AwCDatabase database;
+};
+
+std::string Dumped(const AW::ARoObject* object, void (AW::ARoObject::*write)(BTL::COutStream&) const) {
+    TMemoryStream bytes;
+    BTL::COutStream stream(&bytes, BTL::ssCurrent);
+    (object->*write)(stream);
+    return BTL::LoadStringFromStream((bytes.setPosition(0), &bytes)).c_str();
+}
+
+TEST_F(Records, EachTypeOfValueReachesItsColumnAndReadsBack) {
+    const TDateTime when = EncodeDate(2024, 2, 29) + EncodeTime(23, 59, 58, 0);
+    const GRef<AwCTestReport> report = database.CreateRecord(kAwCTestReport);
+    report->Set_DEV_ID(std::int64_t{1} << 40);
+    report->Set_TESTER_NAME("M\xFCller 'x'");
+    report->Set_TEST_DATE(when);
+    report->Set_F_NEXT_TEST_DATE(when);
+    report->Set_F_NEXT_TEST_DATE(0);
+    report->Set_F_PROTECTED(true);
+    report->Set_MEMO("memo");
+    report->Set_F_TE_TYPE(1, "second");
+    ASSERT_TRUE(report->Save());
+    database.Commit();
+    EXPECT_EQ(linked.Query("SELECT REPORT_ID, DEV_ID, TESTER_NAME, TEST_DATE, F_NEXT_TEST_DATE IS NULL, F_PROTECTED,"
+                           "MEMO, F_TE_TYPE_2 FROM TEST_REPORT"),
+              "1|1099511627776|Müller 'x'|2024-02-29 23:59:58|1|1|memo|second");
+
+    database.ClearCaches();
+    const GRef<AwCTestReport> loaded = Load(kAwCTestReport, 1);
+    EXPECT_EQ(loaded->Get_DEV_ID(), std::int64_t{1} << 40);
+    EXPECT_EQ(double{loaded->Get_TEST_DATE()}, double{when});
+    EXPECT_EQ(double{loaded->Get_F_NEXT_TEST_DATE()}, 0);
+    EXPECT_EQ(loaded->GetAString(loaded->GetFieldNo(u"TESTER_NAME")), "M\xFCller 'x'");
+}
+
+// The host's schema is written apart from the catalogue, and refuses a wrong name, type or reference.
+TEST_F(Records, EveryAccessorOfTheCatalogueFitsTheHostsSchema) {
+    std::set<std::int32_t> tables;
+    for (const host::RecordClass& type : host::Schema()) {
+        if (!type.items) {
+            tables.insert(type.id);
+        }
+    }
+    // clang-format off
+#define XQRO_GET(Type, name) record->Get_##name();
+#define XQRO_SET(Type, name) record->Set_##name({});
+#define XQRO_GET_RUN(Type, name, suffix) record->Get_##name(7);
+#define XQRO_SET_RUN(Type, name, suffix) record->Set_##name(0, {});
+#define XQRO_GET_REF(no, Target) EXPECT_EQ(type.ReferenceOf(no).target, int{k##Target});
+#define XQRO_SET_REF XQRO_GET_REF
+#define XQRO_GET_LIST XQRO_GET_REF
+#define XQRO_GET_ITEM(Target) EXPECT_EQ(*type.items, int{k##Target});
+#define XQRO_BASE(Name, Base, ...) \
+    [[maybe_unused]] const auto try##Name = []([[maybe_unused]] auto record) { __VA_ARGS__ };
+#define XQRO_CLASS(id, Name, Base, ...) \
+    __VA_OPT__({ \
+        SCOPED_TRACE(#Name); \
+        [[maybe_unused]] const host::RecordClass& type = host::ClassOf(id); \
+        [[maybe_unused]] const GRef<Name> record = tables.contains(id) ? database.CreateRecord(id) : nullptr; \
+        __VA_ARGS__ \
+    })
+#include "hostlink/records/XQRO_Catalogue.inc"
+    // clang-format on
+    tryAwADueDate(GRef<AwADueDate>(database.CreateRecord(kAwCDeviceDueDate)));
+    tryAwATask(GRef<AwATask>(database.CreateRecord(kAwCDeviceTask)));
+    tryAwATaskKind(GRef<AwATaskKind>(database.CreateRecord(kAwCDeviceTaskKind)));
+    for (const EClass classId : {kAwCFuncElecSafety, kAwCFuncVisualTest}) {
+        tryAwAFunc(GRef<AwAFunc>(database.CreateRecord(classId)));
+    }
+    for (const EClass classId : {kAwCWsElecSafety, kAwCWsVisualTest}) {
+        tryAwAWS(GRef<AwAWS>(database.CreateRecord(classId)));
+    }
+}
+
+TEST_F(Records, TheFactoryMakesTheClassOfAnIdAndAccessorsNeedNone) {
+    int made = 0;
+    for (std::int32_t classId = -1; classId <= 585; ++classId) {
+        made += std::unique_ptr<AW::ARoObject>(database.CreateObject(classId)) != nullptr;
+    }
+    EXPECT_EQ(made, 549);
+    EXPECT_NE(dynamic_cast<AwCDeviceDueDate*>(database.CreateRecord(127)), nullptr);
+
+    AW::CRoDatabase plain;
+    const GRef<AwCFuncElecSafety> function = plain.CreateRecord(kAwCFuncElecSafety);
+    EXPECT_EQ(dynamic_cast<AwAFunc*>(static_cast<AW::ARoObject*>(function)), nullptr);
+    function->Set_FUNC_NAME("Riso");
+    ASSERT_TRUE(function->Save());
+    EXPECT_EQ(function->Get_FUNC_ID(), 1);
+    EXPECT_THROW(GRef<AwCDevice>()->Get_DEV_ID(), Exception);
+}
+
+TEST_F(Records, EveryKeyOfTheAddInFindsByNumberWhatWasWrittenByNameThroughAnIndex) {
+    const struct {
+        EClass classId;
+        std::vector<std::pair<int, UnicodeString>> key;
+    } keys[] = {
+        {kAwCCustomer, {{1, u"F_ACRONYM"}}},
+        {kAwCCustomer, {{2, u"CUST_NO"}}},
+        {kAwCCostCentre, {{2, u"COST_CENTRE_NAME"}}},
+        {kAwCDepartment, {{2, u"F_NAME"}}},
+        {kAwCLocation, {{3, u"LOCATION_NAME"}}},
+        {kAwCDevType, {{4, u"TYPE_NAME"}}},
+        {kAwCDevType, {{4, u"TYPE_NAME"}, {3, u"MANUFACTURER_ID"}}},
+        {kAwCDevice, {{8, u"DEV_NO"}, {4, u"CUST_ID"}}},
+        {kAwCTestReport, {{1, u"DEV_ID"}}},
+        {kAwCFuncElecSafety, {{1, u"FUNC_NAME"}}},
+        {kAwCFuncVisualTest, {{2, u"DSCR"}}},
+        {kAwCWsElecSafety, {{2, u"WS_DSCR"}, {1, u"FUNC_ID"}}},
+        {kAwCWsVisualTest, {{2, u"WS_DSCR"}}},
+        {kAwCEmployee, {{2, u"F_LAST_NAME"}}},
+        {kAwCEmployee, {{5, u"F_NO"}}},
+    };
+    for (const auto& [classId, columns] : keys) {
+        SCOPED_TRACE(ToUtf8(columns.front().second));
+        database.CreateRecord(classId)->Save();
+        AW::ARoObject* record = database.CreateRecord(classId);
+        CRoKey key;
+        CRoFieldNos fields;
+        // The 8-bit column cannot hold the last letter.
+        const UnicodeString text = u"Gerät Ж";
+        for (const auto& [field, name] : columns) {
+            fields << field;
+            if (name.EndsWith(u"_ID")) {
+                record->SetInt64(record->GetFieldNo(name), 7);
+                key << 7;
+            } else {
+                record->SetAString(record->GetFieldNo(name), AnsiString(text));
+                key << text;
+            }
+        }
+        EXPECT_EQ(database.LoadRecord(classId, key, fields), nullptr);
+        record->Save();
+        EXPECT_EQ(database.LoadRecord(classId, key, fields), record);
+        EXPECT_EQ(database.LoadRecord(classId, key, fields << 0), nullptr);
+    }
+    EXPECT_EQ(linked.host.storage.ScannedRows(), 0);
+}
+
+TEST_F(Records, SavingGivesIdsFromOneAndSavesTheChildLists) {
+    const GRef<AwCCustomer> customer = database.CreateRecord(kAwCCustomer);
+    customer->Save();
+    EXPECT_EQ(customer->Get_CUST_ID(), 1) << "0 would mean none";
+
+    SaveReport(1, {u"a", u"bb"})->Save();
+    SaveReport(1, {u"ccc"});
+    database.Commit();
+    EXPECT_EQ(Results(), "1|a|0.5\n1|bb|1.0\n2|ccc|1.5");
+
+    database.ClearCaches();
+    const GRef<AW::CRoContainer> items = GRef<AW::CRoRecord>(Load(kAwCTestReport, 1))->GetObject(kReportItems);
+    ASSERT_EQ(items->GetCount(), 2);
+    EXPECT_EQ(items->GetItem(1)->GetString(kItemName), u"bb");
+    EXPECT_EQ(items->GetItem(2), nullptr);
+}
+
+TEST_F(Records, ReferencesAndListsFollowTheSavedIds) {
+    const GRef<AwCDevice> device = SaveDevice("A");
+    device->Set_LOCATION_ID(0);
+    device->Set_TYPE_ID(-1);
+    EXPECT_FALSE(device->GetRef4());
+    EXPECT_EQ(device->GetRef1()->GetRef1()->Get_F_ACRONYM(), "Unknown");
+    device->SetRef6(SaveReport(1));
+    EXPECT_EQ(device->GetRef6()->Get_REPORT_ID(), 1);
+    device->SetRef6(nullptr);
+    EXPECT_FALSE(device->GetRef6());
+
+    EXPECT_EQ(device->GetList15()->GetCount(), 0);
+    const GRef<AwCDeviceDueDate> dueDate = database.CreateRecord(kAwCDeviceDueDate);
+    dueDate->SetRef0(device);
+    dueDate->Save();
+    EXPECT_EQ(device->GetList15()->GetCount(), 1);
+    device->GetList15()->AddItem(dueDate);
+    EXPECT_EQ(device->GetList15()->GetCount(), 1);
+}
+
+TEST_F(Records, AfterARollbackNoRecordShowsUndoneData) {
+    const GRef<AwCDevice> kept = SaveDevice("kept");
+    database.Commit();
+
+    database.StartTransaction();
+    kept->Set_DEV_NO("undone");
+    const GRef<AwCDeviceDueDates> dueDates = kept->GetList15();
+    dueDates->AddItem(database.CreateRecord(kAwCDeviceDueDate));
+    kept->Save();
+    const GRef<AwCDevice> inserted = SaveDevice("inserted");
+    database.Rollback();
+    database.Rollback();
+
+    EXPECT_EQ(kept->Get_DEV_NO(), "kept");
+    EXPECT_EQ(dueDates->GetCount(), 0);
+    EXPECT_EQ(inserted->Get_DEV_ID(), 0);
+    EXPECT_EQ(Load(kAwCDevice, 2), nullptr);
+    database.StartTransaction();
+    SaveDevice("next");
+    EXPECT_EQ(GRef<AwCDevice>(Load(kAwCDevice, 2))->Get_DEV_NO(), "next");
+}
+
+TEST_F(Records, ErrorsAndRefusalsReachTheAddIn) {
+    const GRef<AwCDevice> device = SaveDevice("A");
+    database.Commit();
+    EXPECT_THROW(SaveDevice("outside a transaction"), Exception);
+    EXPECT_THROW(device->SetFloat(8, 1), Exception);
+    EXPECT_THROW(device->SetInt64(0, 5), Exception);
+    EXPECT_THROW(device->GetInt64(999), Exception);
+    EXPECT_THROW(device->GetFieldNo(u"NO_SUCH"), Exception);
+    EXPECT_THROW(device->SetObject(6, device), Exception);
+    EXPECT_THROW(database.CreateRecord(kAwCRepair), Exception);
+
+    linked.Query(
+        "DELETE FROM C_DEVICE;"
+        "CREATE TRIGGER ends BEFORE INSERT ON TEST_REPORT BEGIN SELECT RAISE(ROLLBACK, 'full'); END");
+    database.StartTransaction();
+    device->Set_DEV_NO("B");
+    EXPECT_FALSE(device->Save());
+    test::ScriptedUser user;
+    EXPECT_NE(AW::gAddIn->ShowLastError(), 0);
+    EXPECT_TRUE(user.Saw(u"deleted"));
+
+    EXPECT_THROW(SaveReport(1), EDatabaseError);
+    EXPECT_THROW(SaveDevice("would be committed on its own"), EDatabaseError);
+    database.Rollback();
+    EXPECT_EQ(linked.Query("SELECT count(*) FROM C_DEVICE"), "0");
+}
+
+TEST_F(Records, ACursorWalksAllRecordsOrThoseOfAKey) {
+    for (const std::int64_t device : {5, 6, 5}) {
+        SaveReport(device);
+    }
+    AW::CRoCursor cursor(database, kAwCTestReport);
+    const auto walk = [&] {
+        std::string ids;
+        for (; !cursor.isEof(); cursor.Next()) {
+            ids += std::to_string(cursor.getCurRecord()->GetInt64(0));
+        }
+        return ids;
+    };
+    cursor.Open1();
+    EXPECT_EQ(walk(), "123");
+    EXPECT_TRUE(cursor.Open4(CRoKey(5), CRoFieldNos(1), CRoFieldNos(0)));
+    EXPECT_EQ(walk(), "13");
+    EXPECT_FALSE(cursor.Open4(CRoKey(7), CRoFieldNos(1), CRoFieldNos(0)));
+    EXPECT_EQ(cursor.getCurRecord(), nullptr);
+}
+
+TEST_F(Records, AVirtualQueryOutlivesItsDatabaseAndShowsLookups) {
+    const auto devices = [] {
+        TDataSet* rows = AwCDatabase().CreateVirtualQuery(u"DEV_ID", u"DEV_ID, DEV_NO, LT_DEV_KIND", u"C_DEVICE");
+        rows->Open();
+        return rows;
+    };
+    EXPECT_TRUE(devices()->getEof());
+    const GRef<AwCDevice> device = SaveDevice("A");
+    device->Set_TYPE_ID(-1);
+    device->Save();
+    EXPECT_EQ(devices()->FieldByName(u"LT_DEV_KIND")->getAsString(), u"Unknown");
+    EXPECT_THROW(database.CreateVirtualQuery(u"DEV_ID", u"DEV_ID, (SELECT 1)", u"C_DEVICE"), Exception);
+    EXPECT_THROW(database.CreateVirtualQuery(u"name", u"name", u"sqlite_master"), Exception);
+}
+
+TEST_F(Records, ASnapshotKeepsWhatTheDeviceWas) {
+    const GRef<AwCDevice> device = SaveDevice("A", -1);
+    database.InsertSnapshot(SaveReport(device->Get_DEV_ID())->Get_REPORT_ID());
+    device->Set_DEV_NO("B");
+    device->Save();
+    database.Commit();
+    EXPECT_EQ(linked.Query("SELECT REPORT_ID, DEV_NO, CUSTOMER FROM SNAPSHOT_DEVICE"), "1|A|Unknown");
+}
+
+TEST_F(Records, DumpsNameTheClassItsKeysAndItsFields) {
+    const GRef<AwCTestReport> report = SaveReport(3, {u"a", u"b"});
+    report->Set_MEMO("bulk");
+    const AW::ARoObject* items = report->GetObject(kReportItems);
+    EXPECT_EQ(Dumped(report, &AW::ARoObject::WriteKey), "TEST_REPORT : {PK : [\"1\"]}");
+    EXPECT_EQ(Dumped(items, &AW::ARoObject::WriteKey), "TEST_REPORT_ITEMS.L : {Key : [\"1\"]}");
+    EXPECT_EQ(Dumped(items, &AW::ARoObject::WriteFields),
+              "TEST_REPORT_ITEMS.L : {Key : [\"1\"],Items : [[\"1\"],[\"2\"]]}\r\n");
+    EXPECT_THAT(Dumped(report, &AW::ARoObject::WriteFields),
+                AllOf(testing::StartsWith("TEST_REPORT : {REPORT_ID:1,DEV_ID:3,REPORT_NO:NULL,"),
+                      testing::HasSubstr("F_PROTECTED:NULL,,")));
+    EXPECT_EQ(database.CreateRecord(kAwCLuTestKind)->ToString(), u"TypeLU_TEST_KIND, LU_NO= NULL, TEXT= NULL");
+    EXPECT_EQ(Load(kAwCLuTestKind, 3)->ToString(), u"TypeLU_TEST_KIND, LU_NO=3, TEXT=DGUV V3");
+
+    const AW::CRoObjectDef& definition = *report->GetObjectDef();
+    EXPECT_EQ(definition.ReferenceCount, kReportItems + 1);
+    EXPECT_EQ(definition.SecondReferences.Numbers[kReportItems + 1], -1);
+}
+
+TEST_F(Records, TheCopierCallsEachStepInTheAddIn) {
+    struct Copier : AW::CRoDbToDbDataCopier {
+        std::int32_t DoCopyRecord(AW::ARoObject& record, bool flag) override {
+            const bool passedOver = record.GetTypeName() == u"TEST_REPORT_ITEM" && record.GetString(kItemName) == u"b";
+            return passedOver ? 1 : CRoDbToDbDataCopier::DoCopyRecord(record, flag);
+        }
+    } copier;
+    AW::ARoObject* report = SaveReport(3, {u"a", u"b", u"ccc"});
+    EXPECT_EQ(linked.host.addIn.Call(AW::Entry::RoCopier::DoCopyRecord, &copier, *report, 1), 1);
+    EXPECT_EQ(linked.host.addIn.Call(AW::Entry::RoCopier::DoCopyRecord, &copier, *report, 0x100), 1);
+    EXPECT_EQ(copier.DoAfterCopyRecord(*report, nullptr), 0);
+    EXPECT_EQ(copier.BeforeCommit(), 1);
+    database.Commit();
+    EXPECT_EQ(linked.Query("SELECT group_concat(DEV_ID) FROM TEST_REPORT"), "3,3,3");
+    EXPECT_EQ(Results(), "1|a|0.5\n1|b|0.5\n1|ccc|1.5\n2|a|0.5\n2|ccc|1.5");
+}
+
+TEST_F(Records, AskingForTheLanguageLeavesAnOuterTransactionAloneAndNoneOfItsOwn) {
+    SaveDevice("A");
+    EXPECT_EQ(AW::GetDBLanguage(), u"en_GB");
+    database.Commit();
+    EXPECT_EQ(linked.Query("SELECT DEV_NO FROM C_DEVICE; UPDATE SP_GET_COUNTRY SET CODE = 40"), "A");
+    EXPECT_EQ(AW::GetDBLanguage(), u"de");
+    linked.Query("DROP TABLE SP_GET_COUNTRY");
+    EXPECT_THROW(AW::GetDBLanguage(), EDatabaseError);
+    EXPECT_FALSE(AW::CDatabase().GetInTransaction());
+}
+
+TEST(RecordKey, KeepsSixteenValues) {
+    CRoKey key;
+    for (int i = 0; i < 17; ++i) {
+        key << i;
+    }
+    EXPECT_EQ(key.GetCount(), 16);
+    EXPECT_EQ(key.GetValues()[15].ToInt(), 15);
+    EXPECT_EQ(CRoFieldNos(4).GetAt(1), -1);
+    EXPECT_EQ(CRoFieldNos(nullptr, 3).GetCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include <csignal>
+#include <filesystem>
+
+#include "tests/standins/host/MinimalHost.h"
+#include "tests/support/Testing.h"
+
+namespace {
+
+using test::Arguments;
+using testing::HasSubstr;
+
+class Batch : public testing::Test {
+protected:
+    void Expect(const Arguments& arguments, int exitCode, const testing::Matcher<std::string>& output) const {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        const test::ProcessResult run = host.Run(arguments);
+        EXPECT_EQ(run.exitCode, exitCode);
+        EXPECT_THAT(run.output, output);
+        // A sanitizer exits with 1 too.
+        EXPECT_THAT(run.output, Not(AnyOf(HasSubstr("Sanitizer"), HasSubstr("runtime error"))));
+    }
+
+    test::MinimalHost host;
+};
+
+TEST_F(Batch, TheFirstStartMakesSettingsAndDatabaseAndLaterOnesKeepThem) {
+    std::filesystem::remove_all(host.Native("UserData"));
+    Expect({}, 0, "");
+    EXPECT_THAT(host.Read("UserData/Ini/Language.ini"), HasSubstr("Language=de"));
+    EXPECT_EQ(host.Query("SELECT CUST_ID FROM C_CUSTOMER; SELECT TYPE_ID FROM C_DEV_TYPE; SELECT * FROM C_DEVICE;"
+                         "SELECT group_concat(K_ID) FROM LU_HAZARD_CLASS"),
+              "-1\n-1\n0,1,2,3,4,5,6,7");
+
+    host.Write("UserData/Ini/xq.ini", "mine");
+    Expect({"--command", "200"}, 0, "reports written: 1\n");
+    Expect({"--command", "200"}, 0, "reports written: 1\n");
+    EXPECT_EQ(host.Read("UserData/Ini/xq.ini"), "mine");
+    EXPECT_EQ(host.Query("SELECT REPORT_ID, DEV_NO FROM TEST_REPORT JOIN C_DEVICE USING (DEV_ID)"),
+              "1|000001\n2|000002");
+}
+
+TEST_F(Batch, BadUsageExitsWithTwo) {
+    for (const Arguments& arguments : std::vector<Arguments>{
+             {"--what"},
+             {"--command"},
+             {"--command", "x"},
+             {"--command", "999"},
+             {"--port", "LPT1=/dev/null"},
+             {"--deny", "NO_TABLE.1"},
+             {"--deny", "GLOBAL.DB"},
+             {"--measure", "Good"},
+             {"--file", "a"},
+             {"--command", "200", "--file", "a", "--folder", "b"},
+         }) {
+        Expect(arguments, 2, HasSubstr("--help"));
+    }
+    EXPECT_EQ(test::Process({host.Native("Bin/host"), "--detect"}).Wait().exitCode, 2);
+}
+
+TEST_F(Batch, AnAddInThatDoesNotStartIsNamedAsSuch) {
+    host.environment["FAIL_INIT"] = "1";
+    Expect({}, 1, "host: The add-in cannot be started: Own error\n");
+    host.UseModule(host.Native("Bin/libtesmaro-platform.so"));
+    Expect({}, 1, HasSubstr("exports no MORVI"));
+    host.UseModule(host.Native("missing.so"));
+    Expect({}, 1, HasSubstr("cannot be loaded"));
+}
+
+TEST_F(Batch, OnlyTheDeniedRightIsMissing) {
+    for (const char* right : {"GLOBAL.DB.5", "C_DEVICE.5", "10.5"}) {
+        Expect({"--deny", right, "--command", "200"}, 1, "warning: No right\nreports written: 0\n");
+    }
+    Expect({"--deny", "GLOBAL.DB.6", "--deny", "GLOBAL.TESTING.5", "--deny", "C_DEVICE.2", "--deny", "9.5", "--command",
+            "200"},
+           0, "reports written: 1\n");
+}
+
+TEST_F(Batch, TheScriptAnswersBoxesFormsListsAndPathDialogs) {
+    Expect({"--command", "300", "--do", "Value=a=b"}, 0, "confirmation: Two lines?\ninformation: 6 a=b none 1\n");
+    Expect({"--command", "300", "--do", "Other.Value=x"}, 0,
+           testing::EndsWith("information: 6 none none 1\nhost: no dialog took the step Other.Value=x\n"));
+    Expect({"--command", "301", "--file", "/tmp/a b.flk"}, 0, "information: Z:\\tmp\\a b.flk none\n");
+    Expect({"--command", "301", "--folder", "/tmp"}, 0, "information: none Z:\\tmp\n");
+}
+
+TEST_F(Batch, AFaultFailsTheRunAndLeavesTheDatabaseAsItWas) {
+    Expect({}, 0, "");
+    const std::string before = host.Dump();
+    Expect({"--command", "302"}, 1, "error: Own error\n");
+    Expect({"--command", "303"}, 1, HasSubstr("stale or unknown handle"));
+    Expect({"--command", "304"}, 1, HasSubstr("error: A transaction was left open"));
+    Expect({"--command", "305"}, 128 + SIGKILL, "");
+    Expect({"--command", "306"}, 1, "error: The menu entry is switched off.\n");
+    EXPECT_EQ(host.Dump(), before);
+}
+
+TEST_F(Batch, EachWriteOfACommandCanBeMadeToFail) {
+    Expect({}, 0, "");
+    const std::string before = host.Dump();
+    for (const std::string write : {"1", "2", "3", "4"}) {
+        host.environment["TESMARO_FAIL_WRITE"] = write;
+        Expect({"--command", "200"}, 1,
+               "host: write " + write + " fails on request\nerror: Write " + write +
+                   " failed on request.\nreports written: 0\n");
+        EXPECT_EQ(host.Dump(), before);
+    }
+    host.environment["TESMARO_FAIL_WRITE"] = "5";
+    Expect({"--command", "200"}, 0, "reports written: 1\n");
+}
+
+TEST_F(Batch, DetectionAndMeasuringRunBeforeTheCommand) {
+    const std::string found = "tester: Minimal on COM7\n";
+    const std::string results = "result: >299\nresult: 0.25\n";
+    Expect({"--command", "200", "--port", "COM7=/dev/null", "--detect", "--measure", "Good"}, 0,
+           found + results + "reports written: 1\n");
+    Expect({"--port", "COM7=/dev/null", "--detect", "--measure", "Bad", "--measure", "Unknown", "--measure", "Good"}, 1,
+           found + "host: Bad was not measured\nhost: Unknown was not measured\n" + results);
+    Expect({"--port", "COM1=/dev/null", "--detect", "--measure", "Good"}, 1, "host: no tester was found\n");
+}
+
+}  // namespace
