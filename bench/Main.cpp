@@ -1,0 +1,84 @@
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "bench/Ratio.h"
+#include "tests/support/Folders.h"
+
+namespace bench {
+namespace {
+
+struct Target {
+    const char* description;
+    Bound bound;
+    double limit;
+    double (*compute)();
+};
+
+std::vector<Target>& Targets() {
+    static std::vector<Target> targets;
+    return targets;
+}
+
+std::map<std::string, double> gBestSeconds;
+bool gFailed = false;
+
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    Recorder() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            gFailed |= run.error_occurred;
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                const benchmark::BenchmarkName& name = run.run_name;
+                const std::string key = name.function_name + (name.args.empty() ? "" : "/" + name.args);
+                gBestSeconds[key] = std::fmin(Seconds(key), run.real_accumulated_time / double(run.iterations));
+            }
+        }
+    }
+};
+
+/// False when a ratio that was measured misses its limit.
+bool PrintRatios() {
+    bool allMet = true;
+    std::printf("\n%-72s %9s  %s\n", "Ratio", "Measured", "Limit");
+    for (const Target& target : Targets()) {
+        const double ratio = target.compute();
+        const bool atLeast = target.bound == Bound::AtLeast;
+        const bool missed = atLeast ? ratio < target.limit : ratio > target.limit;
+        const char* verdict = std::isnan(ratio) ? "not run" : missed ? "MISSED" : "met";
+        std::printf("%-72s %9.1f  %s %-5g %s\n", target.description, ratio, atLeast ? ">=" : "<=", target.limit,
+                    verdict);
+        allMet &= !missed;
+    }
+    return allMet;
+}
+
+}  // namespace
+
+double Seconds(const std::string& name) {
+    const auto best = gBestSeconds.find(name);
+    return best == gBestSeconds.end() ? NAN : best->second;
+}
+
+Ratio::Ratio(const char* description, Bound bound, double limit, double (*compute)()) {
+    Targets().push_back({description, bound, limit, compute});
+}
+
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    const test::TempFolder home;
+    test::IsolateProcess(home);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return EXIT_FAILURE;
+    }
+    bench::Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    return bench::PrintRatios() && !bench::gFailed ? EXIT_SUCCESS : EXIT_FAILURE;
+}

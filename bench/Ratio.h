@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+// Speed is judged by ratios between the benchmarks of one run, so that the verdict says little about the machine.
+//
+//     BENCHMARK(Parse)->Arg(1000)->Arg(10000);
+//     const bench::Ratio scaling("Ten times the records", bench::Bound::AtMost, 12,
+//                                [] { return bench::Seconds("Parse/10000") / bench::Seconds("Parse/1000"); });
+namespace bench {
+
+/// The real time of one iteration of a benchmark that has run: its name and arguments, without suffixes such as
+/// "/real_time". The best of its repetitions counts. Not a number when it did not run, or failed.
+double Seconds(const std::string& name);
+
+enum class Bound { AtLeast, AtMost };
+
+/// A static object that adds one line to the table printed after the benchmarks.
+struct Ratio {
+    Ratio(const char* description, Bound bound, double limit, double (*compute)());
+};
+
+}  // namespace bench

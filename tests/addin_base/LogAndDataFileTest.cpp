@@ -1,0 +1,119 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "addin_base/AWU_FileDataStream.h"
+#include "addin_base/AWU_FileLogStream.h"
+#include "platform/rtl/Exceptions.h"
+#include "tests/support/Folders.h"
+#include "tests/support/Testing.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+std::string Line(char character, int length = 65) {
+    return std::string(length, character) + "\r\n";
+}
+
+TEST(Log, TheRichFormColoursTheDirectionsAndEscapesMarkup) {
+    const test::TempFolder folder;
+    {
+        AWU::CFileLogStream log(folder.Path("a.log"), AWU::kLogRtf);
+        log.WriteData("\x0E|", 2, true);
+        log.WriteData("{\\\x06\xE4", 4, false);
+        log.WriteStatusLine("today", "COM1", true, false, {}, true);
+        log.WriteText("a\r\nb");
+    }
+    const std::string file = folder.Read("a.log");
+    const std::string rule = std::string(64, '=') + "\\par\r\n";
+    EXPECT_THAT(file, StartsWith("{\\rtf1\\ansi"));
+    EXPECT_THAT(file, HasSubstr("\tApplication:\tZ:\\\\"));
+    EXPECT_THAT(file,
+                EndsWith("HH\\par\r\n\\par\r\n"
+                         R"(\highlight5\cf3\b \highlight1\cf5\b 0E\highlight5\cf3\b |\par)"
+                         "\r\n"
+                         R"(\highlight6\cf4\b0 \{\\\highlight1\cf6\b 06\highlight6\cf4\b0 )"
+                         "\xE4\\par\r\n\\par\r\n\\highlight0\\cf0\\b0 \r\n" +
+                         rule +
+                         R"( today   Port: COM1 - existent - \highlight0\cf7\b busy\highlight0\cf0\b0  - 4.80\par)"
+                         "\r\n" +
+                         rule + "a\nb}"));
+}
+
+class DataFile : public testing::Test {
+protected:
+    void Write(bool binary, const std::vector<AnsiString>& blocks) {
+        AWU::CFileDataStream file(path, true, binary);
+        file.WriteDeviceInfo({{{u"Müller", u"6500", u"4711"}}, u"1.28"});
+        for (const AnsiString& block : blocks) {
+            file.WriteData(block);
+        }
+    }
+
+    std::vector<AnsiString> Read() {
+        AWU::CFileDataStream file(path, false, true);
+        info = file.ReadDeviceInfo();
+        std::vector<AnsiString> blocks;
+        for (AnsiString block; !(block = file.ReadData()).IsEmpty();) {
+            blocks.push_back(block);
+        }
+        return blocks;
+    }
+
+    test::TempFolder folder;
+    UnicodeString path = folder.Path("a.dat");
+    AWU::CTestDevInfo info;
+};
+
+TEST_F(DataFile, HasItsFixedLayout) {
+    Write(true, {"TEST\r\n"});
+    EXPECT_THAT(folder.Read("a.dat"), StartsWith(Line('H') + "\tApplication:\t"));
+    EXPECT_THAT(folder.Read("a.dat"),
+                EndsWith("\r\n\tVersion 1\r\n\tModus bin\r\n" + Line('H') +
+                         "\tHersteller:\tM\xFCller\r\n\tTyp:\t\t6500\r\n\tSerNr.:\t\t4711\r\n\tFirmware:\t1.28\r\n" +
+                         Line('~') + "TEST\r\n\r\n" + Line('-')));
+}
+
+TEST_F(DataFile, ReadsBackInEitherMode) {
+    const std::vector<AnsiString> blocks = {"one\r\n---\r\n", AnsiString("\0\xFF\x1A", 3)};
+    for (const bool binary : {true, false}) {
+        Write(binary, blocks);
+        EXPECT_EQ(Read(), blocks);
+        EXPECT_EQ(info.Manufacturer + info.Type + info.SerialNo + info.Firmware, u"Müller650047111.28");
+    }
+    EXPECT_THAT(folder.Read("a.dat"), HasSubstr("\r\n00FF1A\r\n"));
+}
+
+TEST_F(DataFile, GivesOnlyWhatIsComplete) {
+    EXPECT_THAT(Read(), IsEmpty());
+
+    Write(true, {"one", "two"});
+    const std::string whole = folder.Read("a.dat");
+    folder.Write("a.dat", whole.substr(0, whole.size() - 1));
+    EXPECT_THAT(Read(), ElementsAre("one"));
+
+    folder.Write("a.dat", whole.substr(0, whole.find("11\r\n\tFirmware")));
+    EXPECT_THAT(Read(), IsEmpty());
+    EXPECT_EQ(info.Type + u"|" + info.SerialNo, u"6500|");
+
+    folder.Write("a.dat", "no header\r\n" + Line('-'));
+    EXPECT_THAT(Read(), IsEmpty());
+}
+
+TEST_F(DataFile, RaisesWhenTheDiskFillsUp) {
+    AWU::CFileDataStream file(path, true, true);
+    rlimit former{};
+    getrlimit(RLIMIT_FSIZE, &former);
+    const rlimit small{folder.Read("a.dat").size() + 10, former.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_THROW(file.WriteData("a record"), EWriteError);
+    setrlimit(RLIMIT_FSIZE, &former);
+}
+
+}  // namespace
