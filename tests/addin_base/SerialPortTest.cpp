@@ -213,6 +213,7 @@ TEST(ComPorts, NamesAndRatesOutsideTheTables) {
 }
 
 TEST(ComPorts, AreListedByNumberAndType) {
+    platform::ClearComPorts();
     const test::PseudoTerminal second(2), ninth(9);
     platform::AssignComPort({5, "/dev/ttyUSB-unplugged"});
     WIN::CComNoList ports;

@@ -84,6 +84,7 @@ TEST_F(Settings, ANewVersionBringsTheFirstUseDialogBackUnlessNever) {
 class Ports : public Settings {
 protected:
     Ports() {
+        platform::ClearComPorts();
         for (const auto& [number, name] : {std::pair{1, "ttyS0"}, {3, "ttyUSB0"}, {5, "ttyS1"}}) {
             installation.Write(name, "");
             platform::AssignComPort({number, installation.Native(name)});
