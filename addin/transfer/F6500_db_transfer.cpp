@@ -151,8 +151,7 @@ bool CTransfer::AskTesterName() {
                                                        fTestSession);
 }
 
-/// Sets aside the records of which nothing may be written: a damaged one may have lost a failure, and the failure of
-/// one without a date would never reach its device.
+/// Forgets the last write, and sets aside the records of which nothing may be written.
 void CTransfer::BeginWrite() {
     for (auto* ids : {&fCustomerIds, &fLocationIds, &fDepartmentIds, &fDeviceTypeIds, &fDeviceIds}) {
         ids->clear();
@@ -163,7 +162,7 @@ void CTransfer::BeginWrite() {
     fRefusedPositions.clear();
     fDatabase.ClearCaches();
 
-    const auto isUnsound = [this](const CProtokoll& record) { return record.Damaged || ReadTestDate(record) < 1; };
+    const auto isUnsound = [this](const CProtokoll& record) { return !IsSound(record); };
     for (const CProtokoll& record : fRecords) {
         if (isUnsound(record)) {
             fRefusedPositions.push_back(record.Pos);
@@ -172,6 +171,11 @@ void CTransfer::BeginWrite() {
         }
     }
     std::erase_if(fRecords, isUnsound);
+}
+
+/// A damaged record may have lost a failure, and the failure of one without a date would never reach its device.
+bool CTransfer::IsSound(const CProtokoll& record) const {
+    return !record.Damaged && ReadTestDate(record) >= 1;
 }
 
 TDateTime CTransfer::ReadTestDate(const CProtokoll& record) const {

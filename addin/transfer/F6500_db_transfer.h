@@ -88,6 +88,7 @@ private:
     bool ReportIfNothingRead(const CINIFile& settings) const;
     bool AskTesterName();
     void BeginWrite();
+    bool IsSound(const CProtokoll& record) const;
     TDateTime ReadTestDate(const CProtokoll& record) const;
     void WriteMasterData(const CINIFile& settings);
     void AnnounceWrite(std::span<const int> changedTables);

@@ -232,7 +232,7 @@ void CTransfer::AppendRecords(std::vector<CProtokoll> raw) {
         }
         record.TesterSerialNo = fTesterSerialNo;
         record.Pos = static_cast<std::int32_t>(fRecords.size());
-        fRecordsHaveTester &= HasTesterName(record);
+        fRecordsHaveTester &= HasTesterName(record) || !IsSound(record);
         fRecords.push_back(std::move(record));
     }
 }

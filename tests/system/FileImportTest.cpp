@@ -1,0 +1,190 @@
+#include <random>
+
+#include "tests/system/Imports.h"
+
+namespace test {
+namespace {
+
+using F6500::EIDS;
+using testing::HasSubstr;
+
+using FileImport = ImportTest;
+
+constexpr char kResults[] =
+    "SELECT NAME, KIND, SIGN, VALUE, UNIT, LOWER_LIMIT, UPPER_LIMIT, RESULT "
+    "FROM TEST_REPORT_ITEM JOIN TEST_RSLT USING (ITEM_ID) ";
+
+TEST_F(FileImport, WritesTheSampleInFull) {
+    const ProcessResult run = host.Run({"--command", "201", "--file", Sample("workshop.flk")});
+    ASSERT_TRUE(Succeeded(run));
+    EXPECT_TRUE(Shows(run, "information", EIDS::MsgTransferEnded));
+    EXPECT_THAT(run.output, testing::Not(HasSubstr("warning")));
+    EXPECT_EQ(Verdicts(), kWorkshopVerdicts);
+
+    EXPECT_EQ(host.Query("SELECT DEV_NO, F_ACRONYM, TYPE_NAME, CLASS_EQUIP, LOCATION_NAME, SERIAL_NO, STATUS, "
+                         "F_STATUS_OF_STANDARD_TEST, date(LAST_SAFETY_TEST), date(NEXT_SAFETY_TEST) FROM C_DEVICE "
+                         "JOIN C_CUSTOMER USING (CUST_ID) JOIN C_DEV_TYPE USING (TYPE_ID) "
+                         "JOIN C_LOCATION USING (LOCATION_ID) WHERE DEV_ID % 2 = 1 ORDER BY DEV_NO"),
+              "A-1001|Hartig GmbH|Kettle WK-17|1|Kitchen|___|3|3|2025-03-03|2026-03-03\n"
+              "A-1003|Hartig GmbH|Cable reel|1|Workshop|___|4|4|2025-03-03|2025-03-03\n"
+              "B-2001|Café Sonne|Desk lamp|3|Office|___|3|3|2025-03-04|2026-03-04");
+    EXPECT_EQ(host.Query("SELECT TESTER_NAME, F_TE_MANUFACTURER_1, F_TE_TYPE_1, F_TE_SERIAL_NO_1, F_USER_DEF_00, "
+                         "F_TEST_KIND, F_PROTECTED, MEMO FROM TEST_REPORT WHERE REPORT_ID IN (1, 6)"),
+              "M. Keller|Zuzav|6500-2|4711023|K7|DIN EN 50678 (VDE 0701)|0|\n"
+              "J. Brückner|Zuzav|6500-2|4711023||DIN EN 50678 (VDE 0701)|0|Cord frayed");
+    EXPECT_EQ(host.Query(kResults + std::string("WHERE REPORT_ID IN (2, 3, 5)")),
+              "i F6500 Sicht|2||1.0|||1.0|2\n"
+              "i F6500 Function|2||1.0|||1.0|2\n"
+              "i F6500 Riso|0|>|299.0|MOhm|2.0||2\n"
+              "i F6500 Ib|0|<|0.02|mA||0.5|2\n"
+              "i F6500 Id|0| |0.05|mA||0.5|2\n"
+              "i F6500 Sicht|2||1.0|||1.0|2\n"
+              "i F6500 Rpe|0| |0.24|Ohm||0.3|2\n"
+              "i F6500 Rpe|0| |1.87|Ohm||0.3|3\n"
+              "i F6500 Riso|0|>|299.0|MOhm|1.0||2\n"
+              "i F6500 Sicht|2||1.0|||1.0|2\n"
+              "i F6500 Function|2||1.0|||1.0|2\n"
+              "i F6500 PELV||||V||25.0|2");
+    EXPECT_EQ(host.Query("SELECT CAPTION, VALUE, UPPER_LIMIT FROM TEST_REPORT_ITEM JOIN TEST_RSLT USING (ITEM_ID) "
+                         "WHERE UNIT = 'ms'"),
+              "RCD trip time (30 mA, 180°)|24.0|300.0");
+
+    constexpr char kMasterData[] =
+        "SELECT (SELECT count(*) FROM C_CUSTOMER), (SELECT count(*) FROM C_LOCATION), (SELECT count(*) FROM "
+        "C_DEV_TYPE),"
+        "(SELECT count(*) FROM C_DEVICE), (SELECT count(*) FROM FUNC_ELEC_SAFETY), (SELECT count(*) FROM "
+        "WS_ELEC_SAFETY),"
+        "(SELECT count(*) FROM FUNC_VISUAL_TEST), (SELECT count(*) FROM WS_VISUAL_TEST)";
+    EXPECT_EQ(host.Query(kMasterData), "3|3|11|6|9|9|1|1");
+    ASSERT_TRUE(Succeeded(host.Run({"--command", "201", "--file", Sample("workshop.flk")})));
+    EXPECT_EQ(host.Query(kMasterData), "3|3|11|6|9|9|1|1") << "a second run finds what the first made";
+}
+
+TEST_F(FileImport, NoFailureIsLost) {
+    ASSERT_TRUE(Succeeded(host.Import(ExportFile({
+        Record("NoNumber", "05-MAR-21", "EARTH OPEN R P;LIMIT ---- R;LOAD 12 A F;LIMIT 10 A"),
+        Record("Surplus", "05-MAR-21", "POWER 9 VA P;LIMIT 10 VA;POWER 11 VA F"),
+        Record("Unknown", "05-MAR-21", "VISUAL P;POLARITY F"),
+        Record("NoVerdict", "05-MAR-21", "EARTH 0.1 R"),
+        Record("Typed", "05-MAR-21", "NOTE1 EARTH 9 R F;EARTH 0.1 R P"),
+    }))));
+    EXPECT_EQ(Verdicts(), "NoNumber|3\nSurplus|3\nUnknown|3\nNoVerdict|3\nTyped|0");
+    EXPECT_EQ(host.Query(kResults + std::string("WHERE REPORT_ID <= 3")),
+              "i F6500 Rpe|0| ||Ohm|||2\n"
+              "i F6500 Il|0| |12.0|A||10.0|3\n"
+              "i F6500 P|0| |9.0|VA||10.0|2\n"
+              "i F6500 P|0| |11.0|VA||10.0|3\n"
+              "i F6500 Sicht|2||1.0|||1.0|2\n"
+              "POLARITY|2||0.0|||1.0|3");
+}
+
+TEST_F(FileImport, UnsoundRecordsLeaveNothingAndAreListed) {
+    const std::string unsound = "ITEM X;SITE Ghost;TYPE1 Ghost;DEPT1 Ghost;USER Ann;VISUAL P";
+    std::string bytes = ExportFile({
+        "DATE 05-MAR-21;" + unsound + ";EARTH 9",
+        Record("Sound", "05-MAR-21", "VISUAL F"),
+        "DATE 05-XYZ-21;" + unsound,
+        Record("NoValues", "05-MAR-21", "NOTE1 none"),
+        "DATE 05-MAR-21;" + unsound,
+    });
+    bytes.resize(bytes.size() - 2);
+
+    const ProcessResult run = host.Import(bytes);
+    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "1, 3, 4, 5."));
+    EXPECT_EQ(Verdicts(), "Sound|3");
+    EXPECT_THAT(host.Dump(), testing::Not(HasSubstr("Ghost")));
+    EXPECT_THAT(host.Read("UserData/Log/AddIn_TESMARO.log"), HasSubstr("RECORD NR 0 HAS DAMAGED RECORD DATA"));
+}
+
+TEST_F(FileImport, AFolderKeepsEachFilesSerialNumberAndAsksForAMissingName) {
+    host.Set("Import from Divers ESCAP File", "1");
+    host.Write("in/a.escap", ExportFile({"DATE 05-MAR-21;ITEM A;SITE Acme;VISUAL P"}, "MODEL 6500-02;SN 111"));
+    host.Write("in/b.flk", "");
+    host.Write("in/c.FLK", ExportFile({Record("C", "05-MAR-21", "VISUAL F")}, "MODEL 6500-02"));
+    host.Write("in/d.txt", ExportFile({Record("D", "05-MAR-21", "VISUAL P")}));
+    constexpr char kReports[] = "SELECT F_TE_SERIAL_NO_1, TESTER_NAME, F_TEST_SESSION FROM TEST_REPORT";
+
+    const ProcessResult run = host.Run({"--command", "201", "--folder", host.Native("in"), "--do", "fEdit_SerNr=333",
+                                        "--do", "E_Pruefer=Bob", "--do", "E_TestSession=Spring"});
+    ASSERT_TRUE(Succeeded(run));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgFilesWithoutRecords, "b.flk."));
+    EXPECT_EQ(host.Query(kReports), "111|Bob|Spring\n333|Ann|Spring");
+    EXPECT_EQ(host.Setting("Last tester"), "Bob");
+
+    // Only the tester's own files, after the hint, and with the serial number that was entered last.
+    ASSERT_TRUE(Succeeded(host.Run({"--command", "202", "--folder", host.Native("in"), "--do", "fCB_DisplayHint"})));
+    EXPECT_EQ(host.Query(kReports + std::string(" WHERE REPORT_ID > 2")), "333|Ann|");
+    EXPECT_EQ(host.Setting("Display hint"), "0");
+
+    host.Write("none/d.txt", "");
+    EXPECT_TRUE(Shows(host.Run({"--command", "201", "--folder", host.Native("none")}), "information",
+                      EIDS::FolderWithoutFiles));
+}
+
+TEST_F(FileImport, DeviceTypesAlone) {
+    ASSERT_TRUE(Succeeded(host.Run({"--command", "204", "--file", Sample("office.escap")})));
+    EXPECT_EQ(host.Query("SELECT TYPE_NAME, CLASS_EQUIP, TEST_INTERVAL FROM C_DEV_TYPE WHERE TYPE_ID > 0"),
+              "Unbekannt SK ?|0|3\nUnbekannt SK 1|1|3\nUnbekannt SK 2|2|3\nUnbekannt SK 3|3|3\n"
+              "Monitor 24|1|3\nFan heater|1|3");
+    EXPECT_EQ(host.Query("SELECT count(*) FROM C_DEVICE"), "0");
+}
+
+TEST_F(FileImport, CancellingAQuestionWritesNothing) {
+    host.Run();
+    const std::string before = host.Dump();
+    for (const char* cancel : {"DLG_TaskKind.fB_Cancel", "DLG_SerialNo.fB_Cancel", "DLG_Pruefer.fB_Cancel"}) {
+        const ProcessResult run = host.Import(ExportFile({"DATE 05-MAR-21;VISUAL P"}, "MODEL 6500"), {"--do", cancel});
+        EXPECT_TRUE(Failed(run));
+        EXPECT_FALSE(Shows(run, "information", EIDS::MsgTransferEnded));
+        EXPECT_EQ(host.Dump(), before) << cancel;
+    }
+}
+
+TEST_F(FileImport, FilesThatAreNoExportsWriteNothing) {
+    host.Run();
+    const std::string before = host.Dump();
+    std::string noise(5'000'000, '\0');
+    std::ranges::generate(noise, [random = std::minstd_rand()]() mutable { return static_cast<char>(random() >> 8); });
+
+    for (const std::string& bytes : {std::string(), noise}) {
+        EXPECT_TRUE(Shows(host.Import(bytes), "information", EIDS::MsgNothingRead));
+    }
+    EXPECT_TRUE(Shows(host.Import(ExportFile({"VISUAL P"}) + noise), "warning", EIDS::MsgRecordsNotWritten, "1"));
+    EXPECT_EQ(host.Dump(), before);
+}
+
+TEST_F(FileImport, AFailureAtAnyWriteLeavesTheDatabaseAsItWasAndIsShown) {
+    host.Set("Save department as location", "0");
+    host.Set("update device data", "1");
+    const auto records = [](const std::string& place) {
+        return ExportFile({Record("A", "05-MAR-21", "SITE1 " + place + ";DEPT1 " + place + ";EARTH 9 R F;PELV P")});
+    };
+    // First a new device in the standard test, then a known one with a due date.
+    for (const char* taskKind : {"*Standard*", "Maintenance"}) {
+        host.environment.clear();
+        host.Run();
+        const std::string before = host.Dump();
+        int write = 1;
+        for (;; ++write) {
+            host.environment["TESMARO_FAIL_WRITE"] = std::to_string(write);
+            const ProcessResult run = host.Import(
+                records(taskKind), {"--do", std::string("fCB_TaskKind=") + taskKind, "--deny", "GLOBAL.TESTING.8"});
+            if (run.exitCode == 0) {
+                break;
+            }
+            ASSERT_TRUE(Failed(run));
+            ASSERT_THAT(run.output, HasSubstr("error: "));
+            ASSERT_FALSE(Shows(run, "information", EIDS::MsgTransferEnded));
+            ASSERT_EQ(host.Dump(), before) << "write " << write;
+        }
+        EXPECT_GT(write, 10);
+    }
+    // An error that was swallowed would have ended a round early, with something missing.
+    EXPECT_EQ(host.Query("SELECT STATUS, F_STATUS_OF_STANDARD_TEST, F_STATUS, F_NAME, LAST_REPORT_ID, "
+                         "(SELECT count(*) FROM TEST_RSLT), (SELECT count(*) FROM C_DEPARTMENT) FROM C_DEVICE "
+                         "JOIN DEVICE_DUE_DATE USING (DEV_ID) JOIN C_DEPARTMENT d ON d.K_ID = K_DEPARTMENT_ID"),
+              "4|4|4|Maintenance|2|4|2");
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,143 @@
+// What an import makes of the host's data, options and rights.
+
+#include "tests/system/Imports.h"
+
+namespace test {
+namespace {
+
+using F6500::EIDS;
+
+using HostData = ImportTest;
+
+TEST_F(HostData, AnOlderReportNeverOverridesANewerOne) {
+    const std::string bytes = ExportFile({
+        Record("A", "05-MAR-23", "VISUAL F"),
+        Record("A", "05-MAR-21", "VISUAL P"),
+        Record("B", "05-MAR-23", "VISUAL P"),
+        Record("B", "05-MAR-23", "VISUAL F"),
+    });
+    ASSERT_TRUE(Succeeded(host.Import(bytes)));
+    EXPECT_EQ(host.Query("SELECT STATUS, F_STATUS_OF_STANDARD_TEST, date(F_LAST_STANDARD_TEST), "
+                         "date(F_NEXT_STANDARD_TEST), FIRST_REPORT_ID, PREV_REPORT_ID, LAST_REPORT_ID FROM C_DEVICE"),
+              "4|4|2023-03-05|2023-03-05|2|2|1\n4|4|2023-03-05|2023-03-05|3|3|4");
+
+    ASSERT_TRUE(Succeeded(host.Import(bytes, {"--do", "fCB_TaskKind=Maintenance"})));
+    EXPECT_EQ(host.Query("SELECT K_TASK_KIND_ID, F_STATUS, F_USER_STATUS, date(F_LAST_DATE) FROM DEVICE_DUE_DATE"),
+              "2|4|I|2023-03-05\n2|4|A|2023-03-05");
+    EXPECT_EQ(host.Query("SELECT group_concat(K_DUE_DATE_ID) FROM TEST_REPORT"), "1,1,2,2");
+    EXPECT_EQ(host.Setting("Last task kind"), "Maintenance");
+}
+
+TEST_F(HostData, TheNextTestFollowsTheTypeOrItsTask) {
+    host.Run();
+    host.Query(R"(
+        INSERT INTO C_CUSTOMER VALUES (1, 'Acme', '1');
+        INSERT INTO C_DEV_TYPE (TYPE_ID, MANUFACTURER_ID, TYPE_NAME, TEST_INTERVAL, F_INTERVAL_1, F_INTERVAL_UNIT_1,
+                                F_INTERVAL_UNIT_2, F_INTERVAL_UNIT_3)
+            VALUES (1, -1, 'Saw', 6, 2, 3, -1, -1), (2, -1, 'Lamp', 24, 0, 0, 0, 0);
+        INSERT INTO C_DEVICE (DEV_NO, CUST_ID, TYPE_ID, F_HAZARD_CLASS)
+            VALUES ('Weeks', 1, 1, 3), ('Months', 1, 1, 0), ('ByHand', 1, 2, 0), ('NoType', 1, NULL, 0);
+        INSERT INTO DEVICE_TASK_KIND VALUES (5000000000, 'Wide');
+        INSERT INTO DEVICE_TASK (K_ID, K_TASK_KIND_ID, F_DSGN, F_AUTO_UPDATE, F_INTERVAL_0, F_INTERVAL_UNIT_0)
+            VALUES (7, 5000000000, 'Saw check', 1, 3, 1), (8, 5000000000, 'Lamp check', 0, 3, 1);
+        INSERT INTO DEV_TYPE_TASK VALUES (1, 1, 7), (2, 2, 8);)");
+    const std::string bytes = ExportFile({
+        Record("Weeks", "31-JAN-21", "TYPE1 Saw;VISUAL P"),
+        Record("Months", "31-JAN-21", "TYPE1 Saw;VISUAL P"),
+        Record("ByHand", "31-JAN-21", "TYPE1 Lamp;VISUAL P"),
+        Record("NoType", "31-JAN-21", "VISUAL P"),
+    });
+    constexpr char kNext[] = "SELECT date(F_NEXT_TEST_DATE), K_TASK_ID, TEST_SPEC_NAME FROM TEST_REPORT ";
+
+    ASSERT_TRUE(Succeeded(host.Import(bytes)));
+    EXPECT_EQ(host.Query(kNext), "2021-02-14||\n2021-07-31||\n2023-01-31||\n2022-01-31||");
+
+    ASSERT_TRUE(Succeeded(host.Import(bytes, {"--do", "fCB_TaskKind=Wide"})));
+    EXPECT_EQ(host.Query(kNext + std::string("WHERE REPORT_ID > 5")),
+              "2024-01-31|7|Saw check\n|8|Lamp check\n2022-01-31||");
+    EXPECT_EQ(host.Query("SELECT K_TASK_KIND_ID, K_TASK_ID, date(F_DATE) FROM DEVICE_DUE_DATE WHERE DEV_ID = 2"),
+              "5000000000|7|2024-01-31");
+}
+
+TEST_F(HostData, OptionsAndSettingsReachTheRecords) {
+    host.SetHostOption("DevTpyeTestInterval", "9");
+    host.SetHostOption("TestInterval0", "10");
+    host.SetHostOption("TestIntervalUnit0", "4");
+    host.SetHostOption("DefaultReportProtection", "TRUE");
+    host.Set("test kind", "DGUV V3");
+    host.Set("Save department as location", "0");
+    ASSERT_TRUE(Succeeded(host.Import(
+        ExportFile({Record("A", "05-MAR-21", "SITE1 Hall;DEPT1 Sales;TYPE1 Saw;VISUAL P"), "DATE 06-MAR-21;VISUAL P"}),
+        {"--do", "B_Tester"})));
+    EXPECT_EQ(host.Query("SELECT DEV_NO, TYPE_NAME, TEST_INTERVAL, date(F_NEXT_TEST_DATE), TEST_KIND, F_PROTECTED, "
+                         "TESTER_NAME FROM TEST_REPORT JOIN C_DEVICE USING (DEV_ID) JOIN C_DEV_TYPE USING (TYPE_ID)"),
+              "A|Saw|9|2021-03-15|3|1|Ann\nInvNr 06-MAR-21-2|Unbekannt SK ?|9|2021-03-16|3|1|Erika Mustermann");
+
+    constexpr char kPlace[] = "SELECT LOCATION_ID, K_DEPARTMENT_ID FROM C_DEVICE WHERE DEV_NO = 'A'";
+    const std::string moved = ExportFile({Record("A", "07-MAR-21", "SITE1 Yard;VISUAL P")});
+    host.Import(moved);
+    EXPECT_EQ(host.Query(kPlace), "1|1");
+    host.Set("update device data", "1");
+    host.Import(moved);
+    EXPECT_EQ(host.Query(kPlace), "2|0");
+}
+
+TEST_F(HostData, WithoutTheRightToImportNothingIsRead) {
+    const std::pair<int, const char*> cases[] = {
+        {200, "GLOBAL.DB.5"}, {202, "GLOBAL.DB.5"}, {201, "C_DEVICE.5"}, {204, "C_DEV_TYPE.5"}};
+    for (const auto& [command, right] : cases) {
+        const ProcessResult run =
+            host.Import(ExportFile({Record("A", "05-MAR-21", "VISUAL P")}), {"--deny", right}, command);
+        EXPECT_TRUE(Failed(run));
+        EXPECT_TRUE(Shows(run, "warning", EIDS::MsgNoRight));
+    }
+    EXPECT_EQ(host.Query("SELECT count(*) FROM C_DEV_TYPE"), "1");
+}
+
+TEST_F(HostData, OtherMissingRightsAreNoErrors) {
+    ASSERT_TRUE(Succeeded(host.Import(
+        ExportFile({Record("Known", "05-MAR-21", "TYPE1 Saw;DEPT1 Hall;VISUAL P")}),
+        {"--deny", "C_CUSTOMER.1", "--deny", "C_DEV_TYPE.1", "--deny", "C_LOCATION.1", "--deny", "C_DEVICE.2"})));
+    EXPECT_EQ(host.Query("SELECT CUST_ID, TYPE_ID, LOCATION_ID, STATUS FROM C_DEVICE"), "-1|-1|0|");
+
+    const ProcessResult run =
+        host.Import(ExportFile({Record("New", "05-MAR-21", "VISUAL F"), Record("Known", "06-MAR-21", "VISUAL F")}),
+                    {"--deny", "C_CUSTOMER.1", "--deny", "C_DEVICE.1", "--deny", "DEVICE_DUE_DATE.2", "--deny",
+                     "GLOBAL.TESTING.7", "--deny", "GLOBAL.TESTING.8", "--do", "fCB_TaskKind=Maintenance"});
+    ASSERT_TRUE(Succeeded(run));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "1."));
+    EXPECT_EQ(Verdicts(), "Known|0\nKnown|3");
+    EXPECT_EQ(host.Query("SELECT REPORT_ID, F_PROTECTED FROM SNAPSHOT_DEVICE JOIN TEST_REPORT USING (REPORT_ID)"),
+              "2|1");
+    EXPECT_EQ(host.Query("SELECT count(*) FROM DEVICE_DUE_DATE"), "0");
+}
+
+TEST_F(HostData, StoredTextsAreInTheDatabasesLanguage) {
+    host.Run();
+    host.Query("UPDATE SP_GET_COUNTRY SET CODE = 276");
+    const ProcessResult run = host.Import(ExportFile({Record("A", "05-MAR-21", "VISUAL P")}));
+    EXPECT_TRUE(Shows(run, "information", EIDS::MsgTransferEnded));
+    EXPECT_EQ(host.Query("SELECT CAPTION FROM TEST_REPORT_ITEM"), "Sichtprüfung");
+}
+
+TEST_F(HostData, TheOptionsAreSavedOnOkAlone) {
+    Arguments steps = {"--command", "210",
+                       "--do",      "fCB_UseImportInterface=1",
+                       "--do",      "CB_Firmware=1.8.3",
+                       "--do",      "FComboBox_Transferstart=ask",
+                       "--do",      "cxLookupComboBox=VDE 0751",
+                       "--do",      "FBtn_Cancel"};
+    const auto saved = [&] {
+        return host.Setting("Use Importinterface") + "|" + host.Setting("Firmware") + "|" + host.Setting("Transfer") +
+               "|" + host.Setting("Pause");
+    };
+    ASSERT_TRUE(Succeeded(host.Run(steps)));
+    EXPECT_NE(host.Setting("Use Importinterface"), "1");
+    steps.back() = "Fbtn_Ok";
+    ASSERT_TRUE(Succeeded(host.Run(steps)));
+    EXPECT_EQ(saved(), "1|2|2|0");
+    EXPECT_EQ(host.Setting("test kind"), "VDE 0751");
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,132 @@
+#include "tests/support/SerialPorts.h"
+#include "tests/system/Imports.h"
+
+namespace test {
+namespace {
+
+using F6500::EIDS;
+using testing::HasSubstr;
+
+constexpr char kDataFile[] = "UserData/Temp/AddIn_TESMARO.dat";
+
+class TesterImport : public ImportTest {
+protected:
+    ProcessResult ImportFrom(const Arguments& tester, Arguments further = {},
+                             const std::string& command = "200") const {
+        const TesterSim sim(tester);
+        further.insert(further.end(), {"--port", sim.PortOption(), "--command", command});
+        return host.Run(further);
+    }
+
+    const Arguments workshop = {"--records", Sample("workshop.flk")};
+};
+
+TEST_F(TesterImport, GivesWhatTheFileGives) {
+    TesterSim sim({"--records", Sample("workshop.flk"), "--trace"});
+    const ProcessResult run = host.Run({"--port", sim.PortOption(), "--command", "200"});
+    ASSERT_TRUE(Succeeded(run));
+    EXPECT_THAT(run.output, HasSubstr("COM 1"));
+    EXPECT_EQ(sim.ReceivedKeys(5), "\x0E\x12\r\r\r");
+
+    const StagedHost fromFile;
+    ASSERT_TRUE(Succeeded(fromFile.Run({"--command", "201", "--file", Sample("workshop.flk")})));
+    EXPECT_EQ(host.Dump(), fromFile.Dump());
+}
+
+TEST_F(TesterImport, DeviceTypesAlone) {
+    ASSERT_TRUE(Succeeded(ImportFrom(workshop, {}, "203")));
+    EXPECT_EQ(host.Query("SELECT count(*), (SELECT count(*) FROM C_DEVICE) FROM C_DEV_TYPE"), "11|0");
+}
+
+TEST_F(TesterImport, WaitsForAManualStart) {
+    host.Set("Transfer", "2");
+    const ProcessResult run = ImportFrom({"--records", Sample("workshop.flk"), "--manual"});
+    EXPECT_TRUE(Shows(run, "confirmation", EIDS::MsgAskManualStart));
+    EXPECT_EQ(Verdicts(), kWorkshopVerdicts);
+
+    const std::string dataFile = host.Read(kDataFile);
+    host.Set("Transfer", "1");
+    EXPECT_TRUE(Shows(ImportFrom(workshop, {"--do", "FButton_Cancel"}), "information", EIDS::MsgNothingRead));
+    EXPECT_EQ(host.Read(kDataFile), dataFile);
+}
+
+TEST_F(TesterImport, FollowsTheDataFileMode) {
+    const auto reports = [&] {
+        return host.Query("SELECT count(*) FROM TEST_REPORT WHERE F_TE_SERIAL_NO_1 = '4711023'");
+    };
+    host.Set("Data file mode", "none", "IMPORT");
+    ImportFrom(workshop);
+    EXPECT_EQ(reports(), "6");
+    EXPECT_FALSE(host.Exists(kDataFile));
+
+    host.Set("Data file mode", "log", "IMPORT");
+    ImportFrom(workshop);
+    EXPECT_EQ(reports(), "12");
+    EXPECT_THAT(host.Read(kDataFile), HasSubstr("B-2002"));
+
+    host.Write(kDataFile, "");
+    host.Set("Data file mode", "into", "IMPORT");
+    EXPECT_TRUE(Shows(ImportFrom(workshop), "information", EIDS::MsgStoredInDataFile));
+    EXPECT_EQ(reports(), "12");
+
+    host.Set("Data file mode", "from", "IMPORT");
+    ASSERT_TRUE(Succeeded(host.Run({"--command", "200"})));
+    EXPECT_EQ(reports(), "18");
+
+    const std::string whole = host.Read(kDataFile);
+    host.Write(kDataFile, whole.substr(0, whole.find("B-2002")));
+    EXPECT_TRUE(Shows(host.Run({"--command", "200"}), "warning", EIDS::MsgRecordsNotWritten, "6."));
+    EXPECT_EQ(reports(), "23");
+}
+
+TEST_F(TesterImport, NoRecordVanishesInAGarbledByte) {
+    const std::string bytes = ExportFile({Record("A", "05-MAR-21", "VISUAL F"), Record("B", "05-MAR-21", "VISUAL F"),
+                                          Record("C", "05-MAR-21", "VISUAL F")});
+    host.Write("tester.flk", bytes);
+    const auto garbled = [&](std::size_t offset) {
+        return ImportFrom({"--records", host.Native("tester.flk"), "--garble-at", std::to_string(offset)});
+    };
+    garbled(bytes.find("TEST NUMBER 2"));
+    EXPECT_EQ(Verdicts(), "A|3\nB|3\nC|3");
+
+    // The start block loses its end, and swallows the first record.
+    EXPECT_TRUE(Shows(garbled(bytes.find("TEST NUMBER 1") - 1), "warning", EIDS::MsgRecordsNotWritten, "1."));
+    EXPECT_EQ(Verdicts(), "A|3\nB|3\nC|3\nB|3\nC|3");
+}
+
+TEST_F(TesterImport, ABadLineWritesNothing) {
+    host.Run();
+    const std::string before = host.Dump();
+    const auto failing = [&](const Arguments& tester) {
+        const ProcessResult run = ImportFrom(tester);
+        EXPECT_TRUE(Failed(run));
+        EXPECT_EQ(host.Dump(), before);
+        return run;
+    };
+    EXPECT_TRUE(Shows(failing({}), "information", EIDS::MsgNothingRead));
+    EXPECT_THAT(failing({"--records", Sample("workshop.flk"), "--hang-up-at", "700"}).output, HasSubstr("PortError"));
+    EXPECT_THAT(failing({"--noise"}).output, HasSubstr(host.Text(static_cast<int>(EIDS::MsgLineNoise))));
+
+    host.environment["TESMARO_CLOCK_SPEED"] = "20";
+    for (const char* silentAfter : {"0", "700"}) {
+        const ProcessResult run = failing({"--records", Sample("workshop.flk"), "--stop-at", silentAfter});
+        EXPECT_FALSE(Shows(run, "information", EIDS::MsgTransferEnded));
+    }
+
+    host.environment.clear();
+    host.Set("Transfer", "1");
+    EXPECT_THAT(failing({"--manual", "--hang-up-at", "0"}).output, HasSubstr("PortError"));
+}
+
+TEST_F(TesterImport, SaysWhatIsWrongWithThePort) {
+    host.Set("Used port", "6", "COMMUNICATION");
+    EXPECT_THAT(ImportFrom(workshop).output, HasSubstr("COM 7 cannot be used. The port does not exist."));
+
+    host.Set("Used port", "-1", "COMMUNICATION");
+    EXPECT_TRUE(Shows(ImportFrom(workshop), "confirmation", EIDS::MsgNoPortChosen));
+    EXPECT_EQ(Verdicts(), "");
+    EXPECT_EQ(host.Setting("Used port", "COMMUNICATION"), "0") << "the options were opened and confirmed";
+}
+
+}  // namespace
+}  // namespace test
