@@ -206,7 +206,9 @@ void TMenuItem::setShortCut(TShortCut shortCut) {
 
 void TMenuItem::UpdateAction() {
     const bool inMenuBar = parent_ && dynamic_cast<TMainMenu*>(parent_->menu_);
-    action_->setText(ToQt(shortCut_ == 0 || inMenuBar ? caption_ : caption_ + u'\t' + ShortCutToText(shortCut_)));
+    const UnicodeString text = shortCut_ == 0 || inMenuBar ? caption_ : caption_ + u'\t' + ShortCutToText(shortCut_);
+    // A separator with a text would be drawn as a heading.
+    action_->setText(IsLine() ? QString() : ToQt(text));
     action_->setSeparator(IsLine());
     action_->setVisible(visible_);
     action_->setEnabled(enabled_);

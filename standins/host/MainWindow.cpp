@@ -224,26 +224,8 @@ private:
             resultLabel_->setCaption({});
             const auto results = host_.testers.Measure(*tester_, name);
             const MeasuringFunction& function = *host_.testers.ModuleOf(*tester_)->Find(name);
-            resultLabel_->setCaption(results ? Described(*results, function.items) : Text(u"NotMeasured"));
+            resultLabel_->setCaption(results ? DescribeResults(*results, function.items) : Text(u"NotMeasured"));
         });
-    }
-
-    static UnicodeString Described(const std::vector<AW::CResultBlock>& results,
-                                   const std::vector<AW::CFuncItem>& items) {
-        UnicodeString text;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const AW::CFuncItem& item = items[i];
-            text += (i == 0 ? u"" : u";  ") + item.Caption + u": ";
-            if (i >= results.size() || results[i].Prefix == u'?' || results[i].Prefix == AW::CResultBlock::kNoValue) {
-                text += u"?";
-            } else if (item.Kind == AW::kItemKindCheck) {
-                text += Text(results[i].Value != 0 ? u"Passed" : u"Failed");
-            } else {
-                // Units spell the ohm "\W".
-                text += ResultText(results[i]) + u" " + StringReplace(item.Unit, u"\\W", u"Ω");
-            }
-        }
-        return text;
     }
 
     std::int64_t Choose(const RecordClass& table, TDataSet& rows) override {
@@ -303,6 +285,23 @@ private:
 };
 
 }  // namespace
+
+UnicodeString DescribeResults(const std::vector<AW::CResultBlock>& results, const std::vector<AW::CFuncItem>& items) {
+    UnicodeString text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const AW::CFuncItem& item = items[i];
+        text += (i == 0 ? u"" : u";  ") + item.Caption + u": ";
+        if (i >= results.size() || results[i].Prefix == u'?' || results[i].Prefix == AW::CResultBlock::kNoValue) {
+            text += u"?";
+        } else if (item.Kind == AW::kItemKindCheck) {
+            text += Text(results[i].Value != 0 ? u"Passed" : u"Failed");
+        } else {
+            // Units spell the ohm "\W".
+            text += ResultText(results[i]) + u" " + StringReplace(item.Unit, u"\\W", u"Ω");
+        }
+    }
+    return text;
+}
 
 void RunWindow(Host& host, const Options& options) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {

@@ -1,6 +1,7 @@
 // An add-in whose commands each try one side of the host.
 
 #include <csignal>
+#include <cstdlib>
 
 #include "hostlink/AW_AddIn.h"
 #include "hostlink/AW_FuncDscr.h"
@@ -58,6 +59,10 @@ void Ask() {
         IntToStr(AW::CLST(AW::kListEmployees).ExecuteSelectLST()));
 }
 
+void Select() {
+    MessageBoxW(u"Done", u"Chose " + IntToStr(AW::CLST(AW::kListEmployees).ExecuteSelectLST()), MB_OK);
+}
+
 void ChoosePaths() {
     TOpenDialog dialog(nullptr);
     UnicodeString folder = u"none";
@@ -97,6 +102,7 @@ constexpr std::pair<std::int32_t, void (*)()> kCommands[] = {
     {303, UseStaleHandle},
     {304, LeaveTransactionOpen},
     {305, Die},
+    {307, Select},
 };
 
 class CAddIn : public AW::AAddIn, public AW::ACommandReceiver {
@@ -143,6 +149,9 @@ private:
     bool Measure(const UnicodeString& name, const AW::CValues&, AW::CResults& results, AW::THostValue) override {
         results.Add(AW::CResultValue(u">299"));
         results.Add(AW::CResultValue(u"0,25"));
+        if (std::getenv("ANNOUNCE_MEASURING")) {
+            MessageBoxW(u"Now", u"Measuring " + name, MB_OK);
+        }
         return name == u"Good";
     }
 };
