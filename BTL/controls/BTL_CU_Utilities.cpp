@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "BTL/props/PROP_Typinfo.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Variant.h"
 #include "platform/vcl/Application.h"
 #include "platform/win/Shell.h"
 
@@ -20,8 +22,8 @@ constexpr char16_t kTabVisible[] = u"TabVisible";
 
 /// Empty when the control does not publish it.
 std::optional<bool> ReadFlag(TControl* control, const UnicodeString& name) {
-    const TPropInfo* property = GetPropInfo(control->ClassType(), name);
-    return property ? std::optional(GetOrdProp(control, property) != 0) : std::nullopt;
+    const Variant value = PROP::GetPropValueAsVariant(control, name);
+    return VarIsNull(value) ? std::nullopt : std::optional(value.toBool());
 }
 
 template <class Components>

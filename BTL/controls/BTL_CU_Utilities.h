@@ -59,7 +59,7 @@ void DeleteChilds(TWinControl* parent);
 
 /// Whether the control and each of its ancestors is visible, or is a page with a visible tab.
 bool IsControlRecursiveVisible(TControl* control);
-/// Turns to the pages that a visible control lies on, as far as the user could.
+/// Turns to the pages that a visible control lies on, unless its parent is hidden and has no tab.
 void ShowControlRecursive(TControl* control);
 
 /// Opens the application's help at the context, or else at that of the control, or else at its contents.

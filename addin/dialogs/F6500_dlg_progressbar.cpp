@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "BTL/controls/CTL_Label.h"
 #include "BTL/forms/BTL_HourGlassCursor.h"
 #include "addin/dialogs/F6500_dialog.h"
 #include "addin/shell/F6500_messages.h"
@@ -45,7 +46,7 @@ TDLG_PROGRESSBAR::TDLG_PROGRESSBAR(TComponent* owner) : TProgressDLG(owner) {
     fBtn_Cancel->setCaption(Text(EIDS::ButtonCancel));
 
     fLabel2->getFont()->setColor(clBlue);
-    FLabel3 = AddControl<TLabel>(u"FLabel3", fPanel3, Bounds(fPanel3->getClientWidth() - 108, 1, 100, 16));
+    FLabel3 = AddControl<TCTL_Label>(u"FLabel3", fPanel3, Bounds(fPanel3->getClientWidth() - 108, 1, 100, 16));
     FLabel3->setAutoSize(false);
     FLabel3->setAlignment(taRightJustify);
     FLabel3->setAnchors({akTop, akRight});

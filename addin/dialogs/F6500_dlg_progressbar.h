@@ -4,7 +4,7 @@
 #include "BTL/forms/BTL_AFC_AAuto_FormCreator.h"
 #include "addin/shell/F6500_ids.h"
 
-class TLabel;
+class TCTL_Label;
 
 namespace F6500 {
 
@@ -42,7 +42,7 @@ private:
     void SetCount(std::int64_t count);
     void FormKeyDown(TObject* sender, std::uint16_t& key, TShiftState shift);
 
-    TLabel* FLabel3;  ///< The counter. Its tag holds the count.
+    TCTL_Label* FLabel3;  ///< The counter. Its tag holds the count.
 };
 
 using CProgressCreator = BTL::GAuto_FormPtr<TDLG_PROGRESSBAR>;

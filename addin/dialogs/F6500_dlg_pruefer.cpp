@@ -1,5 +1,6 @@
 #include "addin/dialogs/F6500_dlg_pruefer.h"
 
+#include "BTL/controls/CTL_Edit.h"
 #include "addin/shell/F6500_ini_file.h"
 #include "addin/shell/F6500_messages.h"
 #include "addin/transfer/F6500_host_records.h"
@@ -33,12 +34,12 @@ TDLG_Pruefer::TDLG_Pruefer(TComponent* owner) : TAddInDialog(owner, u"DLG_Pruefe
     AddPicture(u"Image1", this, Bounds(kMargin, 94, 16, 16), u"BMP_PERSON");
     B_Tester = AddControl<TButton>(u"B_Tester", this, Bounds(36, 90, 136, kButtonHeight), Text(EIDS::TesterNameButton));
     B_Tester->setOnClick(Bind<&TDLG_Pruefer::B_TesterClick>(this));
-    E_Pruefer = AddControl<TEdit>(u"E_Pruefer", this, Bounds(180, 91, 228, kLineHeight));
+    E_Pruefer = AddControl<TCTL_Edit>(u"E_Pruefer", this, Bounds(180, 91, 228, kLineHeight));
     E_Pruefer->setMaxLength(kMaxNameLength);
     E_Pruefer->setOnKeyPress(Bind<&TDLG_Pruefer::E_PrueferKeyPress>(this));
 
     AddControl<TBevel>(u"Bevel2", this, Bounds(kMargin, 128, 396, 2))->setShape(bsTopLine);
-    E_TestSession = AddControl<TEdit>(u"E_TestSession", this, Bounds(180, 142, 228, kLineHeight));
+    E_TestSession = AddControl<TCTL_Edit>(u"E_TestSession", this, Bounds(180, 142, 228, kLineHeight));
     E_TestSession->setMaxLength(kMaxSessionLength);
     AddParagraph(u"Label1", this, Bounds(36, 145, 136, 16), Text(EIDS::TestSessionLabel))
         ->setFocusControl(E_TestSession);

@@ -2,7 +2,7 @@
 
 #include "addin/dialogs/F6500_dialog.h"
 
-class TEdit;
+class TCTL_Edit;
 
 /// Asks who tested, for the records that do not say, and for the test session.
 class TDLG_Pruefer : public F6500::TAddInDialog {
@@ -20,6 +20,6 @@ private:
     void B_TesterClick(TObject* sender);
 
     TButton* B_Tester;
-    TEdit* E_Pruefer;
-    TEdit* E_TestSession;
+    TCTL_Edit* E_Pruefer;
+    TCTL_Edit* E_TestSession;
 };

@@ -1,5 +1,6 @@
 #include "addin/dialogs/F6500_dlg_serialno.h"
 
+#include "BTL/controls/CTL_Edit.h"
 #include "addin/shell/F6500_ini_file.h"
 #include "addin/shell/F6500_messages.h"
 #include "addin_base/AWU_AddIn.h"
@@ -21,7 +22,7 @@ TDLG_SerialNo::TDLG_SerialNo(TComponent* owner) : TAddInDialog(owner, u"DLG_Seri
     AddParagraph(u"Label2", this, Bounds(kMargin, 8, 333, 34), Text(EIDS::EnterReportData));
     AddParagraph(u"Label1", this, Bounds(kMargin, 48, 333, 16), Text(EIDS::SerialNoLabel));
     AddPicture(u"Image2", this, Bounds(kMargin, 70, 16, 16), u"BMP_TESTER");
-    fEdit_SerNr = AddControl<TEdit>(u"fEdit_SerNr", this, Bounds(36, 67, 309, kLineHeight));
+    fEdit_SerNr = AddControl<TCTL_Edit>(u"fEdit_SerNr", this, Bounds(36, 67, 309, kLineHeight));
     fEdit_SerNr->setMaxLength(kMaxSerialNoLength);
     fEdit_SerNr->setOnKeyPress(Bind<&TDLG_SerialNo::E_PrueferKeyPress>(this));
     AddOkButton(u"B_OK", this);

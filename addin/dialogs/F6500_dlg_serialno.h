@@ -2,7 +2,7 @@
 
 #include "addin/dialogs/F6500_dialog.h"
 
-class TEdit;
+class TCTL_Edit;
 
 /// Asks for the serial number of a tester that did not send one.
 class TDLG_SerialNo : public F6500::TAddInDialog {
@@ -16,5 +16,5 @@ public:
 private:
     void E_PrueferKeyPress(TObject* sender, char16_t& key);
 
-    TEdit* fEdit_SerNr;
+    TCTL_Edit* fEdit_SerNr;
 };
