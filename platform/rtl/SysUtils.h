@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Strings.h"
@@ -55,6 +56,11 @@ enum TReplaceFlag : unsigned { rfReplaceAll = 1, rfIgnoreCase = 2 };
 /// Replaces the first occurrence or, with rfReplaceAll, each. What was put in is not searched again.
 UnicodeString StringReplace(const UnicodeString& text, const UnicodeString& pattern, const UnicodeString& replacement,
                             unsigned flags = 0);
+
+/// Fills the specifiers "%[index:][-][width][.length]s" with texts, counted from 0. Without an index a specifier takes
+/// the text after the former one's. "%%" is a percent sign. Any other specifier, or a missing text, raises
+/// EConvertError.
+UnicodeString Format(const UnicodeString& format, std::span<const UnicodeString> texts);
 
 /// The text between two quotes, with the quotes inside it doubled.
 UnicodeString AnsiQuotedStr(const UnicodeString& text, char16_t quote);

@@ -2,7 +2,9 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QRegularExpression>
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/private/QtText.h"
 
@@ -125,6 +127,37 @@ UnicodeString StringReplace(const UnicodeString& text, const UnicodeString& patt
         }
     }
     return result += text.SubString(rest);
+}
+
+UnicodeString Format(const UnicodeString& format, std::span<const UnicodeString> texts) {
+    enum Group { kPercent = 1, kIndex, kLeft, kWidth, kLength, kType };
+    static const QRegularExpression specifier(R"(%(?:(%)|(?:(\d{1,4}):)?(-)?(\d{1,4})?(?:\.(\d{1,4}))?([sS])?))");
+
+    const QString source = platform::ToQt(format);
+    QString result;
+    qsizetype done = 0;
+    std::size_t next = 0;
+    for (const QRegularExpressionMatch& match : specifier.globalMatch(source)) {
+        result += source.sliced(done, match.capturedStart() - done);
+        done = match.capturedEnd();
+        if (match.hasCaptured(kPercent)) {
+            result += u'%';
+            continue;
+        }
+        if (match.hasCaptured(kIndex)) {
+            next = match.captured(kIndex).toUInt();
+        }
+        if (!match.hasCaptured(kType) || next >= texts.size()) {
+            throw EConvertError(u"Format '" + platform::FromQt(match.captured()) + u"' is invalid or has no argument");
+        }
+        QString text = platform::ToQt(texts[next++]);
+        if (match.hasCaptured(kLength)) {
+            text.truncate(match.captured(kLength).toInt());
+        }
+        const int width = match.captured(kWidth).toInt();
+        result += match.hasCaptured(kLeft) ? text.leftJustified(width) : text.rightJustified(width);
+    }
+    return platform::FromQt(result + source.sliced(done));
 }
 
 UnicodeString AnsiQuotedStr(const UnicodeString& text, char16_t quote) {
