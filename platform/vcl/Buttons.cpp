@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
+#include <QStylePainter>
 
 #include "platform/rtl/MetaClass.h"
 #include "platform/vcl/Forms.h"
@@ -27,6 +29,26 @@ constexpr int kButtonMargin = 6;
 template <class Button>
 class Passive : public Button {
     void nextCheckState() override {}
+};
+
+/// Laid out from right to left, it has its box at the right edge and its caption at the left one.
+class CheckBox : public Passive<QCheckBox> {
+    bool hitButton(const QPoint& place) const override { return rect().contains(place); }
+
+    void paintEvent(QPaintEvent* event) override {
+        if (isLeftToRight()) {
+            QCheckBox::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionButton box;
+        initStyleOption(&box);
+        box.text.clear();
+        painter.drawControl(QStyle::CE_CheckBox, box);
+        painter.setLayoutDirection(Qt::LeftToRight);
+        painter.drawItemText(rect(), Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
+                             QPalette::WindowText);
+    }
 };
 
 }  // namespace
@@ -103,7 +125,7 @@ void TBitBtn::GlyphChanged(TObject*) {
     FontChanged();
 }
 
-TCheckBox::TCheckBox(TComponent* owner) : TButtonControl(owner, NewWidget<Passive<QCheckBox>>(), 97, 17) {}
+TCheckBox::TCheckBox(TComponent* owner) : TButtonControl(owner, NewWidget<CheckBox>(), 97, 17) {}
 
 void TCheckBox::setState(TCheckBoxState state) {
     if (std::exchange(state_, state) != state) {

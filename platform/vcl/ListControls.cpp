@@ -251,6 +251,19 @@ void TRadioGroup::Resized() {
     TCustomListControl::Resized();
 }
 
+void TRadioGroup::KeyDown(std::uint16_t& key, TShiftState shift) {
+    const platform::Weak<TRadioGroup> self = this;
+    TCustomListControl::KeyDown(key, shift);
+    // Left to Qt, the arrow keys would move the mark without a word.
+    if (self && key >= VK_LEFT && key <= VK_DOWN && getItems()->getCount() > 0) {
+        const int count = getItems()->getCount();
+        const int step = std::exchange(key, 0) <= VK_UP ? count - 1 : 1;
+        const int next = getItemIndex() < 0 ? 0 : (getItemIndex() + step) % count;
+        buttons_->button(next)->setFocus(Qt::TabFocusReason);
+        Choose(next);
+    }
+}
+
 // Button n always shows entry n, so buttons come and go at the end.
 
 void TRadioGroup::ItemInserted(int) {

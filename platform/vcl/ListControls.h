@@ -105,6 +105,7 @@ public:
 protected:
     void TextChanged() override;
     void Resized() override;
+    void KeyDown(std::uint16_t& key, TShiftState shift) override;
     void ItemInserted(int index) override;
     void ItemChanged(int index) override;
     void ItemDeleted(int index) override;

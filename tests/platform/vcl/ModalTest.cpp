@@ -1,0 +1,148 @@
+#include <atomic>
+#include <thread>
+
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Thread.h"
+#include "platform/vcl/Timer.h"
+#include "tests/platform/vcl/SampleForm.h"
+
+using test::Handler;
+using test::PumpUntil;
+using test::TSampleForm;
+using testing::ElementsAre;
+
+namespace {
+
+/// Synchronises its action until it is told to end.
+class TRepeater : public TThread {
+public:
+    explicit TRepeater(std::function<void()> action, bool suspended = false)
+        : TThread(suspended), action_(std::move(action)) {}
+
+    std::atomic<int> attempts = 0;
+
+private:
+    void Execute() override {
+        while (!getTerminated()) {
+            ++attempts;
+            Synchronize(Bind<&TRepeater::Act>(this));
+        }
+    }
+
+    void Act() {
+        const auto action = action_;  // It may free the thread.
+        action();
+    }
+
+    std::function<void()> action_;
+};
+
+}  // namespace
+
+TEST(Script, StepsGoToTheFormsThatTheyName) {
+    TSampleForm form;
+    UnicodeString asked = u"old";
+    Handler ask([&] { InputQuery(u"Caption", u"Prompt", asked); });
+    form.check->setOnClick(ask);
+    test::ScriptedUser user;
+    user.steps = {u"Sample.Name=a=b.c", u"check", u"Value=new", u"Other.Cancel"};
+
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_EQ(form.name->getText(), u"a=b.c");
+    EXPECT_EQ(asked, u"new");
+    EXPECT_THAT(user.forms, ElementsAre(u"Sample", u"InputForm"));
+    EXPECT_THAT(user.steps.getRemaining(), ElementsAre(u"Other.Cancel"));
+    EXPECT_FALSE(form.getVisible());
+}
+
+TEST(Script, AStepThatAUserCouldNotTakeCancelsTheForm) {
+    TSampleForm form;
+    form.name->setEnabled(false);
+    test::ScriptedUser user;
+    user.steps = {u"Name=x"};
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_TRUE(user.Saw(u"Name is hidden or disabled"));
+}
+
+TEST(Script, AFormThatStaysOpenIsCancelled) {
+    struct Impatient : test::ScriptedUser {
+        int FormPatience() const override { return 20; }
+        void Refuse(TObject*, bool& canClose) { canClose = false; }
+    } user;
+    TSampleForm form;
+    form.setOnCloseQuery(Bind<&Impatient::Refuse>(&user));
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+}
+
+TEST(Threads, ASynchronisedCallClosesAModalForm) {
+    TSampleForm form;
+    form.ok->Hide();
+    const std::unique_ptr<TThread> thread(platform::Create<TRepeater>(
+        [&] {
+            EXPECT_TRUE(platform::IsMainThread());
+            form.setModalResult(mrRetry);
+        },
+        true));
+    Handler show([&] { thread->Start(); });
+    Handler hide([&] { thread->Suspend(); });
+    form.setOnShow(show);
+    form.setOnHide(hide);
+    const test::ScriptedUser user;
+    EXPECT_EQ(form.ShowModal(), mrRetry);
+    EXPECT_TRUE(thread->getSuspended());
+}
+
+TEST(Threads, FreeingAThreadDropsTheCallThatItWaitsFor) {
+    for (int round = 0; round < 50; ++round) {
+        auto* thread = platform::Create<TRepeater>([] { ADD_FAILURE() << "The call ran"; });
+        while (thread->attempts == 0) {
+            std::this_thread::yield();
+        }
+        thread->Suspend();
+        delete thread;
+        Application->ProcessMessages();
+    }
+}
+
+TEST(Threads, AThreadMayBeFreedByItsOwnCall) {
+    TThread* thread = nullptr;
+    thread = platform::Create<TRepeater>([&] { delete std::exchange(thread, nullptr); });
+    EXPECT_TRUE(PumpUntil([&] { return !thread; }));
+}
+
+TEST(Threads, SuspendingNestsAndAnExceptionGoesToTheThread) {
+    const std::unique_ptr<TRepeater> thread(platform::Create<TRepeater>([] { throw EReadError(u"No answer"); }, true));
+    thread->Suspend();
+    thread->Resume();
+    EXPECT_TRUE(thread->getSuspended());
+    EXPECT_EQ(thread->attempts, 0);
+    thread->Resume();
+    thread->WaitFor();
+    EXPECT_THROW(std::rethrow_exception(thread->getFatalException()), EReadError);
+}
+
+TEST(Pump, LongWorkPaintsRarelyButStillHearsTimers) {
+    struct TCountingBar : TProgressBar {
+        using TProgressBar::TProgressBar;
+        void Paint() override { ++paints; }
+        int paints = 0;
+    };
+    TSampleForm form;
+    auto* bar = form.AddControl<TCountingBar>(u"", &form, Bounds(8, 70, 280, 17));
+    Handler tick;
+    TTimer timer(nullptr);
+    timer.setInterval(1);
+    timer.setOnTimer(tick);
+    form.Show();
+
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&] { return (std::chrono::steady_clock::now() - start) / std::chrono::milliseconds(1); };
+    for (int step = 0; (tick.calls < 5 || bar->paints < 5) && elapsed() < 30'000; ++step) {
+        bar->setPosition(step % 100);
+        Application->ProcessMessages();
+    }
+    EXPECT_GE(tick.calls, 5);
+    EXPECT_GE(bar->paints, 5);
+    EXPECT_LE(bar->paints, 3 + elapsed() / 10);
+}
