@@ -17,7 +17,7 @@ bool F6500::IsGridColumnVisible(int index, const CINIFile& settings) {
 
 DEFINE_CLASS(TDLG_Column, TAddInDialog, FIELD(fCLB_Columns), METHOD(fcxBtn_AllOnClick), METHOD(fcxBtn_AllOffClick))
 
-TDLG_Column::TDLG_Column(TComponent* owner) : TAddInDialog(owner, u"DLG_Column", bsSizeable, 279, 349) {
+TDLG_Column::TDLG_Column(TComponent* owner) : TAddInDialog(owner, u"DLG_Column", bsSizeable, 279, 367) {
     setCaption(Text(EIDS::ColumnsTitle));
 
     auto* top = AddControl<TPanel>(u"fPanel_Top", this, Bounds(0, 0, getClientWidth(), 36));

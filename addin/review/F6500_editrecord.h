@@ -117,6 +117,7 @@ private:
     void DBGridOnDrawColumnCell(TObject* sender, const TRect& rect, int dataCol, TColumn* column, TGridDrawState state);
     void ToggleImportMark();
     void PrepareLookupBox(F6500::ELookupList list);
+    void PlaceLookupBox();
     void HideLookupBox();
     void ComboBoxChange(TObject* sender);
     void ComboBoxOnExit(TObject* sender);

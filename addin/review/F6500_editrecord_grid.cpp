@@ -12,6 +12,7 @@ using namespace F6500;
 namespace {
 
 constexpr int kColumnPadding = 15;
+constexpr int kDropDownButtonWidth = 18;
 
 }  // namespace
 
@@ -52,11 +53,17 @@ void TDLG_EditRecord::DBGridDbClick(TObject*) {
 }
 
 void TDLG_EditRecord::PrepareLookupBox(ELookupList list) {
-    // The grid fills the form, so both count from the same corner.
-    cxLookupComboBox->setBoundsRect(DBGrid->getCurrentCellRect());
+    PlaceLookupBox();
     LoadLookupList(list, *cxLookupComboBox, *DataSourceComboBox);
     cxLookupComboBox->setText(RowText(fCurrentField));
     cxLookupComboBox->SetFocus();
+}
+
+void TDLG_EditRecord::PlaceLookupBox() {
+    // The grid fills the form, so both count from the same corner.
+    TRect bounds = DBGrid->getCurrentCellRect();
+    bounds.Right += kDropDownButtonWidth;
+    cxLookupComboBox->setBoundsRect(bounds);
 }
 
 void TDLG_EditRecord::HideLookupBox() {
@@ -92,7 +99,7 @@ void TDLG_EditRecord::ComboBoxChange(TObject*) {
 void TDLG_EditRecord::DBGridOnDrawColumnCell(TObject*, const TRect& rect, int, TColumn* column, TGridDrawState state) {
     const bool focused = state.Contains(gdFocused);
     if (focused && cxLookupComboBox->getVisible()) {
-        cxLookupComboBox->setBoundsRect(DBGrid->getCurrentCellRect());
+        PlaceLookupBox();
     }
 
     TCanvas* canvas = DBGrid->getCanvas();
@@ -101,7 +108,7 @@ void TDLG_EditRecord::DBGridOnDrawColumnCell(TObject*, const TRect& rect, int, T
     if (imported || highlighted) {
         canvas->getBrush()->setColor(!highlighted ? clRed : imported ? clFuchsia : clSkyBlue);
         // These three do not follow the desktop's colours, so the text on them must not either.
-        canvas->getFont()->setColor(clBlack);
+        canvas->getFont()->setColor(highlighted ? clBlack : clWhite);
     }
     if (column->getFieldName() == Column::kDeviceExistsIcon) {
         canvas->getFont()->setColor(RowFlag(Column::kDeviceExists) ? clGreen : clRed);

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr std::size_t kMaxPreparedStatements = 64;
+constexpr int kLockPatienceMilliseconds = 5000;
 
 UnicodeString TextOf(const char* text) {
     return FromUtf8(text ? text : "");
@@ -67,6 +68,7 @@ void TUniConnection::Connect() {
         Disconnect();
         throw EDatabaseError(TextOf(sqlite3_errstr(code)) + u": " + database_);
     }
+    sqlite3_busy_timeout(handle_, kLockPatienceMilliseconds);
 }
 
 void TUniConnection::Borrow(sqlite3* handle) {

@@ -37,7 +37,7 @@ double Contrast(const QColor& one, const QColor& other) {
 
 /// The colour, made darker or lighter until text in it can be read on the background.
 QColor ReadableOn(QColor color, const QColor& background) {
-    constexpr double kLeastContrast = 4.5;
+    constexpr double kLeastContrast = 3.9;
     constexpr int kStep = 16;
     const int step = Contrast(Qt::black, background) > Contrast(Qt::white, background) ? -kStep : kStep;
     const auto shifted = [step](int part) { return std::clamp(part + step, 0, 255); };

@@ -1,0 +1,260 @@
+#include <filesystem>
+
+#include "tests/system/Reviews.h"
+
+namespace test {
+namespace {
+
+using F6500::EIDS;
+using testing::HasSubstr;
+using testing::Not;
+
+const Arguments kMarkAll = {"fUmSetCheckImportForAllDev"};
+const Arguments kImport = {"fM_DataImport"};
+const Arguments kNoFilters = {"fDeleteallFilter"};
+const Arguments kPreview = {"fM_DataPerviewAfterImport"};
+
+/// Rows count from 1.
+Arguments Mark(int row) {
+    return {"DBGrid=" + std::to_string(row) + ",DOIMPORT"};
+}
+
+Arguments Pick(const std::string& cell, const std::string& entry) {
+    return {"DBGrid=" + cell, "DBGrid", "cxLookupComboBox=" + entry};
+}
+
+Arguments NewFilter(const std::string& column, const std::string& sign, const std::string& text) {
+    return {"fE_FilterName=Mine", "fCB_ColList=" + column, "fCB_Sign=" + sign, "fEditParam=" + text, "fB_CreateFilter"};
+}
+
+Arguments Filter(const std::string& column, const std::string& sign, const std::string& text) {
+    Arguments steps = NewFilter(column, sign, text);
+    steps.insert(steps.begin(), "fFilter");
+    steps.push_back("fB_Close");
+    return steps;
+}
+
+class Review : public ReviewTest {
+protected:
+    /// Opens the grid, takes the steps, and closes it.
+    ProcessResult Work(const std::vector<Arguments>& actions, const std::string& file = ThreeRecords(),
+                       Arguments arguments = {}, int command = 201) const {
+        for (const Arguments& steps : actions) {
+            for (const std::string& step : steps) {
+                arguments.insert(arguments.end(), {"--do", step});
+            }
+        }
+        arguments.insert(arguments.end(), {"--do", "fM_Close"});
+        const ProcessResult run = host.Import(file, arguments, command);
+        EXPECT_THAT(run.output, Not(HasSubstr("no dialog took")));
+        EXPECT_LE(run.exitCode, 1) << run;
+        return run;
+    }
+};
+
+TEST_F(Review, OpensWithWhatTesterAndHostKnow) {
+    const ProcessResult run = Work({}, ExportFile({
+                                           Record("D1", "05-MAR-21", "VISUAL P"),
+                                           Record("D2", "never", "VISUAL F"),
+                                           "DATE 06-MAR-21;ITEM D1;SITE Other;USER E2;VISUAL P;EARTH 9 R F",
+                                           Record("D4", "07-MAR-21", "RCD 30 mA 180 DEG;RCD 24 ms P;LIMIT 300 ms"),
+                                       }) + "TEST NUMBER 5\r\nDATE 08-MAR-21\r\nITEM Cut\r\nVISUAL P\r\n");
+    EXPECT_TRUE(Shows(run, "warning", EIDS::ReviewRecordsWithoutDate, "2."));
+    EXPECT_EQ(Rows("POS, date(TESTDATE), TESTPERSON, RESULT, DEV_EXIST_ICON, CUST_APP, DEV_NO_APP, DEV_TYPE_APP, "
+                   "DEV_TYPE_ID_APP, DEV_KIND_APP, MANUFACTURER_APP, LOC_APP, COST_APP"),
+              "0|2021-03-05|Ann|OK|X|Acme|D1|Drill|1|Tool|Maker|Hall|Workshop\n"
+              "2|2021-03-06|Smith|Not OK|?||||||||\n"
+              "3|2021-03-07|Ann|OK|?|Acme|||||||\n"
+              "4|2021-03-08||Not OK|?||||||||");
+    EXPECT_EQ(Reports(), "");
+
+    Work({}, ExportFile({Record("D9", "05-MAR-21", "VISUAL P")}));
+    EXPECT_EQ(Rows("DEV_NO_TESTDEV, HAZARD_CLASS_NAME, TEST_KIND"), "D9|Hazard class 0|DIN EN 50678 (VDE 0701)");
+}
+
+TEST_F(Review, StaysClosedWithoutATableOfItsOwn) {
+    Work({});
+    const auto expectRefused = [this](const std::string& reason) {
+        const ProcessResult run = host.Import(ThreeRecords(), {"--do", kMarkAll[0], "--do", kImport[0]});
+        EXPECT_TRUE(Shows(run, "error", EIDS::ReviewNotOpened));
+        EXPECT_THAT(run.output, HasSubstr(reason));
+        EXPECT_EQ(Reports(), "");
+    };
+    const std::string original = host.Native("AddIns/TESMARO/F6500.DB");
+    host.Query("ATTACH '" + original + "' AS review; CREATE TRIGGER review.Full BEFORE INSERT ON RecordTable " +
+               "WHEN NEW.POS = 1 BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    expectRefused("disk full");
+    std::filesystem::remove(original);
+    expectRefused("F6500.DB");
+}
+
+TEST_F(Review, WritesEachMarkedRowOnceWithItsCorrections) {
+    host.environment["LC_ALL"] = "de_DE.UTF-8";
+    EXPECT_TRUE(Succeeded(Work({Mark(1),
+                                Mark(3),
+                                Mark(1),
+                                Pick("3,CUST_APP", "C1"),
+                                Pick("3,TESTPERSON", "Smith"),
+                                Pick("3,DEV_TYPE_APP", "Drill"),
+                                Pick("3,LOC_APP", "Hall"),
+                                Pick("3,COST_APP", "Stores"),
+                                Pick("3,HAZARD_CLASS_NAME", "Hazard class 4"),
+                                Pick("3,TEST_KIND", "VDE 0751"),
+                                kImport,
+                                kImport,
+                                Mark(2),
+                                {"fM_Import"}})));
+    EXPECT_EQ(Reports(), std::string("D3|") + kOddCustomer + "\nD2|Acme");
+    EXPECT_EQ(
+        host.Query("SELECT FINAL_RSLT, date(TEST_DATE), TESTER_NAME, TEST_KIND, TYPE_ID, LOCATION_ID, "
+                   "COST_CENTRE_ID, F_HAZARD_CLASS FROM TEST_REPORT JOIN C_DEVICE USING (DEV_ID) WHERE DEV_NO = 'D3'"),
+        "3|2021-03-07|Smith|2|1|1|3|4");
+    EXPECT_EQ(Rows("ISIMPORTED, DEV_EXIST_ICON, DEV_NO_APP"), "0|X|D1\n1|X|D2\n1|X|D3");
+}
+
+TEST_F(Review, AWrittenRowIsMarkedBehindAFilterAndARefusedOneIsNot) {
+    const ProcessResult run =
+        Work({kMarkAll, kPreview, Filter("No. (tester)", "<>", "D1"), kImport, kNoFilters, kImport},
+             ExportFile({Record("D1", "05-MAR-21", "VISUAL P"), Record("Refused", "05-MAR-21", "VISUAL F")}),
+             {"--deny", "C_DEVICE.1"});
+    EXPECT_TRUE(Shows(run, "confirmation", EIDS::ReviewAskDespiteFilters));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "2."));
+    EXPECT_THAT(run.output, Not(HasSubstr(host.Text(static_cast<int>(EIDS::MsgRecordsNotWritten)) + "1.")));
+    EXPECT_EQ(Reports(), "D1|Acme");
+    EXPECT_EQ(Rows("ISIMPORTED"), "1\n0");
+}
+
+TEST_F(Review, AFailedWriteIsReportedAndLeavesNothing) {
+    const std::string file = ExportFile({Record("New", "05-MAR-21", "EARTH 9 R F;LIMIT 0.3 R")});
+    Work({}, file);
+    const std::string before = host.Dump();
+    int write = 1;
+    for (;; ++write) {
+        host.environment["TESMARO_FAIL_WRITE"] = std::to_string(write);
+        const ProcessResult run = Work({kMarkAll, kImport}, file);
+        if (run.exitCode == 0) {
+            break;
+        }
+        ASSERT_THAT(run.output, HasSubstr("error: ")) << "write " << write;
+        ASSERT_EQ(host.Dump(), before) << "write " << write;
+        ASSERT_EQ(Rows("ISIMPORTED"), "0") << "write " << write;
+        ASSERT_LT(write, 200);
+    }
+    EXPECT_GT(write, 3);
+    EXPECT_EQ(Verdicts(), "New|3");
+}
+
+TEST_F(Review, ACorrectionTakenBackAfterAFailedWriteIsGone) {
+    host.environment["TESMARO_FAIL_WRITE"] = "1";
+    Work({Mark(2), Pick("2,CUST_APP", "C1"), kImport, {"fDeleteCelle"}, kImport});
+    EXPECT_EQ(Reports(), "D2|Acme");
+}
+
+TEST_F(Review, CorrectionsOutlastPreviewAndImport) {
+    Work({Pick("1,CUST_APP", "C1"), {"DBGrid=1,COST_APP", "fDeleteCelle"}, Mark(2), kPreview, kImport});
+    EXPECT_EQ(Reports(), "D2|Acme");
+    EXPECT_EQ(Rows("CUST_APP, DEV_NO_APP, COST_APP"), std::string(kOddCustomer) + "|D1|\nAcme|D2|\nAcme|D3|");
+}
+
+TEST_F(Review, ThePreviewFillsWhatIsEmpty) {
+    const std::string head = "DATE 05-MAR-21;USER Ann;VISUAL P;";
+    Work({kPreview, kPreview},
+         ExportFile({head + "ITEM A;SITE New;TYPE1 Drill", head + "ITEM B;SITE New;TYPE1 Saw", head + "ITEM C"}));
+    EXPECT_EQ(Rows("CUST_APP, DEV_NO_APP, DEV_TYPE_APP, DEV_TYPE_ID_APP, DEV_KIND_APP, MANUFACTURER_APP"),
+              "New|A|Drill|1|Tool|Maker\nNew|B|Saw||Unknown|Unknown\nUnknown|C|Unknown|-1|Unknown|Unknown");
+    EXPECT_EQ(Reports(), "");
+}
+
+TEST_F(Review, EachCommandActsOnItsRows) {
+    const Arguments second = {"DBGrid=2,DEV_TYPE_APP"};
+    const Arguments lastTwo = {"DBGrid=2,RESULT", "DBGrid=+3,RESULT"};
+    const struct {
+        std::vector<Arguments> actions;
+        const char* columns;
+        const char* rows;
+    } cases[] = {
+        {{lastTwo, {"fPM_SelectCostCenter", "fUmSetCheckImportForOneDev"}},
+         "COST_APP, DOIMPORT",
+         "Workshop|0\nOffice|1\nOffice|1"},
+        {{second, {"fUmSetDevForAllDev"}}, "DEV_NO_APP, DEV_TYPE_APP, LOC_APP", "D1|Drill|Hall\nD1|Drill|Hall\nD1||"},
+        {{second, {"fPM_TestKind", "cxLookupComboBox=DGUV V3", "fB_ok"}}, "TEST_KIND", "DGUV V3\nDGUV V3\nDGUV V3"},
+        {{{"fUmSetTestDateForAllDev", "cxLookupComboBox=Hazard class 2", "fB_ok"},
+          second,
+          {"fUmSetTestDateForOneDev", "cxLookupComboBox=Hazard class 0", "fB_ok"},
+          {"fUmSetTestDateForAllDev", "fB_ok"}},
+         "HAZARD_CLASS_ID",
+         "2\n0\n2"},
+        {{Filter("Result", "=", "OK"), {"fUmSetPersonForAllDev"}}, "TESTPERSON", "Mustermann\nMustermann\nAnn"},
+        {{Filter("Type", "=", ""), {"DBGrid=1,RESULT", "fPM_SetDev"}}, "DEV_NO_APP, LOC_APP", "D1|Hall\nD1|Hall\n|"},
+        {{second, {"fDeleteClomn"}}, "DEV_TYPE_APP, DEV_TYPE_ID_APP, DEV_KIND_APP, LOC_APP", "|||Hall\n|||\n|||"},
+        {{{"DBGrid=1,TESTPERSON", "fDeleteLine"}}, "CUST_APP, LOC_APP, TESTPERSON", "||Ann\nAcme||Ann\nAcme||Ann"},
+        {{{"DBGrid=1,RESULT", "fDeleteClomn", "fDeleteLine"}}, "RESULT, LOC_APP", "OK|Hall\nOK|\nNot OK|"},
+    };
+    for (const auto& [actions, columns, rows] : cases) {
+        const ProcessResult run = Work(actions);
+        EXPECT_EQ(Rows(columns), rows) << run;
+    }
+}
+
+TEST_F(Review, RightsAndSettingsGuardTheCommands) {
+    ProcessResult run = Work({{"DBGrid=1,CUST_APP", "fUmSetCustForAllDev", "fDeleteClomn", "fUmSetTestDateForAllDev"}},
+                             ThreeRecords(), {"--deny", "GLOBAL.TESTING.6"});
+    EXPECT_TRUE(Shows(run, "error", EIDS::ReviewNoRightToChange));
+    EXPECT_TRUE(Shows(run, "information", EIDS::ReviewNoRightToSetHazardClass));
+    EXPECT_EQ(Rows("CUST_APP"), "Acme\nAcme\nAcme");
+
+    const std::string nameless = ExportFile({"DATE 05-MAR-21;ITEM D1;SITE Acme;VISUAL P"});
+    EXPECT_TRUE(Shows(Work({kMarkAll, kImport}, nameless), "warning", EIDS::ReviewRowIncomplete));
+    EXPECT_EQ(Reports(), "");
+
+    run = Work({{"fUmSetPersonForAllDev", "fPM_TestPerson"}, kMarkAll, kImport}, nameless,
+               {"--deny", "GLOBAL.TESTING.5"});
+    EXPECT_TRUE(Shows(run, "error", EIDS::ReviewNoRightToChoosePerson));
+    EXPECT_TRUE(Shows(run, "error", EIDS::ReviewNoRightToSetPerson));
+    EXPECT_EQ(host.Query("SELECT TESTER_NAME FROM TEST_REPORT"), "Unknown");
+
+    host.Set("Save department as location", "1");
+    run = Work({{"fUmSetLocationForAllDev"}}, ExportFile({Record("D2", "05-MAR-21", "VISUAL P")}), {}, 202);
+    EXPECT_TRUE(Shows(run, "warning", EIDS::ReviewLocationIsDepartment));
+    EXPECT_EQ(Rows("LOC_APP"), "");
+}
+
+TEST_F(Review, TextsAreDataAndNothingElse) {
+    for (const std::string text : {"' OR ''='", "WHERE", ":name", "PARAM3", "\"5%\"?"}) {
+        const ProcessResult run =
+            Work({Filter("No. (tester)", "=", text), {"fUmSetCustForAllDev"}, kMarkAll},
+                 ExportFile({Record("Plain", "05-MAR-21", "VISUAL P"), Record(text, "05-MAR-21", "VISUAL P")}));
+        EXPECT_EQ(Rows("DEV_NO_TESTDEV, CUST_APP, DOIMPORT"), "Plain|Acme|0\n" + text + "|" + kOddCustomer + "|1")
+            << run;
+    }
+}
+
+TEST_F(Review, FiltersAreCreatedChangedAndDeleted) {
+    const ProcessResult run =
+        Work({{"fFilter", "fB_CreateFilter", "fB_UpdateFilter"},
+              NewFilter("Result", "=", "nothing"),
+              NewFilter("Result", "=", "nothing"),
+              NewFilter("No. (tester)", "?", "none"),
+              NewFilter("Test date", "<", "2022"),
+              {"fCB_FilterList=Filter 2", "fCB_Sign=!", "fEditParam=%2", "fB_UpdateFilter", "fB_Close"},
+              {"fDeleteFilter", "cxCheckCB_Filter=Mine", "fB_DeleteFilter", "fB_Close"},
+              kMarkAll});
+    EXPECT_TRUE(Shows(run, "warning", EIDS::FilterNoName));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::FilterNoneChosen));
+    EXPECT_TRUE(Shows(run, "error", EIDS::FilterExists));
+    EXPECT_EQ(Rows("DOIMPORT"), "1\n0\n1");
+}
+
+TEST_F(Review, TheColumnChooserKeepsItsCrossedKeys) {
+    const ProcessResult run = Work({{"fM_Col", "fcxBtn_AllOff", "fcxBtn_Cancel"},
+                                    {"fM_Col", "fCLB_Columns=Kind", "fcxBtn_OK", "DBGrid=1,LOC_APP"}});
+    EXPECT_THAT(run.output, Not(HasSubstr("error")));
+    EXPECT_EQ(host.Setting("LOC_APPIsVisible"), "0");
+    EXPECT_EQ(host.Setting("DEV_KIND_APPIsVisible"), "1");
+    EXPECT_THAT(
+        host.Import(ThreeRecords(), {"--do", "fM_Col", "--do", "fcxBtn_OK", "--do", "DBGrid=1,DEV_KIND_APP"}).output,
+        HasSubstr("has no cell"));
+}
+
+}  // namespace
+}  // namespace test
