@@ -31,6 +31,16 @@ int Run(const host::Options& options) {
 
 }  // namespace
 
+/// Fontconfig reaches some of its blocks through offsets, which LeakSanitizer does not take for pointers.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+/// Batch output is compared line by line.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 int main(int argc, char** argv) {
     try {
         return Run(host::ParseOptions({argv + 1, argv + argc}));
