@@ -45,9 +45,9 @@ Environment Display::GetEnvironment() const {
     return {{"DISPLAY", name_}, {"QT_QPA_PLATFORM", "xcb"}};
 }
 
-std::string Display::Focus(const std::string& title) const {
+std::string Display::Focus(const std::string& title, const std::string& other) const {
     std::string window;
-    Require(Eventually([&] { return !(window = Find(title)).empty(); }), "no window shows: " + title);
+    Require(Eventually([&] { return !(window = Find(title, other)).empty(); }), "no window shows: " + title);
     Do({"windowfocus", "--sync", window});
     return window;
 }
@@ -77,8 +77,12 @@ std::string Display::Do(Arguments arguments) const {
     return result.output;
 }
 
-std::string Display::Find(const std::string& title) const {
-    return NumberLine(Process({"xdotool", "search", "--onlyvisible", "--name", title}, GetEnvironment()).Wait().output);
+std::string Display::Find(const std::string& title, const std::string& other) const {
+    std::string ids = Process({"xdotool", "search", "--onlyvisible", "--name", title}, GetEnvironment()).Wait().output;
+    if (const std::size_t at = ids.find(other + "\n"); !other.empty() && at != std::string::npos) {
+        ids.erase(at, other.size());
+    }
+    return NumberLine(ids);
 }
 
 }  // namespace test

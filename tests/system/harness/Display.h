@@ -19,7 +19,8 @@ public:
     Environment GetEnvironment() const;
 
     /// Waits for a visible window whose title matches the regular expression, gives it the focus, and returns its id.
-    std::string Focus(const std::string& title) const;
+    /// A message box has the title of the main window: pass that window's id as `other`.
+    std::string Focus(const std::string& title, const std::string& other = "") const;
     /// Waits until there is no such window.
     void AwaitClosed(const std::string& title) const;
 
@@ -32,7 +33,7 @@ public:
     std::string Do(Arguments arguments) const;
 
 private:
-    std::string Find(const std::string& title) const;
+    std::string Find(const std::string& title, const std::string& other = "") const;
 
     Process server_;
     std::string name_;
