@@ -64,10 +64,6 @@ void TINFO_DLG::BuildTitleBand() {
     fImg_Icon_Developer_Initials =
         AddControl<TImage>(u"fImg_Icon_Developer_Initials", fPnl_Top, Bounds(308, 3, 52, 32));
     fImg_Icon_Developer_Initials->Hide();
-
-    // A control that hides itself loses the mouse, so the release may arrive at what lies beneath the logo.
-    fImg_Icon_Developer_Initials->setOnMouseUp(fImg_Icon_COMPANY->getOnMouseUp());
-    fPnl_Top->setOnMouseUp(fImg_Icon_COMPANY->getOnMouseUp());
 }
 
 void TINFO_DLG::BuildMiddle() {

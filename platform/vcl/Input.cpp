@@ -262,6 +262,13 @@ void Input::MouseReleased(const QMouseEvent& event) {
     }
 }
 
+void Input::ReleaseHiddenControl(const QMouseEvent& event) {
+    if (pressed && !pressed->getShowing()) {
+        pressedToClick = false;
+        MouseReleased(event);
+    }
+}
+
 bool Input::FilterDrop(TWinControl* control, QEvent* event) {
     if (!control || !control->acceptsFiles_) {
         return false;

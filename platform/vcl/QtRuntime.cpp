@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QMouseEvent>
 #include <QTranslator>
 
 #include "platform/vcl/Thread.h"
@@ -28,6 +29,8 @@ public:
         if (receiver->isWidgetType()) {
             swallowed = true;
             Guarded([&] { swallowed = Input::Filter(static_cast<QWidget*>(receiver), event); });
+        } else if (receiver->isWindowType() && event->type() == QEvent::MouseButtonRelease) {
+            Guarded([&] { Input::ReleaseHiddenControl(*static_cast<QMouseEvent*>(event)); });
         } else if (receiver == this && event->type() == QEvent::User) {
             Guarded(RunPostedWork);
         }

@@ -86,6 +86,8 @@ public:
     static void Attach(QWidget* widget, TControl* control);
     /// Sees each event before the widget does. True when the widget is not to get it.
     static bool Filter(QWidget* widget, QEvent* event);
+    /// Sees each release of a mouse button while it is still the window's: Qt passes none on to a hidden widget.
+    static void ReleaseHiddenControl(const QMouseEvent& event);
 
 private:
     static TControl* ControlOf(QWidget* widget);
