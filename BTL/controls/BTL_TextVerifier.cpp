@@ -59,17 +59,6 @@ int CompleteDatePart(const UnicodeString& part, int ofToday, int max) {
     return std::clamp(part.IsEmpty() ? ofToday : StrToIntDef(part, 1), 1, max);
 }
 
-/// Year and month come first, because they decide how many days there are.
-UnicodeString CompleteDate(const UnicodeString& text) {
-    UnicodeString yearText, monthText, dayText;
-    DecodeDate(text, yearText, monthText, dayText);
-    const TDateTime today = Date();
-    const int year = CompleteDatePart(yearText, GetYearOf(today), kDateRanges[2].max);
-    const int month = CompleteDatePart(monthText, GetMonthOf(today), kDateRanges[1].max);
-    const int day = CompleteDatePart(dayText, GetDayOf(today), DaysInAMonth(year, month));
-    return DateTimeToStr(EncodeDate(year, month, day));
-}
-
 /// True when the text was another one.
 bool Replace(UnicodeString& text, const UnicodeString& newText) {
     return std::exchange(text, newText) != newText;
@@ -186,7 +175,17 @@ bool CDateTextVerifier::operator()(const UnicodeString& text) const {
 }
 
 bool CDateTextVerifier::ExitText(UnicodeString& text) const {
-    return Replace(text, HasWildcard(text) ? TrimDate(text) : CompleteDate(text));
+    return Replace(text, HasWildcard(text) ? TrimDate(text) : CompleteDate(text, Date()));
+}
+
+// Year and month come first, because they decide how many days there are.
+UnicodeString CDateTextVerifier::CompleteDate(const UnicodeString& text, TDateTime today) {
+    UnicodeString yearText, monthText, dayText;
+    DecodeDate(text, yearText, monthText, dayText);
+    const int year = CompleteDatePart(yearText, GetYearOf(today), kDateRanges[2].max);
+    const int month = CompleteDatePart(monthText, GetMonthOf(today), kDateRanges[1].max);
+    const int day = CompleteDatePart(dayText, GetDayOf(today), DaysInAMonth(year, month));
+    return DateTimeToStr(EncodeDate(year, month, day));
 }
 
 bool CDateTextVerifier::IsValueOk(int value, int index) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Strings.h"
 
 // Judges of the text of an input field. They take the locale's separators when they are made.
@@ -100,10 +101,12 @@ public:
     CDateTextVerifier();
 
     bool operator()(const UnicodeString& text) const override;
-    /// Takes the missing parts from today, and then the nearest real date.
     bool ExitText(UnicodeString& text) const override;
     /// The parts are day, month and year.
     bool IsValueOk(int value, int index) const override;
+
+    /// Takes the missing parts from `today`, and then the nearest real date.
+    static UnicodeString CompleteDate(const UnicodeString& text, TDateTime today);
 };
 
 }  // namespace BTL

@@ -1,5 +1,4 @@
 #include "BTL/controls/BTL_TextVerifier.h"
-#include "BTL/core/BTL_DateTimeUtilities.h"
 #include "tests/support/Assertions.h"
 #include "tests/support/Installation.h"
 
@@ -84,11 +83,10 @@ TEST_F(TextVerifier, DatesAreCompletedBeforeTheDayIsClamped) {
                        {u"05.03.2026", u"05.03.2026"},
                        {u" %.3. ", u"%.3"}});
 
-    const int year = GetYearOf(Date());
-    const int month = GetMonthOf(Date());
-    ExpectExit(dates, {{u"5.3", DateToStr(EncodeDate(year, 3, 5))},
-                       {u"29.2", DateToStr(EncodeDate(year, 2, DaysInAMonth(year, 2)))},
-                       {u"31", DateToStr(EncodeDate(year, month, DaysInAMonth(year, month)))}});
+    const TDateTime today = EncodeDate(2028, 4, 15);
+    EXPECT_EQ(dates.CompleteDate(u"29.2", today), u"29.02.2028");
+    EXPECT_EQ(dates.CompleteDate(u"31", today), u"30.04.2028");
+    EXPECT_EQ(dates.CompleteDate(u"", today), u"15.04.2028");
 }
 
 }  // namespace
