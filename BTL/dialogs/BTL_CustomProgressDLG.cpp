@@ -1,5 +1,6 @@
 #include "BTL/dialogs/BTL_CustomProgressDLG.h"
 
+#include "BTL/dialogs/BTL_DialogParts.h"
 #include "BTL/forms/BTL_HourGlassCursor.h"
 #include "platform/rtl/MetaClass.h"
 
@@ -21,18 +22,19 @@ TCustomProgressDLG::TCustomProgressDLG(TComponent* owner, const Design& design) 
     setOnHide(Bind<&TCustomProgressDLG::FormHide>(this));
     setOnClose(Bind<&TCustomProgressDLG::FormClose>(this));
 
-    fPanel1 = AddPanel(u"fPanel1", this, Bounds(0, 0, design.width, 28), alTop);
+    fPanel1 = BTL::AddFlatPanel(this, u"fPanel1", this, Bounds(0, 0, design.width, 28), alTop);
     fProgressBar =
         AddControl<TProgressBar>(u"fProgressBar", fPanel1, Bounds(kMargin, 8, design.width - 2 * kMargin, 17));
     fProgressBar->setAnchors({akLeft, akTop, akRight});
-    fPanel2 = AddPanel(u"fPanel2", this, Bounds(0, 28, design.width, 18), alTop);
+    fPanel2 = BTL::AddFlatPanel(this, u"fPanel2", this, Bounds(0, 28, design.width, 18), alTop);
     fLabel1 = AddTextLine(u"fLabel1", fPanel2);
-    fPanel3 = AddPanel(u"fPanel3", this, Bounds(0, 46, design.width, 18), alTop);
+    fPanel3 = BTL::AddFlatPanel(this, u"fPanel3", this, Bounds(0, 46, design.width, 18), alTop);
     fLabel2 = AddTextLine(u"fLabel2", fPanel3);
 
-    fPanel4 = AddPanel(u"fPanel4", this, Bounds(0, 64, design.width, design.linesHeight), alTop);
-    AddPanel(design.leftSpacer, fPanel4, Bounds(0, 0, kMargin, design.linesHeight), alLeft);
-    AddPanel(design.rightSpacer, fPanel4, Bounds(design.width - kMargin, 0, kMargin, design.linesHeight), alRight);
+    fPanel4 = BTL::AddFlatPanel(this, u"fPanel4", this, Bounds(0, 64, design.width, design.linesHeight), alTop);
+    BTL::AddFlatPanel(this, design.leftSpacer, fPanel4, Bounds(0, 0, kMargin, design.linesHeight), alLeft);
+    BTL::AddFlatPanel(this, design.rightSpacer, fPanel4, Bounds(design.width - kMargin, 0, kMargin, design.linesHeight),
+                      alRight);
     fMemo = AddControl<TMemo>(u"fMemo", fPanel4, {});
     fMemo->setAlign(alClient);
     fMemo->setReadOnly(true);
@@ -40,7 +42,7 @@ TCustomProgressDLG::TCustomProgressDLG(TComponent* owner, const Design& design) 
     fMemo->setTabStop(false);
     fMemo->setColor(clBtnFace);
 
-    fPanel5 = AddPanel(u"fPanel5", this, Bounds(0, 119, design.width, 43), alBottom);
+    fPanel5 = BTL::AddFlatPanel(this, u"fPanel5", this, Bounds(0, 119, design.width, 43), alBottom);
     auto* bevel = AddControl<TBevel>(design.bevel, fPanel5, Bounds(0, 3, design.width, 2));
     bevel->setShape(bsTopLine);
     bevel->setAnchors({akLeft, akTop, akRight});
@@ -57,17 +59,10 @@ TCustomProgressDLG::TCustomProgressDLG(TComponent* owner, const Design& design) 
     SetShowLines(false);
 }
 
-TPanel* TCustomProgressDLG::AddPanel(const UnicodeString& name, TWinControl* parent, const TRect& bounds,
-                                     TAlign align) {
-    auto* panel = AddControl<TPanel>(name, parent, bounds);
-    panel->setBevelOuter(bvNone);
-    panel->setAlign(align);
-    return panel;
-}
-
-TLabel* TCustomProgressDLG::AddTextLine(const UnicodeString& name, TPanel* panel) {
-    auto* label = AddControl<TLabel>(name, panel, Bounds(kMargin, 2, panel->getWidth() - 2 * kMargin, 15));
+TCTL_Label* TCustomProgressDLG::AddTextLine(const UnicodeString& name, TPanel* panel) {
+    auto* label = AddControl<TCTL_Label>(name, panel, Bounds(kMargin, 2, panel->getWidth() - 2 * kMargin, 15));
     label->setAutoSize(false);
+    label->SetTextHasAttributes(true);
     label->setAnchors({akLeft, akTop, akRight});
     return label;
 }
@@ -132,17 +127,17 @@ void TCustomProgressDLG::ThrowIfUserCancel() const {
     }
 }
 
-TLabel* TCustomProgressDLG::LabelOf(int line) const {
+TCTL_Label* TCustomProgressDLG::LabelOf(int line) const {
     return line == 1 ? fLabel1 : line == 2 ? fLabel2 : nullptr;
 }
 
 UnicodeString TCustomProgressDLG::GetText(int line) const {
-    const TLabel* label = LabelOf(line);
+    const TCTL_Label* label = LabelOf(line);
     return label ? label->getCaption() : UnicodeString();
 }
 
 void TCustomProgressDLG::SetText(int line, const UnicodeString& text) {
-    if (TLabel* label = LabelOf(line); label && label->getCaption() != text) {
+    if (TCTL_Label* label = LabelOf(line); label && label->getCaption() != text) {
         label->setCaption(text);
         Application->ProcessMessages();
     }

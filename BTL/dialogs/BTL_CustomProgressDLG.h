@@ -1,14 +1,13 @@
 #pragma once
 
+#include "BTL/controls/BTL_ControlButtons.h"
+#include "BTL/controls/CTL_Label.h"
 #include "BTL/dialogs/BTL_CProgressDialog.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Edits.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
-#include "platform/vcl/Label.h"
-
-using FPtr_ControlButtonClick = TNotifyEvent;
 
 /// The modeless window of a long operation on the main thread; the derived classes do the counting. A run is Prepare,
 /// Start, position changes, Stop. Position and text changes pump messages, so any handler of the application may run
@@ -66,9 +65,9 @@ public:
     TPanel* fPanel1;
     TProgressBar* fProgressBar;
     TPanel* fPanel2;
-    TLabel* fLabel1;
+    TCTL_Label* fLabel1;
     TPanel* fPanel3;
-    TLabel* fLabel2;
+    TCTL_Label* fLabel2;
     TPanel* fPanel4;
     TMemo* fMemo;
     TPanel* fPanel5;
@@ -117,9 +116,8 @@ protected:
     virtual void FormShow(TObject* sender);
 
 private:
-    TPanel* AddPanel(const UnicodeString& name, TWinControl* parent, const TRect& bounds, TAlign align);
-    TLabel* AddTextLine(const UnicodeString& name, TPanel* panel);
-    TLabel* LabelOf(int line) const;
+    TCTL_Label* AddTextLine(const UnicodeString& name, TPanel* panel);
+    TCTL_Label* LabelOf(int line) const;
     void ShowButton(TButton* button, bool show);
 
     void FormHide(TObject* sender);

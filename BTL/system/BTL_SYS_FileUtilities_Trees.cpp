@@ -59,6 +59,8 @@ template <class Work>
 bool WithProgress(const UnicodeString& folder, const UnicodeString& message, const char16_t* standardMessageId,
                   const char16_t* doneId, Work work) {
     CProgressDialog dialog;
+    // It shows paths, in which nothing is markup.
+    dialog->fLabel2->SetTextHasAttributes(false);
     dialog.Prepare(kInitialBarMaximum, false, false, Application->getTitle(),
                    message.IsEmpty() ? I18N_Value(kSectionBTL, standardMessageId) : message, u" ", nullptr,
                    kDialogWidth);

@@ -190,6 +190,13 @@ void TCustomForm::setVisible(bool visible) {
     }
 }
 
+void TCustomForm::setBorderIcons(TBorderIcons icons) {
+    // A window takes new flags only by being shown again.
+    if (std::exchange(borderIcons_, icons) != icons && getWidget()->isVisible()) {
+        ShowWindow();
+    }
+}
+
 void TCustomForm::ShowWindow() {
     QWidget* const window = getWidget();
     Restyle();

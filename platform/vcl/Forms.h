@@ -56,7 +56,7 @@ public:
     TBorderStyle getBorderStyle() const { return borderStyle_; }
     void setBorderStyle(TBorderStyle style);
     TBorderIcons getBorderIcons() const { return borderIcons_; }
-    void setBorderIcons(TBorderIcons icons) { borderIcons_ = icons; }
+    void setBorderIcons(TBorderIcons icons);
     /// A margin around the client area.
     int getBorderWidth() const { return borderWidth_; }
     void setBorderWidth(int width);
