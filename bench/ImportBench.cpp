@@ -37,6 +37,17 @@ void ImportFile(benchmark::State& state) {
     gPeakMegabytes = std::fmax(gPeakMegabytes, run.peakMegabytes);
 }
 
+/// Opens the records in the review grid, marks them all, and imports them.
+void ImportThroughReview(benchmark::State& state) {
+    const test::StagedHost host;
+    host.Set("Use Importinterface", "1");
+    host.Write("many.flk", bench::ManyRecords(kManyRecords));
+    TimeImport(state, host,
+               {"--command", "201", "--file", host.Native("many.flk"), "--do", "fUmSetCheckImportForAllDev", "--do",
+                "fM_DataImport", "--do", "fM_Close"},
+               kManyRecords);
+}
+
 void LoadDump(benchmark::State& state) {
     const test::StagedHost host;
     host.Import(bench::ManyRecords(kManyRecords));
@@ -71,6 +82,7 @@ void Once(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(ImportFile)->Arg(kFewRecords)->Arg(kManyRecords)->Apply(Once)->Repetitions(kRepetitions);
+BENCHMARK(ImportThroughReview)->Apply(Once)->Repetitions(kRepetitions);
 BENCHMARK(LoadDump)->Apply(Once)->Repetitions(kRepetitions);
 BENCHMARK(ImportFromTester)->Arg(0)->Arg(9600)->Apply(Once);
 
@@ -91,6 +103,8 @@ const bench::Ratio memory("Import: 10,000 records, peak memory in MB", Bound::At
                           [] { return gPeakMegabytes; });
 const bench::Ratio scaling("Import: time for ten times the records", Bound::AtMost, 12,
                            [] { return FileSeconds(kManyRecords) / FileSeconds(kFewRecords); });
+const bench::Ratio review("Review grid: 10,000 records, against their direct import", Bound::AtMost, 2,
+                          [] { return Seconds("ImportThroughReview") / FileSeconds(kManyRecords); });
 const bench::Ratio delay("Import at 9600 baud: time spent on the line, in % of the least possible", Bound::AtMost, 105,
                          [] {
                              return 100 * (Seconds("ImportFromTester/9600") - Seconds("ImportFromTester/0")) /
