@@ -52,6 +52,8 @@ public:
         }
     }
 
+    std::uint32_t getId() const { return id_; }
+
     bool IsRunning() const {
         siginfo_t ended{};
         return waitid(P_PID, id_, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0;
