@@ -39,7 +39,6 @@ DEFINE_CLASS(TDLG_PROGRESSBAR, TProgressDLG, FIELD(FLabel3), METHOD(FormKeyDown)
 TDLG_PROGRESSBAR::TDLG_PROGRESSBAR(TComponent* owner) : TProgressDLG(owner) {
     setName(u"DLG_PROGRESSBAR");
     setClientWidth(439);
-    setFormStyle(fsStayOnTop);
     setKeyPreview(true);
     setOnKeyDown(Bind<&TDLG_PROGRESSBAR::FormKeyDown>(this));
     fBtn_Ok->setCaption(Text(EIDS::ButtonFinish));

@@ -13,6 +13,7 @@ inline constexpr int kReadSteps = 5;
 
 /// The progress dialog of imports and live measurements, with a counter of records. Prepare it for a phase, start it,
 /// step it, prepare it for the next phase, and at last finish it. It cannot be cancelled.
+/// It stands above the main form, but not above all windows: there it would cover the questions of an import.
 class TDLG_PROGRESSBAR : public TProgressDLG {
 public:
     DECLARE_CLASS();

@@ -83,7 +83,7 @@ std::vector<CProtokoll> SplitAtRecordStarts(const CProtokoll& raw, const CLabels
         if (next == rest.npos) {
             break;
         }
-        pieces.push_back({.Text = UnicodeString(rest.substr(0, afterLabel + next)), .Damaged = true});
+        Append(pieces, {.Text = UnicodeString(rest.substr(0, afterLabel + next)), .Damaged = true});
         rest.remove_prefix(afterLabel + next);
     }
     pieces.push_back({.Text = UnicodeString(rest), .Damaged = raw.Damaged});
@@ -105,7 +105,7 @@ std::vector<CProtokoll> ConvertRecords(const std::vector<CProtokoll>& raw, const
     std::optional<std::size_t> lastWithHeader;
     for (const CProtokoll& block : raw) {
         for (const CProtokoll& piece : SplitAtRecordStarts(block, rules.Labels)) {
-            const CProtokoll& record = records.emplace_back(ConvertRecord(piece, rules));
+            const CProtokoll& record = Append(records, ConvertRecord(piece, rules));
             if (!record.RecordId.IsEmpty() || (!record.TestDate.IsEmpty() && !record.DeviceNo.IsEmpty())) {
                 lastWithHeader = records.size() - 1;
             } else if (lastWithHeader && (!record.Values.empty() || HasLineMarked(piece.Text, kFailMark))) {
@@ -207,9 +207,9 @@ std::optional<UnicodeString> ParseStartBlock(UnicodeString startBlock) {
 }
 
 std::optional<CProtokoll> FindRecordInStartBlock(const UnicodeString& startBlock) {
-    for (const UnicodeString& line : SplitLines(startBlock)) {
-        if (IsLineMarked(line, kPassMark) || IsLineMarked(line, kFailMark)) {
-            return CProtokoll{.Text = line + kLineEnd, .Damaged = true};
+    for (const char16_t mark : {kFailMark, kPassMark}) {
+        if (HasLineMarked(startBlock, mark)) {
+            return CProtokoll{.Text = UnicodeString(u"? ") + mark + kLineEnd, .Damaged = true};
         }
     }
     return std::nullopt;

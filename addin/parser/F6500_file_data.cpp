@@ -9,6 +9,7 @@ namespace F6500 {
 namespace {
 
 constexpr char kRecordStart[] = "TEST NUMBER";
+const UnicodeString kRecordStartText = AnsiString(kRecordStart);
 
 UnicodeString WorkingCopyName(const UnicodeString& path) {
     if (path.Contains(u".flk")) {
@@ -18,12 +19,12 @@ UnicodeString WorkingCopyName(const UnicodeString& path) {
 }
 
 bool BeginsRecord(const UnicodeString& text) {
-    return text.Contains(AnsiString(kRecordStart));
+    return text.Contains(kRecordStartText);
 }
 
 /// Text after the last record, such as "END OF DATA". It is neither the start of a record nor the rest of one.
 bool IsTrailer(const UnicodeString& text) {
-    const bool cutInsideStart = UnicodeString(AnsiString(kRecordStart)).StartsWith(text.Trim());
+    const bool cutInsideStart = kRecordStartText.StartsWith(text.Trim());
     return !BeginsRecord(text) && !cutInsideStart && !HasLineMarked(text, kPassMark) && !HasLineMarked(text, kFailMark);
 }
 
@@ -61,7 +62,7 @@ std::vector<CProtokoll> CFlkFileData::ReadRecords() {
             records.back().Text += block.Text;
             records.back().Damaged = true;
         } else {
-            records.push_back(std::move(block));
+            Append(records, std::move(block));
         }
         lastIsStray = isStray;
     }

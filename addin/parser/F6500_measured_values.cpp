@@ -208,7 +208,7 @@ void AppendFailedLines(const UnicodeString& text, CProtokoll& record, const CLab
         }
         const EIDS* label = FindTestLabel(*line, labels);
         const bool hasLimit = line + 1 != lines.end() && line[1].StartsWith(kLimitLabel);
-        if (label || (IsLineMarked(*line, kFailMark) && !labels.BeginsTypedLine(line->view()))) {
+        if (label || (HasLineMarked(*line, kFailMark) && !labels.BeginsTypedLine(line->view()))) {
             CMesswerte value = ReadFailedLine(*line, label, labels);
             value.Limit = hasLimit ? FirstWord(ValueAfterBlank(line[1])) : limits[value.Name];
             record.Values.push_back(std::move(value));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Strings.h"
 
 namespace F6500 {
@@ -73,6 +74,17 @@ struct CProtokoll {
     std::int64_t HazardClassId = 0;
     UnicodeString TestKind{};
 };
+
+/// No tester holds this many records. A file of noise may seem to, and must not fill the memory.
+inline constexpr std::size_t kMaxRecords = 500'000;
+
+class CTooManyRecords : public Exception {
+public:
+    CTooManyRecords() : Exception(u"Too many records") {}
+};
+
+/// Raises CTooManyRecords when the list is full.
+CProtokoll& Append(std::vector<CProtokoll>& records, CProtokoll record);
 
 /// The one verdict of a record: it is whole, and every value that can carry a mark is marked as passed.
 bool HasPassed(const CProtokoll& record);

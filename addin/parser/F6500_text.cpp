@@ -116,12 +116,16 @@ std::vector<UnicodeString> SplitLines(const UnicodeString& text) {
     return lines;
 }
 
-bool IsLineMarked(const UnicodeString& line, char16_t mark) {
-    return line.TrimRight().EndsWith(UnicodeString(u' ') + mark);
-}
-
 bool HasLineMarked(const UnicodeString& text, char16_t mark) {
-    return std::ranges::any_of(SplitLines(text), [&](const UnicodeString& line) { return IsLineMarked(line, mark); });
+    const std::u16string_view view = text.view();
+    const std::u16string ending = {u' ', mark};
+    for (auto found = view.find(ending); found != view.npos; found = view.find(ending, found + 1)) {
+        const auto next = view.find_first_not_of(u" \t", found + ending.size());
+        if (next == view.npos || view[next] == u'\r' || view[next] == u'\n') {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace F6500

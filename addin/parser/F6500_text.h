@@ -41,8 +41,7 @@ UnicodeString WordAfterBlank(const UnicodeString& text);
 
 /// The lines between any CR or LF, without the empty ones.
 std::vector<UnicodeString> SplitLines(const UnicodeString& text);
-/// Whether the line, or some line of the text, ends with a blank and this letter.
-bool IsLineMarked(const UnicodeString& line, char16_t mark);
+/// Whether some line ends with a blank and this letter.
 bool HasLineMarked(const UnicodeString& text, char16_t mark);
 
 }  // namespace F6500

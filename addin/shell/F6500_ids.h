@@ -22,6 +22,7 @@ enum class EIDS : std::int32_t {
     MsgConnectTester = 200000014,
     MsgNoPortChosen = 200000015,
     MsgStartImport = 200000016,
+    MsgTooManyRecords = 200000017,
     MsgPortFailed = 200000018,
     MsgPortMissing = 200000019,
     MsgPortBusy = 200000020,

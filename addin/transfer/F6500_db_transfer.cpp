@@ -94,13 +94,11 @@ bool CTransfer::Run(bool fromFile) {
     if (ReportIfNothingRead(settings)) {
         return true;
     }
-    BeginWrite();
-    Transact(fDatabase, [this] {
+    Write(kTablesChangedByTypeImport, [this] {
         Progress().PrepareMasterData(1);
         Progress().ShowStage(1, EIDS::MsgStageDeviceTypes);
         WriteDeviceTypes();
     });
-    AnnounceWrite(kTablesChangedByTypeImport);
     return true;
 }
 
@@ -115,13 +113,11 @@ bool CTransfer::WriteToHost(std::int64_t taskKindId) {
         return false;
     }
     const CINIFile settings;
-    BeginWrite();
-    Transact(fDatabase, [&] {
+    Write(kTablesChangedByImport, [&] {
         WriteMasterData(settings);
         Progress().PrepareWrite(static_cast<int>(fRecords.size()));
         WriteTestReports(taskKindId, settings);
     });
-    AnnounceWrite(kTablesChangedByImport);
     return true;
 }
 
@@ -149,6 +145,19 @@ bool CTransfer::AskTesterName() {
     fTesterName = ReadLoginNameAsTesterName() ? AWU::gAddIn->GetTesterName() : UnicodeString();
     return BTL::GAuto_FormPtr<TDLG_Pruefer>()->Execute(fTesterName, HasTestingRight(kRightToChangeTester),
                                                        fTestSession);
+}
+
+/// The frame of both kinds of write. The user is told of refused records only after the commit, so that no box keeps
+/// the transaction open.
+void CTransfer::Write(std::span<const int> changedTables, const std::function<void()>& steps) {
+    BeginWrite();
+    if (!fRecords.empty()) {
+        Transact(fDatabase, steps);
+        SendRefreshNotices(changedTables);
+    }
+    if (!fRefusedPositions.empty()) {
+        ShowWarning(ReplaceFirst(Text(EIDS::MsgRecordsNotWritten), u"%1", ListRecordNumbers(fRefusedPositions)));
+    }
 }
 
 /// Forgets the last write, and sets aside the records of which nothing may be written.
@@ -201,8 +210,8 @@ void CTransfer::WriteMasterData(const CINIFile& settings) {
     WriteDevices(settings);
 }
 
-/// After the commit, so that no box keeps the transaction open, and no error here passes for a failed write.
-void CTransfer::AnnounceWrite(std::span<const int> changedTables) {
+/// The data is committed by now, so an error here must not pass for a failed write.
+void CTransfer::SendRefreshNotices(std::span<const int> changedTables) {
     try {
         for (const int lookup : kChangedLookups) {
             fDatabase.RefreshLookupDS(lookup);
@@ -212,9 +221,6 @@ void CTransfer::AnnounceWrite(std::span<const int> changedTables) {
         }
     } catch (const Exception& error) {
         ShowWarning(ReplaceFirst(Text(EIDS::MsgViewsNotRefreshed), u"%1", error.getMessage()));
-    }
-    if (!fRefusedPositions.empty()) {
-        ShowWarning(ReplaceFirst(Text(EIDS::MsgRecordsNotWritten), u"%1", ListRecordNumbers(fRefusedPositions)));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -87,11 +88,12 @@ private:
     bool CheckImportRight(int table);
     bool ReportIfNothingRead(const CINIFile& settings) const;
     bool AskTesterName();
+    void Write(std::span<const int> changedTables, const std::function<void()>& steps);
     void BeginWrite();
     bool IsSound(const CProtokoll& record) const;
     TDateTime ReadTestDate(const CProtokoll& record) const;
     void WriteMasterData(const CINIFile& settings);
-    void AnnounceWrite(std::span<const int> changedTables);
+    void SendRefreshNotices(std::span<const int> changedTables);
 
     // F6500_db_transfer_read.cpp
     bool Read(bool fromFile, const std::vector<UnicodeString>& fileNames, const UnicodeString& folder);

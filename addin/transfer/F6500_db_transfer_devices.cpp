@@ -60,9 +60,6 @@ void CTransfer::LoadHostOptions() {
 }
 
 void CTransfer::WriteDeviceTypes() {
-    if (fRecords.empty()) {
-        return;
-    }
     Explain(u"prepairing device type record", [&] {
         const int unknownInterval = GetUnknownTypeInterval();
         for (int i = 0; i < std::ssize(kPlaceholderTypeNames); ++i) {

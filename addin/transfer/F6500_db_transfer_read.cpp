@@ -203,7 +203,7 @@ bool CTransfer::ReadFromFiles(const std::vector<UnicodeString>& fileNames, const
     return read;
 }
 
-bool CTransfer::ReadFromFile(const UnicodeString& path) {
+bool CTransfer::ReadFromFile(const UnicodeString& path) try {
     Application->ProcessMessages();
     CFlkFileData file(path, GetWorkingFolder());
     const UnicodeString header = file.ReadHeader();
@@ -213,6 +213,8 @@ bool CTransfer::ReadFromFile(const UnicodeString& path) {
     }
     AppendRecords(std::move(raw));
     return true;
+} catch (const CTooManyRecords&) {
+    throw Exception(ReplaceFirst(Text(EIDS::MsgTooManyRecords), u"%1", ExtractFileName(path)));
 }
 
 void CTransfer::AppendRecords(std::vector<CProtokoll> raw) {
@@ -226,7 +228,8 @@ void CTransfer::AppendRecords(std::vector<CProtokoll> raw) {
                                  settings.UseImportinterface,
                                  settings.SaveDepartmentAsLocation};
     const std::size_t first = fRecords.size();
-    for (CProtokoll& record : ConvertRecords(std::exchange(raw, {}), rules)) {
+    raw = ConvertRecords(raw, rules);
+    for (CProtokoll& record : raw) {
         if (record.Damaged) {
             LogDamagedRecord(fRecords.size() - first);
         }

@@ -62,6 +62,17 @@ TEST_F(ExportFile, ACutGivesEachRecordWholeOrAsDamaged) {
     }
 }
 
+TEST_F(ExportFile, AnEndlessRecordIsDamagedWithoutBeingParsed) {
+    std::string bytes = header + first.substr(0, first.size() - 2);
+    while (bytes.size() < 2 * kMaxBlockLength) {
+        bytes += "VISUAL F\r\n";
+    }
+    const auto records = Read(bytes + "\r\n" + second);
+    ASSERT_EQ(records.size(), 2U);
+    EXPECT_TRUE(records[0].Damaged && records[0].Values.empty());
+    EXPECT_TRUE(IsSound(records[1]));
+}
+
 TEST_F(ExportFile, NoWrongByteTurnsAFailureIntoAPassOrHidesItsRecord) {
     const std::string bytes = header + first + second;
     for (std::size_t at = header.size(); at < bytes.size(); ++at) {
