@@ -96,6 +96,9 @@ public:
     /// The factor is only remembered.
     void DoResizeForm(int factor, int fontSize);
     void DoSetFontSize(int size);
+    /// The extension scales no form by itself: the resizer is null unless a derived class has set one.
+    void InitFormResizer() {}
+    TObject* getFormResizer() const { return formResizer_; }
 
     void DoOnCloseClick(TObject* sender);
     void DoOnHelpClick(TObject* /*sender*/) { ExecHelp(0); }
@@ -118,6 +121,7 @@ protected:
     /// For derived classes: with a page control, each page has the help context of the one before plus the step.
     TPageControl* pageControl_ = nullptr;
     int helpPageStep_ = 100;
+    TObject* formResizer_ = nullptr;
 
 private:
     static constexpr int kDesignFactor = 1000;
