@@ -22,6 +22,8 @@ TDLG_EditRecord* DLG_EditRecord = nullptr;
 
 namespace {
 
+constexpr int kRightToNameTestPerson = 5;
+constexpr int kRightToChangeRows = 6;
 constexpr int kHelpContext = 10019;
 constexpr int kLookupListWidth = 550;
 
@@ -34,8 +36,8 @@ DEFINE_CLASS(TDLG_EditRecord, TForm, FIELD(DBGrid), FIELD(cxLookupComboBox))
 
 TDLG_EditRecord::TDLG_EditRecord(TComponent* owner)
     : TForm(owner),
-      fTestingLevel5(HasTestingRight(5)),
-      fTestingLevel6(HasTestingRight(6)),
+      fTestingLevel5(HasTestingRight(kRightToNameTestPerson)),
+      fTestingLevel6(HasTestingRight(kRightToChangeRows)),
       fNotPassedText(Text(EIDS::ResultNotPassed)) {
     setName(u"DLG_EditRecord");
     setCaption(Text(EIDS::ReviewTitle));

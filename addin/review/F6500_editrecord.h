@@ -73,8 +73,6 @@ private:
 
     // F6500_editrecord_completion.cpp
     void CompleteFromHost();
-    void CompleteCustomer(const UnicodeString& acronym, std::int32_t pos);
-    void CompleteDevice(XQRO::GRef<XQRO::AwCDevice> device, const F6500::CDevTypeTexts& type, std::int32_t pos);
     void fM_DataPerviewAfterImportClick(TObject* sender);
     void PreviewRows();
 

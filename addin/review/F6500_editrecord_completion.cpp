@@ -1,17 +1,29 @@
 // Filling the review columns without the user: from the host's devices, and for the preview.
 
-#include <map>
-
 #include "addin/review/F6500_editrecord.h"
 #include "addin/review/F6500_review_columns.h"
 #include "addin/transfer/F6500_db_transfer.h"
+#include "addin/transfer/F6500_host_records.h"
 
 using namespace F6500;
 
 namespace {
 
+constexpr char16_t kUpdateCustomer[] = u"UPDATE RecordTable SET CUST_APP = ?";
+constexpr char16_t kUpdateDevice[] =
+    u"UPDATE RecordTable SET DEV_NO_APP = ?, DEV_EXIST = 1, DEV_TYPE_APP = ?, DEV_TYPE_ID_APP = ?, LOC_APP = ?, "
+    u"COST_APP = ?, DEV_EXIST_ICON = 'X', MANUFACTURER_APP = ?, DEV_KIND_APP = ?";
 /// The user's corrections stand until their row is imported.
 constexpr char16_t kWhereCompletable[] = u" WHERE POS = ? AND (ISIMPORTED OR NOT ISCORRECTED)";
+
+struct CCustomer {
+    std::int64_t Id;
+    UnicodeString Acronym;
+};
+
+std::optional<CCustomer> Describe(XQRO::GRef<XQRO::AwCCustomer> customer) {
+    return customer ? std::optional(CCustomer{customer->Get_CUST_ID(), CustomerText(customer)}) : std::nullopt;
+}
 
 void FillIfEmpty(UnicodeString& text, const UnicodeString& fallback) {
     if (text.IsEmpty()) {
@@ -37,52 +49,36 @@ CDevTypeTexts PreviewDevType(CTransfer& transfer, const UnicodeString& name) {
 }  // namespace
 
 void TDLG_EditRecord::CompleteFromHost() {
-    struct CCustomer {
-        std::int64_t Id = kUnknownId;
-        std::optional<UnicodeString> Acronym;
-    };
-    std::map<UnicodeString, CCustomer> customers;
-    std::map<std::int64_t, CDevTypeTexts> types;
+    GHostCache<UnicodeString, std::optional<CCustomer>> customers;
+    GHostCache<std::int64_t, CDevTypeTexts> types;
+    GHostCache<std::int64_t, UnicodeString> locations;
+    GHostCache<std::int64_t, UnicodeString> costCentres;
+    const UnicodeString updateCustomer = UnicodeString(kUpdateCustomer) + kWhereCompletable;
+    const UnicodeString updateDevice = UnicodeString(kUpdateDevice) + kWhereCompletable;
     RunBatch([&] {
         for (const CProtokoll& record : fRecords) {
-            const auto [entry, isNew] = customers.try_emplace(record.Customer);
-            CCustomer& customer = entry->second;
-            if (const XQRO::GRef<XQRO::AwCCustomer> found =
-                    isNew ? fTransfer->FindCustomerByName(record.Customer) : nullptr) {
-                customer = {found->Get_CUST_ID(), CustomerText(found)};
+            std::optional<CCustomer> customer = customers.Get(
+                record.Customer, [&] { return Describe(fTransfer->FindCustomerByName(record.Customer)); });
+            const auto device = fTransfer->FindDevice(record.DeviceNo, customer ? customer->Id : kUnknownId);
+            if (device && !customer) {
+                customer = Describe(fTransfer->FindCustomerById(kUnknownId));
             }
-
-            const XQRO::GRef<XQRO::AwCDevice> device = fTransfer->FindDevice(record.DeviceNo, customer.Id);
-            if (customer.Acronym) {
-                CompleteCustomer(*customer.Acronym, record.Pos);
-            } else if (AW::ARoObject* unknown = device ? fTransfer->FindCustomerById(customer.Id) : nullptr) {
-                CompleteCustomer(CustomerText(unknown), record.Pos);
+            if (customer) {
+                UniConnection->ExecSQL(updateCustomer, {customer->Acronym, record.Pos});
             }
-            if (device) {
-                const auto [type, isNewType] = types.try_emplace(device->Get_TYPE_ID());
-                if (isNewType) {
-                    type->second = CDevTypeTexts(device->GetRef1());
-                }
-                CompleteDevice(device, type->second, record.Pos);
+            if (!device) {
+                continue;
             }
+            const CDevTypeTexts& type =
+                types.Get(device->Get_TYPE_ID(), [&] { return CDevTypeTexts(device->GetRef1()); });
+            const UnicodeString& location =
+                locations.Get(device->Get_LOCATION_ID(), [&] { return LocationText(device->GetRef4()); });
+            const UnicodeString& costCentre =
+                costCentres.Get(device->Get_COST_CENTRE_ID(), [&] { return CostCentreText(device->GetRef9()); });
+            UniConnection->ExecSQL(updateDevice, {UnicodeString(device->Get_DEV_NO()), type.Name, type.Id, location,
+                                                  costCentre, type.Manufacturer, type.Kind, record.Pos});
         }
     });
-}
-
-void TDLG_EditRecord::CompleteCustomer(const UnicodeString& acronym, std::int32_t pos) {
-    static const UnicodeString kUpdate = UnicodeString(u"UPDATE RecordTable SET CUST_APP = ?") + kWhereCompletable;
-    UniConnection->ExecSQL(kUpdate, {acronym, pos});
-}
-
-void TDLG_EditRecord::CompleteDevice(XQRO::GRef<XQRO::AwCDevice> device, const CDevTypeTexts& type, std::int32_t pos) {
-    static const UnicodeString kUpdate =
-        UnicodeString(
-            u"UPDATE RecordTable SET DEV_NO_APP = ?, DEV_EXIST = 1, DEV_TYPE_APP = ?, DEV_TYPE_ID_APP = ?, "
-            u"LOC_APP = ?, COST_APP = ?, DEV_EXIST_ICON = 'X', MANUFACTURER_APP = ?, DEV_KIND_APP = ?") +
-        kWhereCompletable;
-    UniConnection->ExecSQL(kUpdate,
-                           {UnicodeString(device->Get_DEV_NO()), type.Name, type.Id, LocationText(device->GetRef4()),
-                            CostCentreText(device->GetRef9()), type.Manufacturer, type.Kind, pos});
 }
 
 void TDLG_EditRecord::fM_DataPerviewAfterImportClick(TObject*) {
@@ -101,7 +97,7 @@ void TDLG_EditRecord::fM_DataPerviewAfterImportClick(TObject*) {
 
 void TDLG_EditRecord::PreviewRows() {
     const UnicodeString unknownCustomer = CustomerText(fTransfer->FindCustomerById(kUnknownId));
-    std::map<UnicodeString, CDevTypeTexts> types;
+    GHostCache<UnicodeString, CDevTypeTexts> types;
     ForEachRow([&](CProtokoll& record) {
         if (record.IsImported) {
             return true;
@@ -112,14 +108,12 @@ void TDLG_EditRecord::PreviewRows() {
         FillIfEmpty(record.LocApp, record.Location);
         FillIfEmpty(record.DevNoApp, record.DeviceNo);
         if (record.DevTypeApp.IsEmpty()) {
-            const auto [entry, isNew] = types.try_emplace(record.DeviceType);
-            if (isNew) {
-                entry->second = PreviewDevType(*fTransfer, record.DeviceType);
-            }
-            record.DevTypeApp = entry->second.Name;
-            record.DevTypeIdApp = entry->second.Id;
-            record.ManufacturerApp = entry->second.Manufacturer;
-            record.DevKindApp = entry->second.Kind;
+            const CDevTypeTexts& type =
+                types.Get(record.DeviceType, [&] { return PreviewDevType(*fTransfer, record.DeviceType); });
+            record.DevTypeApp = type.Name;
+            record.DevTypeIdApp = type.Id;
+            record.ManufacturerApp = type.Manufacturer;
+            record.DevKindApp = type.Kind;
         }
         UniConnection->ExecSQL(
             u"UPDATE RecordTable SET CUST_APP = ?, DEV_TYPE_APP = ?, DEV_TYPE_ID_APP = ?, MANUFACTURER_APP = ?, "

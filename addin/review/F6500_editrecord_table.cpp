@@ -1,7 +1,5 @@
 // The review's local table: its working copy, the fill, and the statements that run on it.
 
-#include <map>
-
 #include "BTL/forms/BTL_HourGlassCursor.h"
 #include "addin/parser/F6500_dates.h"
 #include "addin/parser/F6500_text.h"
@@ -10,6 +8,7 @@
 #include "addin/shell/F6500_ini_file.h"
 #include "addin/shell/F6500_messages.h"
 #include "addin/transfer/F6500_db_transfer.h"
+#include "addin/transfer/F6500_host_records.h"
 #include "addin_base/AWU_AddIn.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Files.h"
@@ -46,6 +45,7 @@ void TDLG_EditRecord::OpenReviewTable() {
     // The rows are of no use after a crash, and a journal left on disk would be played into the next working copy.
     UniConnection->ExecSQL(u"PRAGMA journal_mode = MEMORY");
     UniConnection->ExecSQL(u"PRAGMA synchronous = OFF");
+    UniConnection->ExecSQL(u"PRAGMA cache_size = -16384");
 
     FillRecordTable();
     CompleteFromHost();
@@ -56,7 +56,7 @@ void TDLG_EditRecord::OpenReviewTable() {
 void TDLG_EditRecord::FillRecordTable() {
     const UnicodeString hazardClass = GetHazardClassName(0);
     const UnicodeString testKind = CINIFile().DefaultTestKind;
-    std::map<UnicodeString, UnicodeString> persons;
+    GHostCache<UnicodeString, UnicodeString> persons;
     std::vector<std::int32_t> undated;
     RunBatch([&] {
         for (std::int32_t pos = 0; pos < std::ssize(fRecords); ++pos) {
@@ -67,12 +67,10 @@ void TDLG_EditRecord::FillRecordTable() {
                 undated.push_back(pos);
                 continue;
             }
-            const auto [person, isNew] = persons.try_emplace(record.TesterName);
-            if (isNew) {
-                person->second = ResolveTestPerson(record.TesterName);
-            }
+            const UnicodeString& person =
+                persons.Get(record.TesterName, [&] { return ResolveTestPerson(record.TesterName); });
             UniConnection->ExecSQL(kInsertRow,
-                                   {pos, record.Customer, record.DeviceNo, person->second, platform::ToFieldValue(date),
+                                   {pos, record.Customer, record.DeviceNo, person, platform::ToFieldValue(date),
                                     GetResultText(record), record.DeviceType, record.Location, hazardClass, testKind});
         }
     });

@@ -58,18 +58,21 @@ std::int64_t Insert(AW::CRoDatabase& database, Fill fill) {
 std::int64_t ReportRefusal(std::int64_t insertedId);
 
 /// Asks the host once for each key, also when the answer was a refusal.
-template <class Key>
-class GIdCache {
+template <class Key, class Answer>
+class GHostCache {
 public:
     template <class Ask>
-    std::int64_t Get(const Key& key, Ask ask) {
-        const auto known = ids_.find(key);
-        return known != ids_.end() ? known->second : ids_.emplace(key, ask()).first->second;
+    const Answer& Get(const Key& key, Ask ask) {
+        const auto known = answers_.find(key);
+        return known != answers_.end() ? known->second : answers_.emplace(key, ask()).first->second;
     }
 
 private:
-    std::map<Key, std::int64_t> ids_;
+    std::map<Key, Answer> answers_;
 };
+
+template <class Key>
+using GIdCache = GHostCache<Key, std::int64_t>;
 
 /// Saves a record that must not get lost. The host's refusal raises, unless the user lacks the right to change `table`.
 void SaveChange(AW::CRoDatabase& database, int table, AW::ARoObject* record);
