@@ -32,8 +32,9 @@ int Run(const host::Options& options) {
 }  // namespace
 
 /// Fontconfig reaches some of its blocks through offsets, which LeakSanitizer does not take for pointers.
+/// D-Bus, which Qt opens on a real display, keeps a block until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 
 /// Batch output is compared line by line.
