@@ -92,31 +92,34 @@ void TDLG_EditRecord::BuildMenus() {
     struct CSetCommand {
         EIDS Caption;
         const char16_t* Submenu;
-        const char16_t* Stem;  ///< Of the names of its two entries.
+        const char16_t* SelectedEntry;
+        const char16_t* AllEntry;
         const char16_t* PopupEntry;
         TRowCommand Run;
         TRowCommand RunFromPopup = Run;
     };
     // clang-format off
     static constexpr CSetCommand kSetCommands[] = {
-        {ReviewSetDevice, u"SetDev", u"fUmSetDev", u"fPM_SetDev",
+        {ReviewSetDevice, u"SetDev", u"fUmSetDevForOneDev", u"fUmSetDevForAllDev", u"fPM_SetDev",
          [](Self& self, bool all) { self.SetDevice(all, 0); }},
-        {ReviewSetDeviceType, u"Set_DevType", u"fUmSetDevType", u"fPM_SelectDevType",
+        {ReviewSetDeviceType, u"Set_DevType", u"fUmSetDevTypeForOneDev", u"fUmSetDevTypeForAllDev",
+         u"fPM_SelectDevType",
          [](Self& self, bool all) { self.SetDevType(all, 0); }},
-        {ReviewSetCustomer, u"SetCust", u"fUmSetCust", u"fPM_SetCust",
+        {ReviewSetCustomer, u"SetCust", u"fUmSetCustForOneDev", u"fUmSetCustForAllDev", u"fPM_SetCust",
          [](Self& self, bool all) { self.SetCustomer(all, 0); }},
-        {ReviewSetTestPerson, u"SetTestPErson", u"fUmSetPerson", u"fPM_TestPerson",
+        {ReviewSetTestPerson, u"SetTestPErson", u"fUmSetPersonForOneDev", u"fUmSetPersonForAllDev", u"fPM_TestPerson",
          [](Self& self, bool all) { self.ChooseTestPerson(all); },
          [](Self& self, bool all) { self.SetTestPerson(all, 0); }},
-        {ReviewSetLocation, u"fSetLocation", u"fUmSetLocation", u"fPM_SetLoc",
+        {ReviewSetLocation, u"fSetLocation", u"fUmSetLocationForOneDev", u"fUmSetLocationForAllDev", u"fPM_SetLoc",
          [](Self& self, bool all) { self.SetLocation(all, 0); }},
-        {ReviewSetCostCentre, u"fCostCenter", u"fUmSetCost", u"fPM_SelectCostCenter",
+        {ReviewSetCostCentre, u"fCostCenter", u"fUmSetCostForOneDev", u"fUmSetCostForAllDev", u"fPM_SelectCostCenter",
          [](Self& self, bool all) { self.SetCostCentre(all, 0); }},
-        {ReviewSetHazardClass, u"fSetf_HazardClass", u"fUmSetTestDate", u"fPM_HazardClass",
+        {ReviewSetHazardClass, u"fSetf_HazardClass", u"fUmSetTestDateForOneDev", u"fUmSetTestDateForAllDev",
+         u"fPM_HazardClass",
          [](Self& self, bool all) { self.ChooseHazardClass(all); },
          [](Self& self, bool all) { self.SetHazardClass(all, 0); }},
         // Unlike the other entries of the popup menu, this one acts on all rows.
-        {ReviewSetTestKind, u"fUmSetTestKind", u"fUmSetTestType", u"fPM_TestKind",
+        {ReviewSetTestKind, u"fUmSetTestKind", u"fUmSetTestTypeForOneDev", u"fUmSetTestTypeForAllDev", u"fPM_TestKind",
          [](Self& self, bool all) { self.SetTestKind(all, {}); },
          [](Self& self, bool) { self.SetTestKind(true, {}); }},
     };
@@ -146,8 +149,8 @@ void TDLG_EditRecord::BuildMenus() {
     TMenuItem* set = bar->AddItem(u"Arbeitsmittelarteinfgen1", Text(ReviewMenuSet));
     for (const CSetCommand& command : kSetCommands) {
         TMenuItem* submenu = set->AddItem(command.Submenu, Text(command.Caption));
-        AddRowCommand(submenu, UnicodeString(command.Stem) + u"ForOneDev", ReviewForSelected, command.Run, false);
-        AddRowCommand(submenu, UnicodeString(command.Stem) + u"ForAllDev", ReviewForAll, command.Run, true);
+        AddRowCommand(submenu, command.SelectedEntry, ReviewForSelected, command.Run, false);
+        AddRowCommand(submenu, command.AllEntry, ReviewForAll, command.Run, true);
     }
 
     TMenuItem* clear = bar->AddItem(u"fDeleteData", Text(ReviewMenuClear));

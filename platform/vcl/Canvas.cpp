@@ -182,6 +182,8 @@ void TCanvas::DrawCheckBox(const TRect& rect, bool checked) {
     QStyleOptionButton option;
     option.rect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, {side, side}, ToQt(rect));
     option.state = QStyle::State_Enabled | (checked ? QStyle::State_On : QStyle::State_Off);
+    // On a dark ground, an empty box in the dark palette could not be seen.
+    option.palette = platform::MakePalette(/*dark=*/false);
     Paint([&](QPainter& painter) { style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter); });
 }
 
