@@ -66,3 +66,9 @@ void IsolateProcess(const TempFolder& home) {
 }
 
 }  // namespace test
+
+/// Fontconfig reaches some of its blocks through offsets, which LeakSanitizer does not take for pointers.
+/// This stays out of Main.cpp: the sanitizer asks for it, and would bring a second `main` into the benchmarks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}

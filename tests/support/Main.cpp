@@ -33,11 +33,6 @@ class FreshStart : public testing::EmptyTestEventListener {
 
 }  // namespace
 
-/// Fontconfig reaches some of its blocks through offsets, which LeakSanitizer does not take for pointers.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
 int main(int argc, char** argv) {
     const test::TempFolder home;
     test::IsolateProcess(home);
