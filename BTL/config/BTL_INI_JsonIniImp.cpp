@@ -10,6 +10,8 @@
 #include "BTL/text/BTL_STR_StringsUpdate.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Files.h"
+#include "platform/win/LastError.h"
+#include "platform/win/Paths.h"
 
 namespace BTL {
 namespace {
@@ -86,7 +88,10 @@ void CJsonIniImp::Save() {
     builder["commentStyle"] = "None";
     builder["indentation"] = "\t";
     builder["emitUTF8"] = true;
-    SaveStringToFile(jsonFile_, AnsiString(Json::writeString(builder, *document_) + '\n'));
+    if (!platform::ReplaceFileContent(jsonFile_, AnsiString(Json::writeString(builder, *document_) + '\n'))) {
+        const UnicodeString reason = SysErrorMessage(GetLastError());
+        throw EFCreateError(u"Cannot create file \"" + ExpandFileName(jsonFile_) + u"\". " + reason);
+    }
 }
 
 void CJsonIniImp::SetFile(const UnicodeString& file) {

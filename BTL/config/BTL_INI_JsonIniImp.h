@@ -26,6 +26,7 @@ public:
 
     /// A missing file changes nothing. Nor does a malformed one, which raises Exception.
     void Load() override;
+    /// A save that fails raises EFCreateError and leaves the file as it was.
     void Save() override;
 
     /// Names a member of the document. The current section is then that file's.

@@ -16,6 +16,7 @@
 #include "platform/rtl/private/QtText.h"
 #include "platform/win/Paths.h"
 #include "platform/win/private/Posix.h"
+#include "platform/win/private/WholeFile.h"
 
 namespace fs = std::filesystem;
 using platform::Fail;
@@ -287,6 +288,10 @@ std::vector<TSearchRec> FindAll(const UnicodeString& pathAndMask, int attributes
         SetLastError(ERROR_FILE_NOT_FOUND);
     }
     return found;
+}
+
+bool platform::ReplaceFileContent(const UnicodeString& fileName, const AnsiString& bytes) {
+    return RewriteFile(Native(fileName), [&](const AnsiString&) { return bytes; });
 }
 
 bool platform::IsInsideFolder(const UnicodeString& path, const UnicodeString& folder) {

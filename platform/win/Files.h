@@ -72,6 +72,10 @@ std::vector<TSearchRec> FindAll(const UnicodeString& pathAndMask, int attributes
 
 namespace platform {
 
+/// Gives a settings file new content in one step, so that a writer who fails or is killed leaves the former content.
+/// Without content, a missing file stays missing.
+bool ReplaceFileContent(const UnicodeString& fileName, const AnsiString& bytes);
+
 /// Whether `path`, which need not exist, is the existing `folder` or lies below it, by whatever links.
 bool IsInsideFolder(const UnicodeString& path, const UnicodeString& folder);
 

@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "BTL/collections/BTL_STR_StringList.h"
 #include "BTL/config/BTL_INI_IniStream.h"
 #include "BTL/config/BTL_INI_JsonIni.h"
@@ -120,6 +124,25 @@ TEST_F(JsonIni, AMalformedFileChangesNothing) {
     folder.Write("a.json", R"({"app": "no object"} // a comment)");
     ini.Load();
     EXPECT_EQ(ini.ReadInt(u"k", 7), 7);
+}
+
+TEST_F(JsonIni, ASaveThatFailsSaysSoAndLeavesTheFile) {
+    const std::string before = R"({"other": {"S": {"k": 1}}})";
+    folder.Write("a.json", before);
+    ini.Load();
+    ini.setFile(u"app");
+    ini.setSection(u"S");
+    ini.WriteString(u"k", UnicodeString::StringOfChar(u'x', 1000));
+
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit fullDisk{100, limit.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    EXPECT_THROW(ini.Save(), EStreamError);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(folder.Read("a.json"), before);
 }
 
 TEST_F(JsonIni, ImportsTypedValues) {
