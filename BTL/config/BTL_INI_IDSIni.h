@@ -6,12 +6,12 @@
 namespace BTL {
 
 /// Texts by number, with escape sequences, from the current section. A key is the number in the key format: a
-/// pattern of FormatInt, for which null stands for nine digits. A missing file or key is no error.
+/// pattern of FormatInt, for which null or the empty text stands for nine digits. A missing file or key is no error.
 class AIDSIni : public AIni, public AID_Strings {
 public:
-    explicit AIDSIni(std::unique_ptr<AIniImp> imp = nullptr, const char16_t* keyFormat = nullptr);
+    explicit AIDSIni(std::unique_ptr<AIniImp> imp = nullptr, const CIniText& keyFormat = {});
 
-    void SetDefaultKeyFormat() { SetKeyFormat(nullptr); }
+    void SetDefaultKeyFormat() { SetKeyFormat({}); }
 
     UnicodeString GetString(int id) override { return ReadEscSeqString(KeyOf(id)); }
     /// A key with an empty value gives the empty text, not the default.
@@ -20,7 +20,7 @@ public:
     void WriteIDString(int id, const UnicodeString& text) { WriteEscSeqString(KeyOf(id), text); }
 
 protected:
-    void SetKeyFormat(const char16_t* keyFormat);
+    void SetKeyFormat(const CIniText& keyFormat);
 
 private:
     UnicodeString KeyOf(int id) const;
@@ -32,17 +32,17 @@ private:
 class CIDSIniFile : public AIDSIni {
 public:
     explicit CIDSIniFile(const UnicodeString& file = {}, const UnicodeString& section = {},
-                         const char16_t* keyFormat = nullptr);
+                         const CIniText& keyFormat = {});
 };
 
 /// The id file "<baseName>_<language>.ids" in the program's id folder.
 class Ci18nIniFile : public CIDSIniFile {
 public:
     /// The language is that of the file languageIni in the user's settings folder, which must exist.
-    Ci18nIniFile(const UnicodeString& baseName, const char16_t* keyFormat, const UnicodeString& languageIni);
+    Ci18nIniFile(const UnicodeString& baseName, const CIniText& keyFormat, const UnicodeString& languageIni);
 
     /// Turns to another file. The path must end with its delimiter.
-    void Init(const UnicodeString& section, const UnicodeString& name, const char16_t* keyFormat,
+    void Init(const UnicodeString& section, const UnicodeString& name, const CIniText& keyFormat,
               const UnicodeString& path);
 };
 
@@ -50,7 +50,7 @@ public:
 template <class Id>
 class Gi18nIniFile : public Ci18nIniFile {
 public:
-    explicit Gi18nIniFile(const UnicodeString& baseName, const char16_t* keyFormat = nullptr)
+    explicit Gi18nIniFile(const UnicodeString& baseName, const CIniText& keyFormat = {})
         : Ci18nIniFile(baseName, keyFormat, u"Language.ini") {}
 
     using Ci18nIniFile::GetString;

@@ -155,66 +155,64 @@ void AIni::SetValues(const AIni* other) {
     }
 }
 
-bool AIni::ReadBool(const UnicodeString& key, const UnicodeString& trueWord, const UnicodeString& falseWord,
-                    bool def) const {
+bool AIni::ReadBool(const CIniText& key, const CIniText& trueWord, const CIniText& falseWord, bool def) const {
     return Private::WordToBool(ReadString(key), trueWord, falseWord, def);
 }
 
-void AIni::WriteBool(const UnicodeString& key, bool value, const UnicodeString& trueWord,
-                     const UnicodeString& falseWord) {
+void AIni::WriteBool(const CIniText& key, bool value, const CIniText& trueWord, const CIniText& falseWord) {
     WriteString(key, value ? trueWord : falseWord);
 }
 
-int AIni::ReadHex(const UnicodeString& key, int def) const {
+int AIni::ReadHex(const CIniText& key, int def) const {
     HexToInt(ReadString(key, u"0"), def);
     return def;
 }
 
-double AIni::ReadFloat(const UnicodeString& key, double def) const {
+double AIni::ReadFloat(const CIniText& key, double def) const {
     const CSetDecimalSeparator point('.');
     return imp_->ReadFloat(key, def);
 }
 
-void AIni::WriteFloat(const UnicodeString& key, double value) {
+void AIni::WriteFloat(const CIniText& key, double value) {
     const CSetDecimalSeparator point('.');
     imp_->WriteFloat(key, value);
 }
 
-TDateTime AIni::ReadSqlDateTime(const UnicodeString& key) const {
+TDateTime AIni::ReadSqlDateTime(const CIniText& key) const {
     const UnicodeString text = ReadString(key);
     return text.IsEmpty() ? TDateTime() : BTL::StrToDateTime(u"yyyy-mm-dd hh:nn:ss.ccc", text);
 }
 
-UnicodeString AIni::ReadStringEx(const UnicodeString& key, const UnicodeString& def) const {
+UnicodeString AIni::ReadStringEx(const CIniText& key, const CIniText& def) const {
     return Private::WithoutBrackets(ReadString(key, def));
 }
 
-void AIni::WriteStringEx(const UnicodeString& key, const UnicodeString& value) {
+void AIni::WriteStringEx(const CIniText& key, const CIniText& value) {
     WriteString(key, Private::Bracketed(value));
 }
 
-UnicodeString AIni::ReadEscSeqString(const UnicodeString& key, const UnicodeString& def) const {
+UnicodeString AIni::ReadEscSeqString(const CIniText& key, const CIniText& def) const {
     return ApplyEscapeSequences(ReadString(key, def));
 }
 
-void AIni::WriteEscSeqString(const UnicodeString& key, const UnicodeString& value) {
+void AIni::WriteEscSeqString(const CIniText& key, const CIniText& value) {
     WriteString(key, InsertEscapeSequences(value));
 }
 
-UnicodeString AIni::ReadCryptString(const UnicodeString& key, const UnicodeString& def) const {
+UnicodeString AIni::ReadCryptString(const CIniText& key, const CIniText& def) const {
     const UnicodeString text = ReadString(key);
-    return text.IsEmpty() ? def : Decrypt(text);
+    return text.IsEmpty() ? UnicodeString(def) : Decrypt(text);
 }
 
-void AIni::WriteCryptString(const UnicodeString& key, const UnicodeString& value) {
+void AIni::WriteCryptString(const CIniText& key, const CIniText& value) {
     WriteString(key, Encrypt(value));
 }
 
-UnicodeString AIni::ReadIDString(int id, const UnicodeString& def) const {
+UnicodeString AIni::ReadIDString(int id, const CIniText& def) const {
     return ReadEscSeqString(KeyOf(id), def);
 }
 
-UnicodeString AIni::ReadString_V(const UnicodeString& key, std::va_list arguments) const {
+UnicodeString AIni::ReadString_V(const CIniText& key, std::va_list arguments) const {
     return FormatStringV(ReadEscSeqString(key).c_str(), arguments);
 }
 
@@ -238,23 +236,23 @@ UnicodeString AIni::ReadIDString_VA(int id, ...) const {
     return text;
 }
 
-void AIni::ReadStrings(const UnicodeString& key, TStrings* lines) const {
+void AIni::ReadStrings(const CIniText& key, TStrings* lines) const {
     lines->setCommaText(ReadCommaText(key));
 }
 
-void AIni::WriteStrings(const UnicodeString& key, const TStrings* lines) {
+void AIni::WriteStrings(const CIniText& key, const TStrings* lines) {
     WriteCommaText(key, lines->getCommaText());
 }
 
-void AIni::ReadFlags(const UnicodeString& key, UTL::CFlags& flags) const {
+void AIni::ReadFlags(const CIniText& key, UTL::CFlags& flags) const {
     flags.setCommaText(ReadCommaText(key));
 }
 
-void AIni::WriteFlags(const UnicodeString& key, const UTL::CFlags& flags) {
+void AIni::WriteFlags(const CIniText& key, const UTL::CFlags& flags) {
     WriteCommaText(key, flags.getCommaText());
 }
 
-void AIni::ReadBools(const UnicodeString& key, bool* values, int count, bool def) const {
+void AIni::ReadBools(const CIniText& key, bool* values, int count, bool def) const {
     UTL::CIntVector numbers;
     ReadInts(key, numbers);
     for (int i = 0; i < count; ++i) {
@@ -262,7 +260,7 @@ void AIni::ReadBools(const UnicodeString& key, bool* values, int count, bool def
     }
 }
 
-void AIni::WriteBools(const UnicodeString& key, const bool* values, int count) {
+void AIni::WriteBools(const CIniText& key, const bool* values, int count) {
     UTL::CIntVector numbers;
     for (int i = 0; i < count; ++i) {
         numbers.Add(values[i]);
@@ -270,31 +268,31 @@ void AIni::WriteBools(const UnicodeString& key, const bool* values, int count) {
     WriteInts(key, numbers);
 }
 
-void AIni::ReadInts(const UnicodeString& key, UTL::CIntVector& values) const {
+void AIni::ReadInts(const CIniText& key, UTL::CIntVector& values) const {
     values.setCommaText(ReadCommaText(key));
 }
 
-void AIni::ReadInts(const UnicodeString& key, UTL::CInt64Vector& values) const {
+void AIni::ReadInts(const CIniText& key, UTL::CInt64Vector& values) const {
     values.setCommaText(ReadCommaText(key));
 }
 
-void AIni::WriteInts(const UnicodeString& key, const UTL::CIntVector& values) {
+void AIni::WriteInts(const CIniText& key, const UTL::CIntVector& values) {
     WriteCommaText(key, values.getCommaText());
 }
 
-void AIni::WriteInts(const UnicodeString& key, const UTL::CInt64Vector& values) {
+void AIni::WriteInts(const CIniText& key, const UTL::CInt64Vector& values) {
     WriteCommaText(key, values.getCommaText());
 }
 
-void AIni::ReadDoubles(const UnicodeString& key, UTL::CDoubleVector& values) const {
+void AIni::ReadDoubles(const CIniText& key, UTL::CDoubleVector& values) const {
     values.setCommaText(ReadCommaText(key));
 }
 
-void AIni::WriteDoubles(const UnicodeString& key, const UTL::CDoubleVector& values) {
+void AIni::WriteDoubles(const CIniText& key, const UTL::CDoubleVector& values) {
     WriteCommaText(key, values.getCommaText());
 }
 
-AnsiString AIni::ReadData(const UnicodeString& key, const AnsiString& def) const {
+AnsiString AIni::ReadData(const CIniText& key, const AnsiString& def) const {
     // A Unicode file may also hold a byte as the character of that code, which the code page does not always have.
     AnsiString stored;
     for (const char16_t c : ReadStringEx(key, def)) {
@@ -303,7 +301,7 @@ AnsiString AIni::ReadData(const UnicodeString& key, const AnsiString& def) const
     return StringToBinaryData(stored);
 }
 
-void AIni::WriteData(const UnicodeString& key, const AnsiString& data) {
+void AIni::WriteData(const CIniText& key, const AnsiString& data) {
     // As characters of the code page, every byte survives a file in any encoding.
     WriteStringEx(key, BinaryDataToStringA(data));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdarg>
 #include <cstdint>
 #include <memory>
@@ -19,6 +20,14 @@ class CIntVector;
 namespace BTL {
 
 class CStringPairs;
+
+/// A key or a text as an argument: UTF-16, or a C string in the ANSI code page. Null is the empty text.
+class CIniText : public UnicodeString {
+public:
+    CIniText() = default;
+    CIniText(const std::convertible_to<UnicodeString> auto& text) : UnicodeString(text) {}
+    CIniText(const char* text) : UnicodeString(AnsiString(text)) {}
+};
 
 /// A settings file with a current section, over the back end that stores it. A missing key gives the default. Whether
 /// a write reaches the file at once or on Save, and how it fails, is the back end's affair.
@@ -63,10 +72,8 @@ public:
     // Sections and keys. Lines have the form "key=value".
 
     bool SectionExists(const UnicodeString& section) const { return imp_->SectionExists(section); }
-    bool KeyExists(const UnicodeString& section, const UnicodeString& key) const {
-        return imp_->KeyExists(section, key);
-    }
-    bool KeyExists(const UnicodeString& key) const { return imp_->KeyExists2(key); }
+    bool KeyExists(const UnicodeString& section, const CIniText& key) const { return imp_->KeyExists(section, key); }
+    bool KeyExists(const CIniText& key) const { return imp_->KeyExists2(key); }
 
     void ReadSections(TStrings* sections) const { imp_->ReadSections(sections); }
     void ReadKeys(TStrings* keys) const { ReadKeys(getSection(), keys); }
@@ -94,104 +101,97 @@ public:
     void Clear() { imp_->Clear(); }
     void EraseSection(const UnicodeString& section) { imp_->EraseSection(section); }
     void DeleteSection() { EraseSection(getSection()); }
-    void DeleteKey(const UnicodeString& key) { imp_->DeleteKey(key); }
+    void DeleteKey(const CIniText& key) { imp_->DeleteKey(key); }
 
     // Plain values of the current section
 
-    bool ReadBool(const UnicodeString& key, bool def) const { return imp_->ReadBool(key, def); }
-    void WriteBool(const UnicodeString& key, bool value) { imp_->WriteBool(key, value); }
+    bool ReadBool(const CIniText& key, bool def) const { return imp_->ReadBool(key, def); }
+    void WriteBool(const CIniText& key, bool value) { imp_->WriteBool(key, value); }
     /// The words are matched without case.
-    bool ReadBool(const UnicodeString& key, const UnicodeString& trueWord, const UnicodeString& falseWord,
-                  bool def) const;
-    void WriteBool(const UnicodeString& key, bool value, const UnicodeString& trueWord, const UnicodeString& falseWord);
+    bool ReadBool(const CIniText& key, const CIniText& trueWord, const CIniText& falseWord, bool def) const;
+    void WriteBool(const CIniText& key, bool value, const CIniText& trueWord, const CIniText& falseWord);
 
-    char ReadChar(const UnicodeString& key, char def) const { return imp_->ReadChar(key, def); }
-    void WriteChar(const UnicodeString& key, char value) { imp_->WriteChar(key, value); }
+    char ReadChar(const CIniText& key, char def) const { return imp_->ReadChar(key, def); }
+    void WriteChar(const CIniText& key, char value) { imp_->WriteChar(key, value); }
 
-    int ReadInteger(const UnicodeString& key, int def) const { return imp_->ReadInteger(key, def); }
-    int ReadInt(const UnicodeString& key, int def) const { return ReadInteger(key, def); }
-    int ReadNativeInt(const UnicodeString& key, int def) const { return ReadInteger(key, def); }
-    void WriteInteger(const UnicodeString& key, int value) { imp_->WriteInteger(key, value); }
-    void WriteInt(const UnicodeString& key, int value) { WriteInteger(key, value); }
-    void WriteNativeInt(const UnicodeString& key, int value) { WriteInteger(key, value); }
-    std::int64_t ReadInt64(const UnicodeString& key, std::int64_t def) const { return imp_->ReadInt64(key, def); }
-    void WriteInt64(const UnicodeString& key, std::int64_t value) { imp_->WriteInt64(key, value); }
+    int ReadInteger(const CIniText& key, int def) const { return imp_->ReadInteger(key, def); }
+    int ReadInt(const CIniText& key, int def) const { return ReadInteger(key, def); }
+    int ReadNativeInt(const CIniText& key, int def) const { return ReadInteger(key, def); }
+    void WriteInteger(const CIniText& key, int value) { imp_->WriteInteger(key, value); }
+    void WriteInt(const CIniText& key, int value) { WriteInteger(key, value); }
+    void WriteNativeInt(const CIniText& key, int value) { WriteInteger(key, value); }
+    std::int64_t ReadInt64(const CIniText& key, std::int64_t def) const { return imp_->ReadInt64(key, def); }
+    void WriteInt64(const CIniText& key, std::int64_t value) { imp_->WriteInt64(key, value); }
     /// A missing key gives 0: the default stands only for a text that is no hexadecimal number.
-    int ReadHex(const UnicodeString& key, int def) const;
+    int ReadHex(const CIniText& key, int def) const;
 
     /// Stored with '.' in every locale.
-    double ReadFloat(const UnicodeString& key, double def) const;
-    void WriteFloat(const UnicodeString& key, double value);
+    double ReadFloat(const CIniText& key, double def) const;
+    void WriteFloat(const CIniText& key, double value);
 
     /// From "yyyy-mm-dd hh:nn:ss.ccc"; a missing key gives 0.
-    TDateTime ReadSqlDateTime(const UnicodeString& key) const;
+    TDateTime ReadSqlDateTime(const CIniText& key) const;
 
     // Texts
 
-    UnicodeString ReadString(const UnicodeString& key, const UnicodeString& def = {}) const {
-        return imp_->ReadString(key, def);
-    }
-    void WriteString(const UnicodeString& key, const UnicodeString& value) { imp_->WriteString(key, value); }
-    UnicodeString ReadUTF8String(const UnicodeString& key, const UnicodeString& def = {}) const {
+    UnicodeString ReadString(const CIniText& key, const CIniText& def = {}) const { return imp_->ReadString(key, def); }
+    void WriteString(const CIniText& key, const CIniText& value) { imp_->WriteString(key, value); }
+    UnicodeString ReadUTF8String(const CIniText& key, const CIniText& def = {}) const {
         return imp_->ReadUTF8String(key, def);
     }
-    void WriteUTF8String(const UnicodeString& key, const UnicodeString& value) { imp_->WriteUTF8String(key, value); }
+    void WriteUTF8String(const CIniText& key, const CIniText& value) { imp_->WriteUTF8String(key, value); }
 
     /// Stored in square brackets, which keep its blanks and quotes.
-    UnicodeString ReadStringEx(const UnicodeString& key, const UnicodeString& def = {}) const;
-    void WriteStringEx(const UnicodeString& key, const UnicodeString& value);
+    UnicodeString ReadStringEx(const CIniText& key, const CIniText& def = {}) const;
+    void WriteStringEx(const CIniText& key, const CIniText& value);
     /// Stored with escape sequences, which apply to the default too.
-    UnicodeString ReadEscSeqString(const UnicodeString& key, const UnicodeString& def = {}) const;
-    void WriteEscSeqString(const UnicodeString& key, const UnicodeString& value);
+    UnicodeString ReadEscSeqString(const CIniText& key, const CIniText& def = {}) const;
+    void WriteEscSeqString(const CIniText& key, const CIniText& value);
     /// Stored scrambled.
-    UnicodeString ReadCryptString(const UnicodeString& key, const UnicodeString& def = {}) const;
-    void WriteCryptString(const UnicodeString& key, const UnicodeString& value);
+    UnicodeString ReadCryptString(const CIniText& key, const CIniText& def = {}) const;
+    void WriteCryptString(const CIniText& key, const CIniText& value);
 
     /// The text with escape sequences under the id, written with nine digits.
-    UnicodeString ReadIDString(int id, const UnicodeString& def = {}) const;
+    UnicodeString ReadIDString(int id, const CIniText& def = {}) const;
 
     /// The stored text is a printf format for the arguments.
-    UnicodeString ReadString_V(const UnicodeString& key, std::va_list arguments) const;
+    UnicodeString ReadString_V(const CIniText& key, std::va_list arguments) const;
     UnicodeString ReadString_VA(UnicodeString key, ...) const;
     UnicodeString ReadIDString_V(int id, std::va_list arguments) const;
     UnicodeString ReadIDString_VA(int id, ...) const;
 
     // Lists, stored as comma text in square brackets. An item that is no number raises EConvertError.
 
-    UnicodeString ReadCommaText(const UnicodeString& key, const UnicodeString& def = {}) const {
-        return ReadStringEx(key, def);
-    }
-    void WriteCommaText(const UnicodeString& key, const UnicodeString& text) { WriteStringEx(key, text); }
-    void ReadStrings(const UnicodeString& key, TStrings* lines) const;
-    void WriteStrings(const UnicodeString& key, const TStrings* lines);
-    void ReadFlags(const UnicodeString& key, UTL::CFlags& flags) const;
-    void WriteFlags(const UnicodeString& key, const UTL::CFlags& flags);
+    UnicodeString ReadCommaText(const CIniText& key, const CIniText& def = {}) const { return ReadStringEx(key, def); }
+    void WriteCommaText(const CIniText& key, const CIniText& text) { WriteStringEx(key, text); }
+    void ReadStrings(const CIniText& key, TStrings* lines) const;
+    void WriteStrings(const CIniText& key, const TStrings* lines);
+    void ReadFlags(const CIniText& key, UTL::CFlags& flags) const;
+    void WriteFlags(const CIniText& key, const UTL::CFlags& flags);
     /// The default fills what the stored list leaves over.
-    void ReadBools(const UnicodeString& key, bool* values, int count, bool def) const;
-    void WriteBools(const UnicodeString& key, const bool* values, int count);
-    void ReadInts(const UnicodeString& key, UTL::CIntVector& values) const;
-    void ReadInts(const UnicodeString& key, UTL::CInt64Vector& values) const;
-    void WriteInts(const UnicodeString& key, const UTL::CIntVector& values);
-    void WriteInts(const UnicodeString& key, const UTL::CInt64Vector& values);
-    void ReadDoubles(const UnicodeString& key, UTL::CDoubleVector& values) const;
-    void WriteDoubles(const UnicodeString& key, const UTL::CDoubleVector& values);
+    void ReadBools(const CIniText& key, bool* values, int count, bool def) const;
+    void WriteBools(const CIniText& key, const bool* values, int count);
+    void ReadInts(const CIniText& key, UTL::CIntVector& values) const;
+    void ReadInts(const CIniText& key, UTL::CInt64Vector& values) const;
+    void WriteInts(const CIniText& key, const UTL::CIntVector& values);
+    void WriteInts(const CIniText& key, const UTL::CInt64Vector& values);
+    void ReadDoubles(const CIniText& key, UTL::CDoubleVector& values) const;
+    void WriteDoubles(const CIniText& key, const UTL::CDoubleVector& values);
 
     // Bytes
 
     /// Stored as hexadecimal text. The buffer form returns the number of bytes stored.
-    AnsiString ReadBinaryData(const UnicodeString& key) const { return imp_->ReadBinaryData(key); }
-    int ReadBinaryData(const UnicodeString& key, void* buffer, int size) const {
+    AnsiString ReadBinaryData(const CIniText& key) const { return imp_->ReadBinaryData(key); }
+    int ReadBinaryData(const CIniText& key, void* buffer, int size) const {
         return imp_->ReadBinaryData(key, buffer, size);
     }
-    void WriteBinaryData(const UnicodeString& key, const AnsiString& data) {
+    void WriteBinaryData(const CIniText& key, const AnsiString& data) {
         WriteBinaryData(key, data.c_str(), data.Length());
     }
-    void WriteBinaryData(const UnicodeString& key, const void* data, int size) {
-        imp_->WriteBinaryData(key, data, size);
-    }
+    void WriteBinaryData(const CIniText& key, const void* data, int size) { imp_->WriteBinaryData(key, data, size); }
     /// Stored as escaped text in square brackets. The default is in the stored form.
-    AnsiString ReadData(const UnicodeString& key, const AnsiString& def = {}) const;
-    void WriteData(const UnicodeString& key, const AnsiString& data);
+    AnsiString ReadData(const CIniText& key, const AnsiString& def = {}) const;
+    void WriteData(const CIniText& key, const AnsiString& data);
 
 protected:
     /// Runs after the back end has loaded.

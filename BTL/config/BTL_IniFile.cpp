@@ -4,6 +4,19 @@
 #include "platform/rtl/Lists.h"
 
 namespace BTL {
+namespace {
+
+template <class Function>
+class CAction final : public CIniFile::AReadAction {
+public:
+    explicit CAction(Function function) : function_(function) {}
+    void ActOnName(const UnicodeString& name) override { function_(name); }
+
+private:
+    Function function_;
+};
+
+}  // namespace
 
 CIniFile::CIniFile(const UnicodeString& section, CReadCallback callback)
     : CIniFileW(section), ReadCallback(std::move(callback)) {}
@@ -16,20 +29,22 @@ CIniFile::CIniFile(const UnicodeString& section, const UnicodeString& file, cons
     : CIniFileW(section, file, folder), ReadCallback(std::move(callback)) {}
 
 void CIniFile::ReadAll() {
-    DoReadAll([this](const UnicodeString& name) { Read(name); });
+    CAction read([this](const UnicodeString& name) { Read(name); });
+    DoReadAll(read);
 }
 
 void CIniFile::GetAllKeys(TStrings* names) const {
-    DoReadAll([names](const UnicodeString& name) { names->Add(name); });
+    CAction add([names](const UnicodeString& name) { names->Add(name); });
+    DoReadAll(add);
 }
 
 void CIniFile::ReadSections(TStrings* sections) const {
     BTL::ReadSections(IniFileName, sections);
 }
 
-void CIniFile::DoReadAll(const std::function<void(const UnicodeString& name)>& action) const {
+void CIniFile::DoReadAll(AReadAction& action) const {
     for (const UnicodeString& name : GetNames()) {
-        action(name);
+        action.ActOnName(name);
     }
 }
 

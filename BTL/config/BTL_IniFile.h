@@ -13,6 +13,14 @@ class CIniFile : public WIN::CIniFileW {
 public:
     using CReadCallback = std::function<void(const UnicodeString& name, CIniFile* ini)>;
 
+    class AReadAction {
+    public:
+        virtual void ActOnName(const UnicodeString& name) = 0;
+
+    protected:
+        ~AReadAction() = default;
+    };
+
     CIniFile() = default;
     explicit CIniFile(const UnicodeString& section, CReadCallback callback = {});
     CIniFile(const UnicodeString& section, const UnicodeString& file, CReadCallback callback = {});
@@ -26,7 +34,7 @@ public:
     void GetAllKeys(TStrings* names) const;
     void ReadSections(TStrings* sections) const;
     /// The names are fetched first, so the action may change the file.
-    void DoReadAll(const std::function<void(const UnicodeString& name)>& action) const;
+    void DoReadAll(AReadAction& action) const;
 
     /// Calls ReadCallback, when it is set.
     virtual void Read(const UnicodeString& name);

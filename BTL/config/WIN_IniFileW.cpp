@@ -93,8 +93,8 @@ std::uint32_t CIniFileW::PrepareWrite() {
     return !IniFileName.IsEmpty() && (attributes & faReadOnly) ? FileSetAttr(IniFileName, attributes & ~faReadOnly) : 0;
 }
 
-void CIniFileW::Flush() {
-    FlushPrivateProfile(IniFileName);
+bool CIniFileW::Flush() {
+    return IniFileName.IsEmpty() || FlushPrivateProfile(IniFileName);
 }
 
 void CIniFileW::DiscardCache() {

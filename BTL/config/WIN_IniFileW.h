@@ -43,7 +43,8 @@ public:
     bool ShowReadOnlyWarinig() const;
     /// Makes a read-only file writable. Returns 0, or the system's error code.
     std::uint32_t PrepareWrite();
-    void Flush();
+    /// False when the file could not be brought to the disk.
+    bool Flush();
     void DiscardCache();
 
     /// Fills the buffer with names, each ended by a NUL and the last by two; without a section, GetKeys lists the

@@ -1,7 +1,7 @@
 #include "BTL/core/UTL_CVariantImp.h"
 
 #include <algorithm>
-#include <iterator>
+#include <array>
 
 #include "BTL/core/BTL_DateTimeUtilities.h"
 #include "BTL/core/UTL_Assert.h"
@@ -171,7 +171,8 @@ template <class Imp>
 constexpr Imp kImp;
 
 /// In the order of EVariantDataType.
-constexpr const AVariantImp* kVariantImps[] = {
+using CVariantImps = std::array<const AVariantImp*, static_cast<int>(Kind::Variants) + 1>;
+constexpr CVariantImps kVariantImps = {
     &kImp<CVariantImp_Null>,    &kImp<CVariantImp_Bool>,    &kImp<CVariantImp_Int>,
     &kImp<CVariantImp_Int64>,   &kImp<CVariantImp_Double>,  &kImp<CVariantImp_DateTime>,
     &kImp<CVariantImp_AString>, &kImp<CVariantImp_WString>, &kImp<CVariantImp_Variants>,
@@ -199,7 +200,7 @@ bool AVariantImp::ToSStr(const UVariantData& data, CSimpleString& result) const 
 
 const AVariantImp* CVariant::GetImp(EVariantDataType type) {
     const auto index = static_cast<std::size_t>(type);
-    if (index >= std::size(kVariantImps)) {
+    if (index >= kVariantImps.size()) {
         throw EVariantError(u"Variant conversion error");
     }
     return kVariantImps[index];

@@ -6,6 +6,13 @@
 #include "platform/rtl/SysUtils.h"
 
 namespace BTL {
+namespace {
+
+char16_t Widen(char character) {
+    return UnicodeString(AnsiString(character))[1];
+}
+
+}  // namespace
 
 UnicodeString GetDelimitedText(const TStrings* lines, const UnicodeString& separator) {
     UnicodeString text;
@@ -18,12 +25,16 @@ UnicodeString GetDelimitedText(const TStrings* lines, const UnicodeString& separ
     return text;
 }
 
+AnsiString GetDelimitedText(const TStrings* lines, const AnsiString& separator) {
+    return AnsiString(GetDelimitedText(lines, UnicodeString(separator)));
+}
+
 UnicodeString CommaText(const TStrings* lines, const UnicodeString& separator) {
     return GetDelimitedText(lines, separator);
 }
 
 AnsiString CommaTextA(const TStrings* lines, const AnsiString& separator) {
-    return AnsiString(GetDelimitedText(lines, separator));
+    return GetDelimitedText(lines, separator);
 }
 
 UnicodeString GetDelimitedTextEx(const TStrings* lines, char16_t delimiter, char16_t quote) {
@@ -33,6 +44,10 @@ UnicodeString GetDelimitedTextEx(const TStrings* lines, char16_t delimiter, char
         items.Add(line.Pos(delimiter) > 0 ? AnsiQuotedStr(line, quote) : line);
     }
     return GetDelimitedText(&items, UnicodeString(delimiter));
+}
+
+AnsiString GetDelimitedTextEx(const TStrings* lines, char delimiter, char quote) {
+    return AnsiString(GetDelimitedTextEx(lines, Widen(delimiter), Widen(quote)));
 }
 
 void SetDelimitedTextEx(TStrings* lines, const UnicodeString& text, char16_t delimiter, char16_t quote) {
@@ -61,6 +76,10 @@ void SetDelimitedTextEx(TStrings* lines, const UnicodeString& text, char16_t del
             ++position;
         }
     }
+}
+
+void SetDelimitedTextEx(TStrings* lines, const AnsiString& text, char delimiter, char quote) {
+    SetDelimitedTextEx(lines, UnicodeString(text), Widen(delimiter), Widen(quote));
 }
 
 template <class C>

@@ -93,6 +93,10 @@ void Exchange1stSubStrs(TStrings* lines, const UnicodeString& oldText, const Uni
     }
 }
 
+void Exchange1stSubStrs(TStrings* lines, const AnsiString& oldText, const AnsiString& newText, int maxLength) {
+    Exchange1stSubStrs(lines, UnicodeString(oldText), UnicodeString(newText), maxLength);
+}
+
 UnicodeString Delete1stSubString(UnicodeString& text, const UnicodeString& subText) {
     return text.Delete(text.Pos(subText), subText.Length());
 }

@@ -25,6 +25,7 @@ TBasicString<C> Exchange1stSubStr(const TBasicString<C>& text, const GText<C>& o
 UnicodeString Exchange1stSubStrIC(const UnicodeString& text, const UnicodeString& oldText, const UnicodeString& newText,
                                   int maxLength = 0);
 void Exchange1stSubStrs(TStrings* lines, const UnicodeString& oldText, const UnicodeString& newText, int maxLength = 0);
+void Exchange1stSubStrs(TStrings* lines, const AnsiString& oldText, const AnsiString& newText, int maxLength = 0);
 UnicodeString Delete1stSubString(UnicodeString& text, const UnicodeString& subText);
 
 template <class C>

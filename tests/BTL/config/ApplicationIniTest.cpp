@@ -4,6 +4,7 @@
 
 #include "BTL/config/BTL_ApplicationIni.h"
 #include "BTL/system/WIN_Exception.h"
+#include "platform/vcl/Application.h"
 #include "tests/support/Installation.h"
 #include "tests/support/Testing.h"
 
@@ -56,6 +57,23 @@ TEST_F(ApplicationIni, HelpFollowsTheLanguageInTheUserDataFolder) {
     const CApplicationIni ini = Given(helpFiles + "UserDataPath=" + ToUtf8(installation.Path("Data")));
     EXPECT_EQ(ini.getHelpFileEx(), installation.Path("Bin/Help/nl.html"));
     EXPECT_EQ(ini.GetHelpFile(u"Sub", u"Other"), ini.getHelpFileEx());
+}
+
+TEST_F(ApplicationIni, GivesTheApplicationItsTitleHelpAndIcon) {
+    const CApplicationIni ini = Given("Title=T\nIconFile=product.ico\n");
+    ini.AssignToCurrApplication();
+    EXPECT_EQ(Application->getTitle(), u"T");
+    EXPECT_EQ(Application->getHelpFile(), installation.Path("Bin/Help/Hilfe_en/HTML/Help_en.html"));
+    EXPECT_TRUE(Application->getIcon()->getEmpty());
+
+    installation.Write("ProgramData/Product/product.ico", "no icon");
+    EXPECT_THROW(ini.AssignToCurrApplication(), Exception);
+
+    std::filesystem::copy_file(test::SourceDir() + "/data/pictures/ADDINICON.ico",
+                               installation.Native("ProgramData/Product/product.ico"),
+                               std::filesystem::copy_options::overwrite_existing);
+    ini.AssignToCurrApplication();
+    EXPECT_FALSE(Application->getIcon()->getEmpty());
 }
 
 TEST_F(ApplicationIni, APathWithBlanksStartsThatProgramAndNoOther) {

@@ -194,6 +194,17 @@ TEST(Settings, StoredTextsOfOtherWriters) {
     EXPECT_STREQ(buffer, "\x0A\x0Bz");
 }
 
+TEST(Settings, EightBitKeysAndTextsAreInTheAnsiCodePage) {
+    BTL::CIniStringStream ini;
+    ini.setSection(u"S");
+    ini.WriteString(
+        "Gr\xFC\xDF"
+        "e",
+        "\x80");
+    EXPECT_EQ(ini.ReadString(u"Grüße"), u"€");
+    EXPECT_EQ(ini.ReadString("absent", nullptr), u"");
+}
+
 TEST(Settings, TheShippedKeyScramblesTexts) {
     const test::Installation installation;
     installation.Install("data/product", "ProgramData/Product");
@@ -254,7 +265,7 @@ TEST(IdFiles, FollowTheUsersLanguage) {
     EXPECT_EQ(texts.GetStringDef(6, u"x"), u"");
     EXPECT_EQ(texts.GetStringDef(7, u"x"), u"x");
 
-    texts.Init(u"IDS", texts.getFileName(), u"0", installation.Path("Other/"));
+    texts.Init(u"IDS", texts.getFileName(), "0", installation.Path("Other/"));
     EXPECT_EQ(texts.GetString(5), u"Kort");
     texts.SetDefaultKeyFormat();
     EXPECT_FALSE(texts.IDKeyExists(5));

@@ -110,6 +110,11 @@ TEST(Delimited, ListsAndCsvFields) {
     BTL::SetDelimitedTextEx(&lines, u" a b;;'c;''d' ; 'e", u';', u'\'');
     EXPECT_THAT(lines.ToStringArray(), ElementsAre(u"a", u"b", u"", u"c;'d", u"e"));
     EXPECT_EQ(BTL::GetDelimitedTextEx(&lines, u';', u'\''), u"a;b;;'c;''d';e");
+    BTL::SetDelimitedTextEx(&lines, "\xE4\x80'\x80'", '\x80', '\'');
+    EXPECT_THAT(lines.ToStringArray(), ElementsAre(u"ä", u"€"));
+    EXPECT_EQ(BTL::GetDelimitedTextEx(&lines, '\x80', '\''), "\xE4\x80'\x80'");
+    BTL::Exchange1stSubStrs(&lines, "\x80", "e");
+    EXPECT_EQ(BTL::GetDelimitedText(&lines, "--"), "\xE4--e");
     EXPECT_EQ(BTL::CommaText(nullptr), u"");
     EXPECT_EQ(BTL::LinesToCommaText(A("a\r\nb c")), "a,\"b c\"");
     EXPECT_EQ(BTL::LinesToCommaText(A("b c")), "b c");
