@@ -418,7 +418,7 @@ void TCustomForm::SelectNext(bool forward) {
     if (!forward) {
         std::ranges::reverse(order);
     }
-    std::ranges::rotate(order, order.begin() + platform::IndexIn(order, activeControl_.get()) + 1);
+    std::ranges::rotate(order, order.begin() + (platform::IndexIn(order, activeControl_.get()) + 1));
     const auto next =
         std::ranges::find_if(order, [](TWinControl* each) { return each->getTabStop() && each->CanFocus(); });
     if (next != order.end()) {
