@@ -15,22 +15,15 @@ inline constexpr std::int64_t kNoTaskKind = -2;
 
 /// The host's record classes. The same numbers name its tables in the tests of rights.
 namespace HostClass {
-inline constexpr int kCustomer = 1;
-inline constexpr int kCostCentre = 3;
-inline constexpr int kDepartment = 4;
-inline constexpr int kLocation = 5;
 inline constexpr int kDeviceType = 9;
 inline constexpr int kDevice = 10;
 inline constexpr int kTestReport = 25;
 inline constexpr int kTestReportItem = 27;
 inline constexpr int kTestResult = 29;
-inline constexpr int kVisualFunction = 47;
 inline constexpr int kVisualWorkStep = 48;
-inline constexpr int kElectricalFunction = 68;
 inline constexpr int kElectricalWorkStep = 69;
 inline constexpr int kTestKind = 101;
 inline constexpr int kDueDate = 127;
-inline constexpr int kEmployee = 130;
 inline constexpr int kTaskKind = 272;
 }  // namespace HostClass
 
