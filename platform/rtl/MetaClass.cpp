@@ -76,6 +76,17 @@ TClass GetClass(const UnicodeString& name) {
     return found == classes.end() ? nullptr : *found;
 }
 
+TMethod platform::BindPublished(TObject* object, const void* code, const std::type_info& eventType) {
+    for (TClass metaClass = object->ClassType(); metaClass; metaClass = metaClass->ClassParent()) {
+        for (const TMethodInfo& method : metaClass->getMethods()) {
+            if (method.Code == code && *method.EventType == eventType) {
+                return {method.Code, method.DataOf(object)};
+            }
+        }
+    }
+    throw EPropertyError(u"A " + object->ClassName() + u" has no such method that fits the event");
+}
+
 void platform::ThrowWrongClass(const TObject* object, TClass needed) {
     throw EPropertyError(u"A " + object->ClassName() + u" is no " + needed->ClassName());
 }

@@ -10,10 +10,13 @@
 
 class TComponent;
 
-/// A published method. With an object of its class as the data, the code makes an event.
+/// A published method. platform::BindPublished makes an event of it.
 struct TMethodInfo {
     const char16_t* Name;
     void* Code;
+    const std::type_info* EventType;
+    /// The object as the code expects it.
+    void* (*DataOf)(TObject* object);
 };
 
 /// A published field: a pointer to a component.
@@ -51,6 +54,7 @@ public:
 
     /// What this class publishes itself, without its ancestors.
     std::span<const TPropInfo> getProperties() const { return properties_; }
+    std::span<const TMethodInfo> getMethods() const { return methods_; }
     std::span<const TFieldInfo> getFields() const { return fields_; }
 
     /// These search the ancestors too, without regard to case. Null when there is none.
@@ -95,6 +99,10 @@ TClass GetClass(const UnicodeString& name);
 #define FIELD(Name) platform::PublishField<Self, &Self::Name>(u"" #Name)
 
 namespace platform {
+
+/// Binds the method at this address (TMetaClass::MethodAddress) to the object. Raises EPropertyError unless the
+/// object's class publishes the method, with the signature of this TEvent type.
+TMethod BindPublished(TObject* object, const void* code, const std::type_info& eventType);
 
 template <class T>
 constexpr TMetaClass::Factory FactoryOf() {
@@ -179,7 +187,7 @@ struct PropertyType<T*> {
 template <class Signature>
 struct PropertyType<TEvent<Signature>> {
     using Carrier = TMethod;
-    static constexpr TTypeInfo kInfo{tkMethod};
+    static constexpr TTypeInfo kInfo{.Kind = tkMethod, .EventType = &typeid(TEvent<Signature>)};
     static Carrier Pack(TEvent<Signature> value) {
         return {reinterpret_cast<void*>(value.getThunk()), value.getObject()};
     }
@@ -221,7 +229,9 @@ TMetaClass::Member PublishProperty(const char16_t* name) {
 
 template <auto Method>
 TMetaClass::Member PublishMethod(const char16_t* name) {
-    return {.method = {name, reinterpret_cast<void*>(&BoundMethod<Method>::Call)}};
+    using Bound = BoundMethod<Method>;
+    const auto dataOf = [](TObject* object) -> void* { return dynamic_cast<typename Bound::Class*>(object); };
+    return {.method = {name, reinterpret_cast<void*>(&Bound::Call), &typeid(typename Bound::Event), dataOf}};
 }
 
 template <class Self, auto Field>

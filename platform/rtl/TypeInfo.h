@@ -3,6 +3,7 @@
 // The types of published properties, and access to such properties. MetaClass.h publishes them.
 
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/rtl/Object.h"
@@ -37,6 +38,8 @@ struct TTypeInfo {
     const char16_t* ValueNames = u"";
     TFloatType FloatType = ftDouble;
     TClass (*Class)() = nullptr;
+    /// Of an event: its TEvent type.
+    const std::type_info* EventType = nullptr;
 
     UnicodeString TypeName() const;
 };

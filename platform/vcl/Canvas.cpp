@@ -89,7 +89,10 @@ int TFont::getSize() const {
 }
 
 void TFont::setSize(int size) {
-    setHeight(static_cast<int>(std::lround(-size * kPixelsPerPoint)));
+    // Several heights round to one size, so setting the size that was read must not move the height.
+    if (size != getSize()) {
+        setHeight(static_cast<int>(std::lround(-size * kPixelsPerPoint)));
+    }
 }
 
 void TFont::setColor(TColor color) {

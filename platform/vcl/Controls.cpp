@@ -13,8 +13,8 @@ using platform::ToQt;
 
 DEFINE_CLASS(TControl, TComponent, PROPERTY(Left), PROPERTY(Top), PROPERTY(Width), PROPERTY(Height), PROPERTY(Cursor),
              PROPERTY(Hint), PROPERTY(HelpContext), PROPERTY(Align), PROPERTY(Anchors), PROPERTY(Color),
-             PROPERTY(Enabled), READONLY_PROPERTY(Font), PROPERTY(ShowHint), PROPERTY(Visible), PROPERTY(OnClick),
-             PROPERTY(OnDblClick), PROPERTY(OnMouseDown), PROPERTY(OnMouseUp))
+             PROPERTY(Enabled), READONLY_PROPERTY(Font), PROPERTY(PopupMenu), PROPERTY(ShowHint), PROPERTY(Visible),
+             PROPERTY(OnClick), PROPERTY(OnDblClick), PROPERTY(OnMouseDown), PROPERTY(OnMouseUp))
 DEFINE_CLASS(TGraphicControl, TControl)
 DEFINE_CLASS(TCustomControl, TWinControl)
 

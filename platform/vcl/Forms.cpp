@@ -20,8 +20,8 @@ using platform::Weak;
 DEFINE_CLASS(TCustomForm, TCustomControl)
 DEFINE_CLASS(TForm, TCustomForm, PROPERTY(Caption), PROPERTY(ClientWidth), PROPERTY(ClientHeight),
              PROPERTY(BorderIcons), PROPERTY(BorderStyle), PROPERTY(BorderWidth), PROPERTY(FormStyle),
-             PROPERTY(HelpFile), PROPERTY(KeyPreview), PROPERTY(Position), PROPERTY(WindowState), PROPERTY(OnClose),
-             PROPERTY(OnCloseQuery), PROPERTY(OnHide), PROPERTY(OnShow))
+             PROPERTY(HelpFile), PROPERTY(KeyPreview), PROPERTY(Menu), PROPERTY(Position), PROPERTY(WindowState),
+             PROPERTY(OnClose), PROPERTY(OnCloseQuery), PROPERTY(OnHide), PROPERTY(OnShow))
 DEFINE_CLASS(TFrame, TCustomControl)
 
 namespace {
