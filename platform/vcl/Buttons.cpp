@@ -22,7 +22,8 @@ DEFINE_CLASS(TRadioButton, TButtonControl, PROPERTY(Checked))
 
 namespace {
 
-constexpr int kIndicatorMargin = 20;
+/// One less than callers add to TextWidth, which rounds to the nearest pixel where the fitting rounds up.
+constexpr int kIndicatorMargin = 19;
 constexpr int kButtonMargin = 6;
 
 /// The control decides what a click does to the state.
@@ -36,7 +37,9 @@ class CheckBox : public Passive<QCheckBox> {
     bool hitButton(const QPoint& place) const override { return rect().contains(place); }
 
     void paintEvent(QPaintEvent* event) override {
-        if (isLeftToRight()) {
+        // A control that is narrower than the style's box shows it smaller, not cut off.
+        const qreal scale = qreal(width()) / style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
+        if (isLeftToRight() && scale >= 1) {
             QCheckBox::paintEvent(event);
             return;
         }
@@ -44,6 +47,10 @@ class CheckBox : public Passive<QCheckBox> {
         QStyleOptionButton box;
         initStyleOption(&box);
         box.text.clear();
+        if (scale < 1) {
+            painter.scale(scale, scale);
+            box.rect.setSize(size() / scale);
+        }
         painter.drawControl(QStyle::CE_CheckBox, box);
         painter.setLayoutDirection(Qt::LeftToRight);
         painter.drawItemText(rect(), Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
