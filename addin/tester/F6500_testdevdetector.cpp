@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "addin/parser/F6500_types.h"
 #include "addin/shell/F6500_ini_file.h"
 #include "addin/shell/F6500_messages.h"
 #include "addin/tester/F6500_com_protocol.h"
@@ -33,15 +34,14 @@ const char16_t* FindModel(const UnicodeString& text) {
 }
 
 /// The line reads "anything,model,version".
-CTesterIdent ParseIdentity(const UnicodeString& line) {
-    const int first = line.Pos(u',');
-    const int second = line.Pos(u',', first + 1);
-    if (second == 0) {
+CTesterIdent ParseIdentity(UnicodeString line) {
+    if (std::ranges::count(line, u',') < 2) {
         return {};
     }
-    const UnicodeString field = line.SubString(first + 1, second - first - 1);
+    SplitAtPosition(line, line.Pos(u','));
+    const UnicodeString field = SplitAtPosition(line, line.Pos(u','));
     const char16_t* model = FindModel(field);
-    return {model ? model : field, {}, StringReplace(line.SubString(second + 1), sLineBreak, {})};
+    return {model ? model : field, {}, StringReplace(line, sLineBreak, {})};
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/SerialPorts.h"
 #include "tests/system/Imports.h"
+#include "tests/system/harness/Display.h"
 
 namespace test {
 namespace {
@@ -112,10 +113,18 @@ TEST_F(TesterImport, ABadLineWritesNothing) {
         const ProcessResult run = failing({"--records", Sample("workshop.flk"), "--stop-at", silentAfter});
         EXPECT_FALSE(Shows(run, "information", EIDS::MsgTransferEnded));
     }
+}
 
-    host.environment.clear();
+TEST_F(TesterImport, PullingThePlugEndsTheManualWait) {
     host.Set("Transfer", "1");
-    EXPECT_THAT(failing({"--manual", "--hang-up-at", "0"}).output, HasSubstr("PortError"));
+    PseudoTerminal line;
+    Process program({host.Native("Bin/host"), "--batch", "--port", line.PortOption(), "--command", "200"});
+    // The request to connect the tester comes once the port is open.
+    ASSERT_TRUE(Eventually([&] { return program.Output().find("confirmation: ") != std::string::npos; }));
+    line.HangUp();
+    const ProcessResult run = program.Wait();
+    EXPECT_TRUE(Failed(run));
+    EXPECT_THAT(run.output, HasSubstr("PortError"));
 }
 
 TEST_F(TesterImport, SaysWhatIsWrongWithThePort) {
