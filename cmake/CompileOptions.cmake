@@ -1,4 +1,5 @@
 option(TESMARO_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(TESMARO_FUZZ "Offer the libFuzzer target, which needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

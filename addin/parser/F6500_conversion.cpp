@@ -1,6 +1,7 @@
 #include "addin/parser/F6500_conversion.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "addin/parser/F6500_measured_values.h"
 #include "addin/parser/F6500_text.h"
@@ -77,7 +78,13 @@ std::vector<CProtokoll> SplitAtRecordStarts(const CProtokoll& raw, const CLabels
     const UnicodeString& label = labels[EIDS::LabelRecordId];
     std::vector<CProtokoll> pieces;
     std::u16string_view rest = raw.Text.view();
-    for (std::size_t start = labels.Find(rest, label); start != rest.npos; start = 0) {
+    std::size_t start = labels.Find(rest, label);
+    if (start != rest.npos && HasAnyMark(UnicodeString(rest.substr(0, start)))) {
+        // Tests that stand before the start are not this record's.
+        pieces.push_back({.Text = UnicodeString(rest.substr(0, start)), .Damaged = true});
+        rest.remove_prefix(std::exchange(start, 0));
+    }
+    for (; start != rest.npos; start = 0) {
         const std::size_t afterLabel = start + label.Length();
         const std::size_t next = labels.Find(rest.substr(afterLabel), label);
         if (next == rest.npos) {
@@ -130,7 +137,8 @@ CProtokoll ConvertRecord(const CProtokoll& raw, const CConversionRules& rules) {
             // The cut at 18 characters, a wrong line end or a line read as a setting can each hide an F.
             AppendFailedLines(raw.Text, record, rules.Labels);
         }
-        record.Damaged |= HasPassed(record) && HasBrokenLineEnd(raw.Text);
+        record.Damaged |=
+            HasPassed(record) && (HasBrokenLineEnd(raw.Text) || HasFailureInJoinedLine(raw.Text, rules.Labels));
         record.Text = raw.Text;
     } catch (const Exception&) {
         record.Damaged = true;

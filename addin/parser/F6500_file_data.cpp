@@ -25,7 +25,7 @@ bool BeginsRecord(const UnicodeString& text) {
 /// Text after the last record, such as "END OF DATA". It is neither the start of a record nor the rest of one.
 bool IsTrailer(const UnicodeString& text) {
     const bool cutInsideStart = kRecordStartText.StartsWith(text.Trim());
-    return !BeginsRecord(text) && !cutInsideStart && !HasLineMarked(text, kPassMark) && !HasLineMarked(text, kFailMark);
+    return !BeginsRecord(text) && !cutInsideStart && !HasAnyMark(text);
 }
 
 }  // namespace
@@ -42,7 +42,8 @@ UnicodeString CFlkFileData::ReadHeader() {
     const std::size_t end = bytes_.find(kRecordStart);
     UnicodeString header = end == bytes_.npos ? UnicodeString() : ReadUntil(end);
     isTesterFile_ = header.Contains(u"6500");
-    return header;
+    // The header of a refused file must not yield a record: the user would hear of that one, and not of the others.
+    return isTesterFile_ ? header : UnicodeString();
 }
 
 std::vector<CProtokoll> CFlkFileData::ReadRecords() {

@@ -18,7 +18,7 @@ public:
     /// Leaves a working copy in `copyFolder`. A missing file reads as an empty one; an unreadable one raises.
     CFlkFileData(const UnicodeString& path, const UnicodeString& copyFolder);
 
-    /// What stands before the first record; empty for a file without records.
+    /// What stands before the first record; empty for a file that gives no records.
     UnicodeString ReadHeader();
 
     /// The raw records; none unless the header contains "6500". One that the file's end cuts off is `Damaged`.

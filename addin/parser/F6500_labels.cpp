@@ -34,11 +34,11 @@ bool CLabels::BeginsTypedLine(std::u16string_view line) const {
 std::size_t CLabels::Find(std::u16string_view text, const UnicodeString& word) const {
     std::size_t found = word.IsEmpty() ? text.npos : text.find(word.view());
     while (found != text.npos) {
-        const std::size_t lineStart = text.rfind(u'\n', found) + 1;
+        const std::size_t lineStart = text.find_last_of(kLineEnd, found) + 1;
         if (!BeginsTypedLine(text.substr(lineStart, found - lineStart))) {
             break;
         }
-        found = text.find(word.view(), text.find(u'\n', found));
+        found = text.find(word.view(), text.find_first_of(kLineEnd, found));
     }
     return found;
 }

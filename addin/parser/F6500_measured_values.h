@@ -16,4 +16,7 @@ void ParseMeasuredValues(UnicodeString& text, CProtokoll& record, const CLabels&
 /// it may be garbled, or name a test that the id files lack.
 void AppendFailedLines(const UnicodeString& text, CProtokoll& record, const CLabels& labels);
 
+/// Whether a failed test's line seems to have lost the line end before or after it.
+bool HasFailureInJoinedLine(const UnicodeString& text, const CLabels& labels);
+
 }  // namespace F6500

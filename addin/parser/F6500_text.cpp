@@ -128,4 +128,8 @@ bool HasLineMarked(const UnicodeString& text, char16_t mark) {
     return false;
 }
 
+bool HasAnyMark(const UnicodeString& text) {
+    return HasLineMarked(text, kPassMark) || HasLineMarked(text, kFailMark);
+}
+
 }  // namespace F6500

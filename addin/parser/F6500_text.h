@@ -43,5 +43,7 @@ UnicodeString WordAfterBlank(const UnicodeString& text);
 std::vector<UnicodeString> SplitLines(const UnicodeString& text);
 /// Whether some line ends with a blank and this letter.
 bool HasLineMarked(const UnicodeString& text, char16_t mark);
+/// The same for either mark.
+bool HasAnyMark(const UnicodeString& text);
 
 }  // namespace F6500

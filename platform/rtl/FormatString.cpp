@@ -175,11 +175,11 @@ private:
 }  // namespace
 
 UnicodeString FormatStringV(const char16_t* format, std::va_list arguments) {
-    return Formatter(format, arguments).Run();
+    return Formatter<char16_t>(format, arguments).Run();
 }
 
 AnsiString FormatStringV(const char* format, std::va_list arguments) {
-    return Formatter(format, arguments).Run();
+    return Formatter<char>(format, arguments).Run();
 }
 
 UnicodeString FormatString(const char16_t* format, ...) {

@@ -18,7 +18,8 @@ HICON MakeIcon(const QImage& source, int size) {
     const QImage image = source.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                              .convertToFormat(QImage::Format_ARGB32);
     const auto* pixels = reinterpret_cast<const std::uint32_t*>(image.constBits());
-    return std::make_shared<TIconImage>(size, size, std::vector<std::uint32_t>(pixels, pixels + size * size));
+    return std::make_shared<TIconImage>(
+        TIconImage{size, size, std::vector<std::uint32_t>(pixels, pixels + size * size)});
 }
 
 /// An icon file holds one picture in several sizes.

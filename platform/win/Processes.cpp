@@ -169,7 +169,8 @@ std::optional<PROCESS_INFORMATION> CreateProcess(const UnicodeString& applicatio
         return std::nullopt;
     }
     const auto state = ReadState(*id);
-    return PROCESS_INFORMATION{std::make_shared<TProcess>(*id, kAllAccess, state ? state->startTime : ""), *id};
+    return PROCESS_INFORMATION{std::make_shared<TProcess>(TProcess{*id, kAllAccess, state ? state->startTime : ""}),
+                               *id};
 }
 
 HPROCESS OpenProcess(std::uint32_t access, std::uint32_t processId) {
@@ -182,7 +183,7 @@ HPROCESS OpenProcess(std::uint32_t access, std::uint32_t processId) {
         FailWithErrno();
         return nullptr;
     }
-    return std::make_shared<TProcess>(processId, access, state->startTime);
+    return std::make_shared<TProcess>(TProcess{processId, access, state->startTime});
 }
 
 bool WaitForProcess(const HPROCESS& process) {

@@ -170,6 +170,8 @@ TEST_F(FileImport, AFailureAtAnyWriteLeavesTheDatabaseAsItWasAndIsShown) {
             const ProcessResult run = host.Import(
                 records(taskKind), {"--do", std::string("fCB_TaskKind=") + taskKind, "--deny", "GLOBAL.TESTING.8"});
             if (run.exitCode == 0) {
+                ASSERT_THAT(run.output, testing::Not(HasSubstr("fails on request")))
+                    << "write " << write << " was lost";
                 break;
             }
             ASSERT_TRUE(Failed(run));
@@ -179,7 +181,6 @@ TEST_F(FileImport, AFailureAtAnyWriteLeavesTheDatabaseAsItWasAndIsShown) {
         }
         EXPECT_GT(write, 10);
     }
-    // An error that was swallowed would have ended a round early, with something missing.
     EXPECT_EQ(host.Query("SELECT STATUS, F_STATUS_OF_STANDARD_TEST, F_STATUS, F_NAME, LAST_REPORT_ID, "
                          "(SELECT count(*) FROM TEST_RSLT), (SELECT count(*) FROM C_DEPARTMENT) FROM C_DEVICE "
                          "JOIN DEVICE_DUE_DATE USING (DEV_ID) JOIN C_DEPARTMENT d ON d.K_ID = K_DEPARTMENT_ID"),

@@ -133,6 +133,7 @@ TEST_F(Review, AFailedWriteIsReportedAndLeavesNothing) {
         host.environment["TESMARO_FAIL_WRITE"] = std::to_string(write);
         const ProcessResult run = Work({kMarkAll, kImport}, file);
         if (run.exitCode == 0) {
+            ASSERT_THAT(run.output, Not(HasSubstr("fails on request"))) << "write " << write << " was lost";
             break;
         }
         ASSERT_THAT(run.output, HasSubstr("error: ")) << "write " << write;

@@ -11,7 +11,7 @@ TEST(Conversion, ReadsTheHeaderWhateverTheUserTyped) {
     CConversionRules rules = Rules();
     const UnicodeString lines =
         u"TEST NUMBER 7;NOTE1 NEW DATE;DATE 05-MAR-21;ITEM BARCODE 1  ;CODE K7;USER Ann;TYPE1 POWER SUPPLY 12V;"
-        u"TYPE3 X;DEPT1 HALL F;VISUAL P;";
+        u"TYPE3 X;DEPT1 HALL F;NOTE2 MAINS HALL F;VISUAL P;";
     CProtokoll record = Convert(lines, rules);
     EXPECT_EQ(record.RecordId, u"7");
     EXPECT_EQ(record.TestDate, u"05-MAR-21");
@@ -20,7 +20,7 @@ TEST(Conversion, ReadsTheHeaderWhateverTheUserTyped) {
     EXPECT_EQ(record.TesterName, u"Ann");
     EXPECT_EQ(record.DeviceType, u"POWER SUPPLYX") << "a line is cut at 18 characters";
     EXPECT_EQ(record.Department, u"HALL F");
-    EXPECT_EQ(record.Memo, u"NEW DATE");
+    EXPECT_EQ(record.Memo, u"NEW DATEMAINS HALL F");
     EXPECT_EQ(Summary(record), "VISUAL 0/0 P");
     EXPECT_TRUE(HasPassed(record));
 
@@ -77,6 +77,9 @@ TEST(Conversion, ReadsValuesLimitsAndProtectionClass) {
         // More lines of a label than the tester usually prints.
         {u"VISUAL P;VISUAL F;", "VISUAL 0/0 P|VISUAL F/0 F", u"0", false},
         {u"LOAD 1 A P;LIMIT 9 A;LOAD 2 A P;LOAD 12 A F;", "LOAD 1/9 P|LOAD 12/9 F", u"0", false},
+        {u"LOAD 1 A P;LOAD 2 A P;LOAD 12 A;", "LOAD 1/0 P|LOAD 12/ -", u"0", false},
+        {u"RCD 30 mA 0 DEG;RCD 24 ms P;RCD 30 mA 180 DEG;RCD 9 ms P;", "RCD1 30/0 -|RCD2 0/0 -|RCD3 24/0 P", u"0",
+         true},
         {u"INS 500V;INS 250V;INS 1 0.4 M F;", "", u"", false},
         {u"VISUAL P;POLARITY F;", "VISUAL 0/0 P|POLARITY F/ F", u"0", false},
         // The cut at 18 characters leaves a P at the end.

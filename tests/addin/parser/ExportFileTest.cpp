@@ -1,7 +1,3 @@
-#include <cstring>
-
-#include "addin/parser/F6500_dates.h"
-#include "addin/parser/F6500_file_data.h"
 #include "tests/addin/parser/Fixture.h"
 
 namespace F6500 {
@@ -14,16 +10,8 @@ std::string Bytes(const UnicodeString& lines) {
 class ExportFile : public testing::Test {
 protected:
     std::vector<CProtokoll> Read(const std::string& bytes) {
-        CFlkFileData file(folder.Write("in/tests.flk", bytes), folder.Path());
-        const auto inHeader = FindRecordInStartBlock(file.ReadHeader());
-        std::vector<CProtokoll> raw = file.ReadRecords();
-        if (inHeader) {
-            raw.insert(raw.begin(), *inHeader);
-        }
-        return ConvertRecords(raw, rules);
+        return ReadExport(folder.Write("in/tests.flk", bytes), folder.Path(), rules);
     }
-
-    static bool IsSound(const CProtokoll& record) { return !record.Damaged && ParseDateTime(record.TestDate) != 0; }
 
     const test::TempFolder folder;
     const CConversionRules rules = Rules();
@@ -39,27 +27,11 @@ TEST_F(ExportFile, ReadsEitherLineEndAndLeavesAWorkingCopy) {
         ASSERT_EQ(records.size(), 2U);
         EXPECT_EQ(Summary(records[0]), "VISUAL 0/0 P|EARTH 0.9/0.3 F");
         EXPECT_EQ(records[1].DeviceNo, u"B");
-        EXPECT_TRUE(IsSound(records[0]) && IsSound(records[1]));
+        EXPECT_TRUE(GetsReport(records[0]) && GetsReport(records[1]));
         EXPECT_EQ(folder.Read("ZUZAV6500_FLK.flk"), bytes);
         std::ranges::replace(bytes, '\r', '\0');
     }
     EXPECT_TRUE(Read(Bytes(u"MODEL 6200;;") + first).empty());
-}
-
-TEST_F(ExportFile, ACutGivesEachRecordWholeOrAsDamaged) {
-    const std::string bytes = header + first + second;
-    const auto whole = Read(bytes);
-    const std::size_t secondStart = header.size() + first.size();
-    for (std::size_t length = header.size() + std::strlen("TEST NUMBER"); length < bytes.size(); ++length) {
-        SCOPED_TRACE(length);
-        const auto records = Read(bytes.substr(0, length));
-        ASSERT_EQ(records.size(), length > secondStart ? 2U : 1U);
-        EXPECT_EQ(records.back().Damaged, length != secondStart);
-        if (length >= secondStart) {
-            EXPECT_TRUE(IsSound(records[0]));
-            EXPECT_EQ(Summary(records[0]), Summary(whole[0]));
-        }
-    }
 }
 
 TEST_F(ExportFile, AnEndlessRecordIsDamagedWithoutBeingParsed) {
@@ -70,23 +42,7 @@ TEST_F(ExportFile, AnEndlessRecordIsDamagedWithoutBeingParsed) {
     const auto records = Read(bytes + "\r\n" + second);
     ASSERT_EQ(records.size(), 2U);
     EXPECT_TRUE(records[0].Damaged && records[0].Values.empty());
-    EXPECT_TRUE(IsSound(records[1]));
-}
-
-TEST_F(ExportFile, NoWrongByteTurnsAFailureIntoAPassOrHidesItsRecord) {
-    const std::string bytes = header + first + second;
-    for (std::size_t at = header.size(); at < bytes.size(); ++at) {
-        for (const char wrong : {'#', ' ', '\r', '\n', '\0', '\xFF'}) {
-            std::string garbled = bytes;
-            garbled[at] = wrong;
-            SCOPED_TRACE(garbled);
-            const auto records = Read(garbled);
-            EXPECT_GE(records.size(), 2U);
-            for (const CProtokoll& record : records) {
-                EXPECT_FALSE(IsSound(record) && !record.Values.empty() && HasPassed(record));
-            }
-        }
-    }
+    EXPECT_TRUE(GetsReport(records[1]));
 }
 
 }  // namespace

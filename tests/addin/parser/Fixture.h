@@ -3,24 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "addin/parser/F6500_conversion.h"
-#include "platform/rtl/SysUtils.h"
-#include "platform/win/IniFiles.h"
-#include "platform/win/Paths.h"
-#include "tests/support/Folders.h"
+#include "tests/addin/parser/Reading.h"
 #include "tests/support/Testing.h"
 
 namespace F6500 {
-
-inline TIniFile IdFile(const std::string& language) {
-    return TIniFile(platform::FromNativePath(test::SourceDir() + "/data/ids/AddIn_TESMARO_" + language + ".ids"));
-}
-
-/// With the labels that we ship.
-inline CConversionRules Rules(const UnicodeString& model = {}) {
-    const TIniFile ids = IdFile("en_GB");
-    return {CLabels([&](EIDS id) { return ids.ReadString(u"IDS", IntToStr(static_cast<int>(id)), {}); }), model};
-}
 
 /// ';' stands for a line end.
 inline UnicodeString Lines(const UnicodeString& text) {

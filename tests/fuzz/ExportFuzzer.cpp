@@ -1,0 +1,102 @@
+// The checks look at the file's bytes by themselves, and share no code with the parser.
+
+#include "tests/fuzz/ExportFuzzer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "addin/parser/F6500_types.h"
+#include "tests/addin/parser/Reading.h"
+
+namespace F6500 {
+namespace {
+
+using Text = std::u16string_view;
+
+constexpr std::size_t kFirmwareCount = 3;
+
+void Require(bool holds, const char* promise) {
+    if (!holds) {
+        std::fprintf(stderr, "Broken: %s\n", promise);
+        std::abort();
+    }
+}
+
+template <class Predicate>
+std::size_t CountLines(Text text, Predicate matches) {
+    std::size_t count = 0;
+    while (!text.empty()) {
+        const Text line = text.substr(0, text.find_first_of(u"\r\n"));
+        count += matches(line) ? 1 : 0;
+        text.remove_prefix(std::min(line.size() + 1, text.size()));
+    }
+    return count;
+}
+
+bool HasFailedTest(Text text, const CLabels& labels) {
+    return CountLines(text, [&](Text line) {
+               return line.ends_with(u" F") &&
+                      std::ranges::any_of(kTestLabels, [&](EIDS id) { return line.starts_with(labels[id].view()); });
+           }) > 0;
+}
+
+/// Whether the record stands somewhere in the file with no failed test in it, nor after it before the next record.
+/// A record whose start is garbled is known by its date.
+bool IsFreeOfFailures(const CProtokoll& record, Text file, const CLabels& labels) {
+    const Text text = record.Text.view();
+    for (auto start = file.find(text); start != file.npos; start = file.find(text, start + 1)) {
+        const std::size_t end = start + text.size();
+        std::size_t next = file.find(labels[EIDS::LabelRecordId].view(), end);
+        if (const auto date = file.find(labels[EIDS::LabelDate].view(), end); date < next) {
+            next = end;
+        }
+        if (!HasFailedTest(file.substr(start, next - start), labels)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CheckRecords(const std::vector<CProtokoll>& records, Text file, const CLabels& labels) {
+    if (records.empty()) {
+        return;  // The user is told that nothing was read.
+    }
+    const auto beginsRecord = [&](Text line) { return line.starts_with(labels[EIDS::LabelRecordId].view()); };
+    Require(records.size() >= CountLines(file, beginsRecord), "no record start vanishes");
+    Require(!HasFailedTest(file, labels) || !std::ranges::all_of(records, GetsPassedReport), "no failed test vanishes");
+    for (const CProtokoll& record : records) {
+        Require(!GetsPassedReport(record) || IsFreeOfFailures(record, file, labels),
+                "a record with a failed test never passes");
+    }
+}
+
+/// An exception here would roll the whole import back.
+void ReadNumbers(const CProtokoll& record) {
+    for (const CMesswerte& value : record.Values) {
+        TextToDouble(value.Value);
+        TextToDouble(value.Limit);
+        ValuePrecision(value.Value);
+        ValueDigits(value.Value);
+    }
+}
+
+void Check(std::string bytes) {
+    static const test::TempFolder folder;
+    static CConversionRules rules = Rules();
+    // The length picks the setting, so that an input stays a plain export file.
+    rules.Firmware = static_cast<EFirmware>(bytes.size() % kFirmwareCount);
+
+    const std::vector<CProtokoll> records = ReadExport(folder.Write("input", bytes), folder.Path(), rules);
+    std::erase(bytes, '\0');
+    CheckRecords(records, UnicodeString(AnsiString(std::string_view(bytes))).view(), rules.Labels);
+    std::ranges::for_each(records, ReadNumbers);
+}
+
+}  // namespace
+}  // namespace F6500
+
+int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    F6500::Check(std::string(data, data + size));
+    return 0;
+}
