@@ -11,7 +11,10 @@ constexpr int kMargin = 8;
 }  // namespace
 
 DEFINE_CLASS(TCustomProgressDLG, TForm, MEMBER_PROPERTY(OnMaxPosition), MEMBER_PROPERTY(OnUserOk),
-             MEMBER_PROPERTY(OnUserCancel))
+             MEMBER_PROPERTY(OnUserCancel), FIELD(fPanel1), FIELD(fProgressBar), FIELD(fPanel2), FIELD(fLabel1),
+             FIELD(fPanel3), FIELD(fLabel2), FIELD(fPanel4), FIELD(fMemo), FIELD(fPanel5), FIELD(fBtn_Cancel),
+             FIELD(fBtn_Ok), METHOD(FormShow), METHOD(FormHide), METHOD(FormClose), METHOD(fBtn_CancelClick),
+             METHOD(fBtn_OkClick))
 
 TCustomProgressDLG::TCustomProgressDLG(TComponent* owner, const Design& design) : TForm(owner) {
     setCaption(u"Progress");
@@ -63,6 +66,7 @@ TCTL_Label* TCustomProgressDLG::AddTextLine(const UnicodeString& name, TPanel* p
     auto* label = AddControl<TCTL_Label>(name, panel, Bounds(kMargin, 2, panel->getWidth() - 2 * kMargin, 15));
     label->setAutoSize(false);
     label->SetTextHasAttributes(true);
+    label->setShowAccelChar(false);  // With the markup off it shows paths.
     label->setAnchors({akLeft, akTop, akRight});
     return label;
 }

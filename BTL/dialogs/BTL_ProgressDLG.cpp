@@ -7,7 +7,7 @@ std::int32_t TProgressDLG::smTop = 0;
 TProgressDLG* ProgressDLG = nullptr;
 BTL::GAuto_FormCreator<TProgressDLG> gProgressDLG(ProgressDLG);
 
-DEFINE_CLASS(TProgressDLG, TCustomProgressDLG, MEMBER_PROPERTY(OnTimer))
+DEFINE_CLASS(TProgressDLG, TCustomProgressDLG, MEMBER_PROPERTY(OnTimer), FIELD(fTimer), METHOD(fTimerTimer))
 
 TProgressDLG::TProgressDLG(TComponent* owner)
     : TCustomProgressDLG(owner, {.width = 382,

@@ -29,9 +29,11 @@ constexpr auto kPumpPause = 15ms;
 constexpr auto kLongestWait = 50ms;
 
 std::chrono::steady_clock::time_point nextPump;
+bool pumpSkipped = false;
 std::vector<platform::Weak<TComponent>> released;
 
 void Pump(QEventLoop::ProcessEventsFlags flags) {
+    pumpSkipped = false;
     QCoreApplication::processEvents(flags);
     platform::DeleteRetired();
     nextPump = std::chrono::steady_clock::now() + kPumpPause;
@@ -58,6 +60,13 @@ void platform::FreeLater(TComponent* component) {
 
 void platform::HastenPump() {
     nextPump = {};
+}
+
+void platform::PaintBeforeSleep(std::int64_t realMilliseconds) {
+    if (IsMainThread() && IsQtRunning() && realMilliseconds >= kPumpPause.count() &&
+        std::exchange(pumpSkipped, false)) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
 }
 
 void TApplication::Initialize(bool offScreen) {
@@ -91,6 +100,8 @@ void TApplication::ProcessMessages() {
     platform::RunPostedWork();
     if (platform::IsQtRunning() && std::chrono::steady_clock::now() >= nextPump) {
         Pump(QEventLoop::AllEvents);
+    } else {
+        pumpSkipped = true;
     }
 }
 

@@ -39,7 +39,8 @@ public:
     bool getTerminated() const { return terminated_; }
 
     /// Runs what threads are waiting for, and, at most every few milliseconds, input, timers and painting. So it is
-    /// cheap enough to be called for each byte. It does nothing outside the main thread.
+    /// cheap enough to be called for each byte. Painting that it has put off is done before a Sleep that is long
+    /// enough to be seen. It does nothing outside the main thread.
     void ProcessMessages();
     /// Waits for a message, though not for long, and handles all that have come.
     void HandleMessage();

@@ -8,7 +8,7 @@ using platform::ToQt;
 
 DEFINE_CLASS(TCustomLabel, TGraphicControl)
 DEFINE_CLASS(TLabel, TCustomLabel, PROPERTY(Alignment), PROPERTY(AutoSize), PROPERTY(Caption), PROPERTY(Layout),
-             PROPERTY(Transparent), PROPERTY(WordWrap))
+             PROPERTY(ShowAccelChar), PROPERTY(Transparent), PROPERTY(WordWrap))
 
 namespace {
 
@@ -48,6 +48,11 @@ void TCustomLabel::setTransparent(bool transparent) {
     Invalidate();
 }
 
+void TCustomLabel::setShowAccelChar(bool show) {
+    showAccelChar_ = show;
+    AdjustSize();
+}
+
 void TCustomLabel::SetBounds(int left, int top, int width, int height) {
     givenBounds_ = Bounds(left, top, width, height);
     TGraphicControl::SetBounds(left, top, width, height);
@@ -55,8 +60,8 @@ void TCustomLabel::SetBounds(int left, int top, int width, int height) {
 
 int TCustomLabel::TextFlags() const {
     constexpr int kLayouts[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
-    return ToQt(alignment_).toInt() | kLayouts[layout_] | int{Qt::TextShowMnemonic} | int{Qt::TextExpandTabs} |
-           (wordWrap_ ? int{Qt::TextWordWrap} : 0);
+    return ToQt(alignment_).toInt() | kLayouts[layout_] | (showAccelChar_ ? int{Qt::TextShowMnemonic} : 0) |
+           int{Qt::TextExpandTabs} | (wordWrap_ ? int{Qt::TextWordWrap} : 0);
 }
 
 void TCustomLabel::AdjustSize() {
@@ -86,7 +91,7 @@ void TCustomLabel::Paint() {
 }
 
 bool TCustomLabel::Accelerate(char16_t character) {
-    if (!focusControl_ || !focusControl_->CanFocus() || GetHotkey(getCaption()) != character) {
+    if (!showAccelChar_ || !focusControl_ || !focusControl_->CanFocus() || GetHotkey(getCaption()) != character) {
         return false;
     }
     focusControl_->SetFocus();

@@ -22,6 +22,9 @@ public:
     /// On at first.
     bool getTransparent() const { return transparent_; }
     void setTransparent(bool transparent);
+    /// On at first. While it is off, '&' is a character like any other.
+    bool getShowAccelChar() const { return showAccelChar_; }
+    void setShowAccelChar(bool show);
     /// The control that its accelerator focuses.
     TWinControl* getFocusControl() const { return focusControl_; }
     void setFocusControl(TWinControl* control) { focusControl_ = control; }
@@ -47,6 +50,7 @@ private:
     bool autoSize_ = true;
     bool wordWrap_ = false;
     bool transparent_ = true;
+    bool showAccelChar_ = true;
 };
 
 class TLabel : public TCustomLabel {

@@ -10,6 +10,7 @@
 
 #include "platform/vcl/Thread.h"
 #include "platform/vcl/private/Runtime.h"
+#include "platform/win/Clock.h"
 
 namespace platform {
 namespace {
@@ -105,6 +106,7 @@ void StartQt(bool offScreen) {
     QApplication::setFont(ToQt(&font));
     InstallTranslations(qt);
     SetMessageBoxPresenter(PresentMessageBox);
+    SetSleepHandler(PaintBeforeSleep);
     thread_local const Finisher finisher;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/win/Clock.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -51,6 +52,8 @@ Clock& TheClock() {
     return clock;
 }
 
+std::atomic<platform::SleepHandler> sleepHandler = nullptr;
+
 }  // namespace
 
 std::uint32_t GetTickCount() {
@@ -58,6 +61,9 @@ std::uint32_t GetTickCount() {
 }
 
 void Sleep(std::uint32_t milliseconds) {
+    if (const platform::SleepHandler handler = sleepHandler) {
+        handler(platform::ToRealMilliseconds(milliseconds));
+    }
     std::this_thread::sleep_for(Milliseconds(milliseconds / TheClock().Speed()));
 }
 
@@ -77,6 +83,10 @@ void SetClockSpeed(double factor) {
 
 void SetClockMilliseconds(std::int64_t milliseconds) {
     TheClock().Set(static_cast<double>(milliseconds), TheClock().Speed());
+}
+
+void SetSleepHandler(SleepHandler handler) {
+    sleepHandler = handler;
 }
 
 }  // namespace platform

@@ -21,4 +21,8 @@ void SetClockSpeed(double factor);
 /// Lets the clock jump to this reading and run on from there.
 void SetClockMilliseconds(std::int64_t milliseconds);
 
+/// For the user interface: the handler runs before each Sleep, on the thread that sleeps.
+using SleepHandler = void (*)(std::int64_t realMilliseconds);
+void SetSleepHandler(SleepHandler handler);
+
 }  // namespace platform

@@ -34,6 +34,8 @@ void CallOnMainThread(const std::function<void()>& function);
 void FreeLater(TComponent* component);
 /// Lets the next ProcessMessages handle messages, however recent the last one was.
 void HastenPump();
+/// Paints what ProcessMessages has put off, so that the user sees it during the pause.
+void PaintBeforeSleep(std::int64_t realMilliseconds);
 
 int PresentMessageBox(const Message& message);
 

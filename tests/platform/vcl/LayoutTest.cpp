@@ -85,6 +85,16 @@ TEST(Layout, ALabelFollowsItsTextAndItsParentsFont) {
     EXPECT_EQ(label->getFont()->getHeight(), -16);
 }
 
+TEST(Layout, ALabelWithoutAcceleratorsShowsItsAmpersand) {
+    TForm form(nullptr);
+    auto* label = form.AddControl<TLabel>(u"", &form, {}, u"R&&D");
+    const int withAmpersand = label->getWidth();
+    label->setCaption(u"R&D");
+    EXPECT_LT(label->getWidth(), withAmpersand);
+    label->setShowAccelChar(false);
+    EXPECT_EQ(label->getWidth(), withAmpersand);
+}
+
 TEST(Layout, OnlyTheActivePageShows) {
     TForm form(nullptr);
     auto* pages = form.AddControl<TPageControl>(u"", &form, Bounds(0, 0, 200, 100));

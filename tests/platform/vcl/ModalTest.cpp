@@ -5,6 +5,7 @@
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Thread.h"
 #include "platform/vcl/Timer.h"
+#include "platform/win/Clock.h"
 #include "tests/platform/vcl/SampleForm.h"
 
 using test::Handler;
@@ -36,6 +37,16 @@ private:
     }
 
     std::function<void()> action_;
+};
+
+struct TCountingBar : TProgressBar {
+    using TProgressBar::TProgressBar;
+    void Paint() override {
+        ++paints;
+        painted = getPosition();
+    }
+    int paints = 0;
+    int painted = -1;
 };
 
 }  // namespace
@@ -122,12 +133,20 @@ TEST(Threads, SuspendingNestsAndAnExceptionGoesToTheThread) {
     EXPECT_THROW(std::rethrow_exception(thread->getFatalException()), EReadError);
 }
 
+TEST(Pump, TheLastStepIsPaintedBeforeAPause) {
+    TSampleForm form;
+    auto* bar = form.AddControl<TCountingBar>(u"", &form, Bounds(8, 70, 280, 17));
+    form.Show();
+    ASSERT_TRUE(PumpUntil([&] { return bar->paints > 0; }));
+    for (int step = 1; step <= 100; ++step) {
+        bar->setPosition(step);
+        Application->ProcessMessages();
+    }
+    Sleep(20);
+    EXPECT_EQ(bar->painted, 100);
+}
+
 TEST(Pump, LongWorkPaintsRarelyButStillHearsTimers) {
-    struct TCountingBar : TProgressBar {
-        using TProgressBar::TProgressBar;
-        void Paint() override { ++paints; }
-        int paints = 0;
-    };
     TSampleForm form;
     auto* bar = form.AddControl<TCountingBar>(u"", &form, Bounds(8, 70, 280, 17));
     Handler tick;
