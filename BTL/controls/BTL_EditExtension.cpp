@@ -15,16 +15,16 @@ ATextValidator* CEditExtension::InitTextValidator() const {
     static CDateTextValidator dateValidator;
 
     const auto withSettings = [this](CNumberTextValidator& validator) {
-        validator.Required = Required;
-        validator.Min = Min;
-        validator.Max = Max;
+        validator.Required = required_;
+        validator.Min = min_;
+        validator.Max = max_;
         return &validator;
     };
 
     if (edit_->getComponentState().Contains(csDesigning)) {
         return nullptr;
     }
-    switch (ValueType) {
+    switch (valueType_) {
         case kEVT_Bool: return withSettings(boolValidator);
         case kEVT_Int: return withSettings(intValidator);
         case kEVT_Float: return withSettings(floatValidator);

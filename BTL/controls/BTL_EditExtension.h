@@ -34,11 +34,16 @@ public:
     bool getDragAcceptMultiFiles() const { return dragAcceptMultiFiles_; }
     void setDragAcceptMultiFiles(bool accept);
 
-    EEditValueType ValueType = kEVT_String;
+    EEditValueType getValueType() const { return valueType_; }
+    void setValueType(EEditValueType type) { valueType_ = type; }
     /// For numbers: whether the last digit cannot be deleted, and the bounds, which apply only if they differ.
-    bool Required = false;
-    double Min = 0;
-    double Max = 0;
+    bool getRequired() const { return required_; }
+    void setRequired(bool required) { required_ = required; }
+    double getMin() const { return min_; }
+    void setMin(double value) { min_ = value; }
+    double getMax() const { return max_; }
+    void setMax(double value) { max_ = value; }
+
     /// Only kept, for the edit's user.
     UnicodeString RequiredText;
     /// It may change the list.
@@ -54,6 +59,10 @@ private:
 
     TCustomEdit* edit_;
     bool textHasAttributes_ = false;
+    EEditValueType valueType_ = kEVT_String;
+    bool required_ = false;
+    double min_ = 0;
+    double max_ = 0;
     bool dragAcceptFiles_ = false;
     bool dragAcceptMultiFiles_ = false;
 };

@@ -15,16 +15,16 @@ public:
 
     bool getTextHasAttributes() const { return extension_.getTextHasAttributes(); }
     void setTextHasAttributes(bool on) { extension_.setTextHasAttributes(on); }
-    EEditValueType getValueType() const { return extension_.ValueType; }
-    void setValueType(EEditValueType type) { extension_.ValueType = type; }
-    bool getRequired() const { return extension_.Required; }
-    void setRequired(bool required) { extension_.Required = required; }
+    EEditValueType getValueType() const { return extension_.getValueType(); }
+    void setValueType(EEditValueType type) { extension_.setValueType(type); }
+    bool getRequired() const { return extension_.getRequired(); }
+    void setRequired(bool required) { extension_.setRequired(required); }
     UnicodeString getRequiredText() const { return extension_.RequiredText; }
     void setRequiredText(const UnicodeString& text) { extension_.RequiredText = text; }
-    double getMinValue() const { return extension_.Min; }
-    void setMinValue(double value) { extension_.Min = value; }
-    double getMaxValue() const { return extension_.Max; }
-    void setMaxValue(double value) { extension_.Max = value; }
+    double getMinValue() const { return extension_.getMin(); }
+    void setMinValue(double value) { extension_.setMin(value); }
+    double getMaxValue() const { return extension_.getMax(); }
+    void setMaxValue(double value) { extension_.setMax(value); }
 
     bool getDragAcceptFiles() const { return extension_.getDragAcceptFiles(); }
     void setDragAcceptFiles(bool accept) { extension_.setDragAcceptFiles(accept); }

@@ -2,6 +2,9 @@
 #include "BTL/forms/BTL_FormExtension.h"
 #include "BTL/forms/BTL_FormIni.h"
 #include "BTL/forms/BTL_Utilities.h"
+#include "platform/db/Connection.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/DBEdit.h"
 #include "platform/vcl/DBGrid.h"
 #include "platform/vcl/Grids.h"
 #include "platform/vcl/Script.h"
@@ -178,6 +181,54 @@ TEST_F(FormExtension, HidingNestsAndCommittingLeavesTheControlOnce) {
     extension.EndHideTemp();
     EXPECT_TRUE(form.getVisible());
     EXPECT_EQ(form.getActiveControl(), button);
+}
+
+TEST_F(FormExtension, CommittingHandsTypedTextToTheFieldWithoutLeavingTheEdit) {
+    auto* connection = form.AddComponent<TUniConnection>({});
+    connection->setProviderName(u"SQLite");
+    connection->setDatabase(installation.Write("test.db", ""));
+    connection->Connect();
+    auto* query = form.AddComponent<TUniQuery>({});
+    query->setConnection(connection);
+    query->setSQL(u"SELECT 'stored' AS NAME");
+    query->Open();
+    auto* edit = form.AddControl<TDBEdit>({}, &form, Bounds(0, 130, 80, 21));
+    edit->setDataSource(form.AddComponent<TDataSource>({}));
+    edit->getDataSource()->setDataSet(query);
+    edit->setDataField(u"NAME");
+    edit->setOnExit(count);
+    form.Show();
+    edit->SetFocus();
+    edit->SelectAll();
+    platform::TypeText(form, u"typed");
+    ASSERT_EQ(query->getField(0)->getAsString(), u"stored");
+
+    extension.UpdateDbFieldOfActiveControl();
+    EXPECT_EQ(query->getField(0)->getAsString(), u"typed");
+    EXPECT_EQ(events, 0);
+}
+
+TEST_F(FormExtension, EachPageHasItsOwnHelpContext) {
+    struct PagedExtension : CFormExtension {
+        PagedExtension(TCustomForm* form, TPageControl* pages) : CFormExtension(form) { pageControl_ = pages; }
+        bool Answer(std::uint16_t, std::int64_t context, bool& callHelp) {
+            asked.push_back(context);
+            callHelp = false;
+            return true;
+        }
+        std::vector<std::int64_t> asked;
+    };
+    auto* pages = form.AddControl<TPageControl>({}, &form, {});
+    PagedExtension paged(&form, pages);
+    form.setHelpContext(7);
+    Application->setOnHelp(Bind<&PagedExtension::Answer>(&paged));
+
+    paged.ExecHelp(3);
+    pages->AddPage({}, u"First");
+    pages->setActivePage(pages->AddPage({}, u"Second"));
+    paged.ExecHelp(3);
+    Application->setOnHelp(nullptr);
+    EXPECT_THAT(paged.asked, testing::ElementsAre(3, 107));
 }
 
 TEST_F(FormExtension, GuardsRestoreWhatTheyFound) {
