@@ -115,8 +115,10 @@ TModalResult TCustomForm::RunModalLoop() {
     if (platform::UiScript* script = platform::GetUiScript(); script && modalResult_ == mrNone) {
         abandoned = !Guarded([&] { script->OperateForm(*this); });
         // A timer, since the form may be waiting in a pump of its own.
-        platform::Connect(self, &patience, &QTimer::timeout, [&] {
-            abandoned = true;
+        platform::Connect(self, &patience, &QTimer::timeout, [&, script] {
+            if (!std::exchange(abandoned, true)) {
+                script->FormTimedOut(*this);
+            }
             modalResult_ = mrCancel;
         });
         patience.start(script->FormPatience());

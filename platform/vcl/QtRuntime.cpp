@@ -63,9 +63,10 @@ bool HasDisplay() {
                                [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
 }
 
-/// Off the screen Qt complains about each window that it cannot raise or limit.
+/// Off the screen Qt complains about each window that it cannot raise or limit. Without a desktop login it also
+/// announces the private runtime folder that it makes for itself.
 void PrintQtMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
-    if (!message.startsWith("This plugin does not support")) {
+    if (!message.startsWith("This plugin does not support") && !message.contains("XDG_RUNTIME_DIR not set")) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(message));
     }
 }

@@ -21,6 +21,8 @@ public:
     virtual void OperateForm(TCustomForm& /*form*/) {}
     /// The real milliseconds after which a form that OperateForm left open is cancelled.
     virtual int FormPatience() const { return 30'000; }
+    /// Called once for a form that is cancelled for that reason.
+    virtual void FormTimedOut(TCustomForm& /*form*/) {}
 
     /// The answers to a file and to a folder dialog, in Windows form. Nothing cancels the dialog.
     virtual std::optional<UnicodeString> ChooseFile() { return std::nullopt; }

@@ -5,6 +5,7 @@
 
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Forms.h"
 #include "platform/vcl/Script.h"
 #include "platform/win/UiScript.h"
 #include "standins/host/AddInModule.h"
@@ -73,6 +74,10 @@ private:
     }
 
     void OperateForm(TCustomForm& form) override { steps_.Operate(form); }
+    void FormTimedOut(TCustomForm& form) override {
+        const UnicodeString name = form.getName() + u" (" + form.getCaption() + u")";
+        Print("host", u"the dialog " + name + u" was cancelled, since no --do step closed it", stderr);
+    }
     std::optional<UnicodeString> ChooseFile() override { return UnlessEmpty(options_.file); }
     std::optional<UnicodeString> ChooseFolder() override { return UnlessEmpty(options_.folder); }
 

@@ -1,5 +1,7 @@
 #include "standins/host/Installation.h"
 
+#include <cstdlib>
+
 #include <QLocale>
 
 #include "platform/ids/StringTable.h"
@@ -7,9 +9,30 @@
 #include "platform/win/Files.h"
 #include "platform/win/IniFiles.h"
 #include "platform/win/Module.h"
+#include "platform/win/ShellFolders.h"
 
 namespace host {
 namespace {
+
+constexpr char16_t kProductSection[] = u"Application";
+
+/// The rule of BTL::GetUserDataPath. The add-in looks there for the settings files that the host makes.
+UnicodeString FindUserData(const UnicodeString& root, const TIniFile& product) {
+    const auto setting = [&](const UnicodeString& key) { return product.ReadString(kProductSection, key, {}); };
+    const auto location = static_cast<int>(std::strtol(ToUtf8(setting(u"UserDataLocation")).c_str(), nullptr, 16));
+    const UnicodeString base = SHGetFolderPath(location != 0 ? location : CSIDL_COMMON_DOCUMENTS);
+    UnicodeString subPath = setting(u"UserDataSubPath");
+    if (subPath.IsEmpty()) {
+        subPath = u"TAVRIK\\" + ExtractFileName(ExtractFileDir(root));
+    }
+    const UnicodeString underShellFolder = base.IsEmpty() ? subPath : base + PathDelim + subPath;
+    for (const UnicodeString& candidate : {setting(u"UserDataPath"), underShellFolder}) {
+        if (DirectoryExists(candidate)) {
+            return IncludeTrailingPathDelimiter(candidate);
+        }
+    }
+    return root + u"UserData\\";
+}
 
 /// German, the product's own language, unless the system names another.
 UnicodeString SystemLanguage() {
@@ -32,9 +55,8 @@ void MakeMissingSettings(const UnicodeString& folder) {
 
 Installation::Installation() : root(ExtractFilePath(ExtractFileDir(GetModuleFileName(nullptr)))) {
     const TIniFile product(root + u"ProgramData\\Product\\Application.ini");
-    title = product.ReadString(u"Application", u"Title", u"Host");
-    const UnicodeString chosen = product.ReadString(u"Application", u"UserDataPath", u"");
-    userData = DirectoryExists(chosen) ? IncludeTrailingPathDelimiter(chosen) : root + u"UserData\\";
+    title = product.ReadString(kProductSection, u"Title", u"Host");
+    userData = FindUserData(root, product);
 
     for (const char16_t* folder : {u"Ini", u"Log", u"Temp", u"DB"}) {
         if (!ForceDirectories(userData + folder)) {

@@ -80,10 +80,13 @@ TEST(Script, AFormThatStaysOpenIsCancelled) {
     struct Impatient : test::ScriptedUser {
         int FormPatience() const override { return 20; }
         void Refuse(TObject*, bool& canClose) { canClose = false; }
+        void FormTimedOut(TCustomForm& form) override { timedOut.push_back(&form); }
+        std::vector<TCustomForm*> timedOut;
     } user;
     TSampleForm form;
     form.setOnCloseQuery(Bind<&Impatient::Refuse>(&user));
     EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_THAT(user.timedOut, testing::ElementsAre(&form));
 }
 
 TEST(Threads, ASynchronisedCallClosesAModalForm) {

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "platform/rtl/SysUtils.h"
 #include "tests/standins/host/MinimalHost.h"
 #include "tests/support/Testing.h"
 
@@ -37,6 +38,34 @@ TEST_F(Batch, TheFirstStartMakesSettingsAndDatabaseAndLaterOnesKeepThem) {
     EXPECT_EQ(host.Read("UserData/Ini/xq.ini"), "mine");
     EXPECT_EQ(host.Query("SELECT REPORT_ID, DEV_NO FROM TEST_REPORT JOIN C_DEVICE USING (DEV_ID)"),
               "1|000001\n2|000002");
+}
+
+TEST_F(Batch, HostAndAddInAgreeOnTheFolderOfTheUserData) {
+    const std::string standard = "Public/TAVRIK/" + ToUtf8(ExtractFileName(ExtractFileDir(host.Path("Bin"))));
+    const std::pair<std::string, std::string> cases[] = {
+        {"UserDataPath=missing", "UserData"},
+        {"UserDataPath=" + ToUtf8(host.Path("Chosen")), "Chosen"},
+        {"UserDataLocation=1A\nUserDataSubPath=Mine", "Config/Mine"},
+        {"", standard},
+    };
+    std::filesystem::remove_all(host.Native("UserData"));
+    host.Write("Config/user-dirs.dirs", "XDG_PUBLICSHARE_DIR=\"$HOME/Public\"\n");
+    host.environment["HOME"] = host.Native();
+    host.environment["XDG_CONFIG_HOME"] = host.Native("Config");
+    for (const auto& [settings, folder] : cases) {
+        host.Write("ProgramData/Product/Application.ini", "[Application]\n" + settings);
+        std::filesystem::create_directories(host.Native(folder));
+        const std::string logs = ToUtf8(host.Path(folder + "/Log/"));
+        Expect({"--command", "307"}, 0, "information: de " + logs + " " + logs + "\n");
+    }
+}
+
+TEST_F(Batch, ARunWithoutADesktopLoginIsQuiet) {
+    const test::ProcessResult run =
+        test::Process({"env", "-u", "XDG_RUNTIME_DIR", "TMPDIR=" + host.Native(), host.Native("Bin/host"), "--batch"})
+            .Wait();
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "");
 }
 
 TEST_F(Batch, BadUsageExitsWithTwo) {

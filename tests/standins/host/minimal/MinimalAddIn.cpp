@@ -3,6 +3,8 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "BTL/system/BTL_Language.h"
+#include "BTL/system/BTL_Paths.h"
 #include "hostlink/AW_AddIn.h"
 #include "hostlink/AW_FuncDscr.h"
 #include "hostlink/AW_LST.h"
@@ -102,7 +104,8 @@ constexpr std::pair<std::int32_t, void (*)()> kCommands[] = {
     {303, UseStaleHandle},
     {304, LeaveTransactionOpen},
     {305, Die},
-    {307, Select},
+    {307, [] { Say(BTL::ReadLanguage() + u" " + BTL::GetLogPath() + u" " + AW::gAddIn->GetLogPath()); }},
+    {308, Select},
 };
 
 class CAddIn : public AW::AAddIn, public AW::ACommandReceiver {
