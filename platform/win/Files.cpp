@@ -140,8 +140,9 @@ int FileSetAttr(const UnicodeString& path, int attributes) {
     }
     const bool readOnly = attributes & faReadOnly;
     const mode_t mode = readOnly ? status.st_mode & ~kWriteBits : status.st_mode | S_IWUSR;
-    const bool done = readOnly == IsReadOnly(status) || chmod(native.c_str(), mode) == 0 || FailWithErrno();
-    return done ? ERROR_SUCCESS : GetLastError();
+    const bool changed = readOnly == IsReadOnly(status) || chmod(native.c_str(), mode) == 0 || FailWithErrno();
+    const int lacking = attributes & (faHidden | faSysFile) & ~Attributes(fs::path(native).filename(), status);
+    return changed && (lacking == 0 || Fail(ERROR_NOT_SUPPORTED)) ? ERROR_SUCCESS : GetLastError();
 }
 
 bool DeleteFile(const UnicodeString& fileName) {

@@ -25,7 +25,8 @@ bool IsSymbolicLink(const UnicodeString& path);
 
 /// The attributes, or faInvalid. Follows links.
 int FileGetAttr(const UnicodeString& path);
-/// Only faReadOnly can change; the other attributes follow from the file's name and kind. Gives 0 or the error code.
+/// Only faReadOnly can change; the other attributes follow from the file's name and kind. Gives 0 or the error code,
+/// which is ERROR_NOT_SUPPORTED when the file should also become hidden or a system file.
 int FileSetAttr(const UnicodeString& path, int attributes);
 
 /// Refuses a read-only file. A link is removed itself, never its target.

@@ -1,3 +1,8 @@
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 
@@ -11,6 +16,18 @@
 #include "tests/BTL/system/Helpers.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Testing.h"
+
+static int killsToRefuse = 0;
+
+/// Takes the place of the C library's, since root may end any process.
+extern "C" int kill(pid_t process, int signal) noexcept {
+    if (signal == SIGKILL && killsToRefuse > 0) {
+        --killsToRefuse;
+        errno = EPERM;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_kill, process, signal));
+}
 
 namespace {
 
@@ -55,6 +72,9 @@ TEST(Processes, AreFoundCountedAndEndedByName) {
 
     EXPECT_TRUE(WIN::KillProcess(upper, false));
     EXPECT_TRUE(countBecomes(2));
+    killsToRefuse = 1;
+    EXPECT_FALSE(WIN::KillProcess(upper, true)) << "The last was ended, but not the first";
+    EXPECT_TRUE(countBecomes(1));
     EXPECT_TRUE(WIN::KillProcess(upper, true));
     EXPECT_TRUE(countBecomes(0));
     EXPECT_FALSE(WIN::KillProcess(upper, true));

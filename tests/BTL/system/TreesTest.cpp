@@ -8,6 +8,7 @@
 #include "BTL/system/WIN_Exception.h"
 #include "platform/rtl/Lists.h"
 #include "platform/vcl/Application.h"
+#include "platform/win/LastError.h"
 #include "tests/BTL/system/Helpers.h"
 #include "tests/support/Installation.h"
 #include "tests/support/Testing.h"
@@ -126,6 +127,8 @@ TEST_F(Trees, MovingFlattensAndNeverReplaces) {
 TEST_F(Trees, AttributesReachEveryFileAndAnyFailureIsReported) {
     EXPECT_EQ(DirSetAttrOn(tree, faReadOnly), 0);
     EXPECT_TRUE(FileReadOnly(root.Path("tree/sub/deep/Setup.exe")));
+
+    EXPECT_EQ(DirSetAttrOn(tree, faHidden), int{ERROR_NOT_SUPPORTED});
 
     // No path can name this file, and it is not the last.
     root.Write("tree/0\\0", "");
