@@ -2,11 +2,19 @@
 
 #include <cstdint>
 
+#include "BTL/core/UTL_SV_GSimpleVector.h"
 #include "hostlink/AW_Link.h"
+
+namespace XQRO {
+enum EClass : std::int32_t;
+}
 
 namespace AW {
 
 class ARoObject;
+
+/// Record classes, by their priority in a copy.
+using CRoPrioritySequence = UTL::GSimpleVector<XQRO::EClass>;
 
 /// The host copies records, and calls each step here so that an add-in can take it over. By default a step goes
 /// straight back to the host, and returns what the host answers.

@@ -56,7 +56,8 @@ public:
     const std::int32_t* GetNumbers() const;
 
 private:
-    CIntVector numbers_;
+    /// The host reads as many numbers as the key has values, so there is always room for those of a full key.
+    CIntVector numbers_{CRoKey::kMaxValues};
 };
 
 }  // namespace AW

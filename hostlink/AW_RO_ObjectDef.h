@@ -10,6 +10,13 @@
 
 namespace AW {
 
+/// Only the host knows its layout.
+struct CRoReferenceDef;
+
+// Lists of definitions that another owns.
+using CRoFieldDefs = UTL::GSimpleVector<const CRoFieldDef*>;
+using CRoReferenceDefs = UTL::GSimpleVector<const CRoReferenceDef*>;
+
 /// The add-in's copy of the host's definition of one record class, taken at construction. A count that exceeds its
 /// array is cut to it.
 class CRoObjectDef : public ALink {
