@@ -16,6 +16,10 @@ constexpr std::int64_t kNever = INT64_MAX;
 constexpr qint64 kMaxBufferedBytes = 1 << 20;
 /// The modem lines cannot be waited for; they are looked at this often.
 constexpr int kModemPollMs = 20;
+/// Waking up costs far more than reading a byte. While fewer bytes than this come at a time, they get time to gather,
+/// as they do in a USB adapter.
+constexpr qint64 kTrickleBytes = 64;
+constexpr std::int64_t kGatherMs = 16;
 
 constexpr QSerialPort::Parity kParities[] = {QSerialPort::NoParity, QSerialPort::OddParity, QSerialPort::EvenParity,
                                              QSerialPort::MarkParity, QSerialPort::SpaceParity};
@@ -146,9 +150,14 @@ SerialLine::Error SerialLine::Read(std::span<char> buffer, std::uint32_t& bytesR
         if (bytesRead == buffer.size() || lastRound) {
             return ERROR_SUCCESS;
         }
+        if (trickles_) {
+            Sleep(static_cast<std::uint32_t>(std::clamp<std::int64_t>(deadline - ClockMilliseconds(), 0, kGatherMs)));
+        }
         // The device is asked once more after the deadline: a stalled process must not take that for silence.
         const int wait = WaitTime(deadline);
-        lastRound = !port_.waitForReadyRead(wait) && wait == 0;
+        const bool arrived = port_.waitForReadyRead(wait);
+        trickles_ = arrived && port_.bytesAvailable() < kTrickleBytes;
+        lastRound = !arrived && wait == 0;
     }
 }
 

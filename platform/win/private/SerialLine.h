@@ -46,6 +46,7 @@ private:
 
     DCB state_;
     bool isPseudoTerminal_ = false;
+    bool trickles_ = false;  // The last wait brought only a few bytes.
     bool hungUp_ = false;
     QBuffer lastBytes_;  // What had arrived when the line hung up.
 
