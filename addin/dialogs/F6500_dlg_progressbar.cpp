@@ -44,6 +44,14 @@ TDLG_PROGRESSBAR::TDLG_PROGRESSBAR(TComponent* owner) : TProgressDLG(owner) {
     fBtn_Ok->setCaption(Text(EIDS::ButtonFinish));
     fBtn_Cancel->setCaption(Text(EIDS::ButtonCancel));
 
+    // The bar covers this heading, and the base form's spacers and line do the work of the next three.
+    auto* heading = AddControl<TCTL_Label>(u"FLabel0", fPanel1, Bounds(8, 8, 12, 16), u"...");
+    heading->getFont()->setStyle({fsBold});
+    heading->SendToBack();
+    AddControl<TPanel>(u"Panel1", fPanel4, {})->setBevelOuter(bvNone);
+    AddControl<TPanel>(u"Panel2", fPanel4, {})->setBevelOuter(bvNone);
+    AddControl<TBevel>(u"Bevel1", fPanel5, {});
+
     fLabel2->getFont()->setColor(clBlue);
     FLabel3 = AddControl<TCTL_Label>(u"FLabel3", fPanel3, Bounds(fPanel3->getClientWidth() - 108, 1, 100, 16));
     FLabel3->setAutoSize(false);

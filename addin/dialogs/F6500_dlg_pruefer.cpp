@@ -29,8 +29,10 @@ DEFINE_CLASS(TDLG_Pruefer, F6500::TAddInDialog, FIELD(B_Tester), FIELD(E_Pruefer
              METHOD(E_PrueferKeyPress), METHOD(B_OKClick), METHOD(B_TesterClick))
 
 TDLG_Pruefer::TDLG_Pruefer(TComponent* owner) : TAddInDialog(owner, u"DLG_Pruefer", bsDialog, 420, 224) {
+    setCaption(Text(EIDS::TesterNameTitle));
     AddParagraph(u"Label2", this, Bounds(kMargin, kMargin, 396, 34), Text(EIDS::EnterReportData));
-    AddParagraph(u"L_Text", this, Bounds(kMargin, 52, 396, 34), Text(EIDS::TesterNameExplanation));
+    AddParagraph(u"L_Text", this, Bounds(kMargin, 52, 396, 34),
+                 Text(EIDS::TesterNameHeading) + u" \r\n" + Text(EIDS::TesterNameExplanation));
     AddPicture(u"Image1", this, Bounds(kMargin, 94, 16, 16), u"BMP_PERSON");
     B_Tester = AddControl<TButton>(u"B_Tester", this, Bounds(36, 90, 136, kButtonHeight), Text(EIDS::TesterNameButton));
     B_Tester->setOnClick(Bind<&TDLG_Pruefer::B_TesterClick>(this));
@@ -41,6 +43,7 @@ TDLG_Pruefer::TDLG_Pruefer(TComponent* owner) : TAddInDialog(owner, u"DLG_Pruefe
     AddControl<TBevel>(u"Bevel2", this, Bounds(kMargin, 128, 396, 2))->setShape(bsTopLine);
     E_TestSession = AddControl<TCTL_Edit>(u"E_TestSession", this, Bounds(180, 142, 228, kLineHeight));
     E_TestSession->setMaxLength(kMaxSessionLength);
+    E_TestSession->setOnKeyPress(Bind<&TDLG_Pruefer::E_PrueferKeyPress>(this));
     AddParagraph(u"Label1", this, Bounds(36, 145, 136, 16), Text(EIDS::TestSessionLabel))
         ->setFocusControl(E_TestSession);
 
@@ -68,8 +71,8 @@ bool TDLG_Pruefer::Execute(UnicodeString& testerName, bool mayChangeTester, Unic
     return true;
 }
 
-void TDLG_Pruefer::E_PrueferKeyPress(TObject*, char16_t& key) {
-    if (key == VK_RETURN && !E_Pruefer->getText().IsEmpty()) {
+void TDLG_Pruefer::E_PrueferKeyPress(TObject* sender, char16_t& key) {
+    if (sender == E_Pruefer && key == VK_RETURN && !E_Pruefer->getText().IsEmpty()) {
         key = 0;
         setModalResult(mrOk);
     }

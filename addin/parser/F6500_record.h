@@ -51,6 +51,7 @@ struct CProtokoll {
     UnicodeString TesterName{};
     UnicodeString ProtectionClass{};  ///< "1", "2", "3", or "0" when the measurements show none.
     std::vector<CMesswerte> Values{};
+    std::vector<std::vector<CMesswerte>> ValueGroups{};  ///< Stays empty: this tester does not group its values.
     UnicodeString DeviceType{};
     UnicodeString Location{};
     UnicodeString Department{};

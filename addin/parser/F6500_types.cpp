@@ -3,6 +3,8 @@
 #include "BTL/text/BTL_STR_Numbers.h"
 #include "BTL/text/BTL_STR_SetDecimalSeparator.h"
 #include "BTL/text/UTL_STR_Utilities.h"
+#include "addin/shell/F6500_messages.h"
+#include "platform/rtl/Exceptions.h"
 
 namespace F6500 {
 namespace {
@@ -23,7 +25,7 @@ int CountOnDigits(const UnicodeString& text, int (*count)(const UnicodeString&))
 
 }  // namespace
 
-std::optional<double> TextToDouble(const UnicodeString& text) {
+std::optional<double> TryTextToDouble(const UnicodeString& text) {
     const std::size_t first = text.view().find_first_of(kNumberCharacters);
     if (first == std::u16string_view::npos) {
         return std::nullopt;
@@ -32,6 +34,13 @@ std::optional<double> TextToDouble(const UnicodeString& text) {
     const UnicodeString number(rest.substr(0, rest.find_first_not_of(kNumberCharacters)));
     double value = 0;
     return UTL::GetDouble(number.c_str(), value) ? std::optional(value) : std::nullopt;
+}
+
+double TextToDouble(const UnicodeString& text) {
+    if (const auto number = TryTextToDouble(text)) {
+        return *number;
+    }
+    throw Exception(Text(EIDS::MsgNoNumber));
 }
 
 int ValuePrecision(const UnicodeString& text) {

@@ -8,7 +8,9 @@
 namespace F6500 {
 
 /// The first number in a value text such as "<0.10" or "230V"; nothing when it holds none.
-std::optional<double> TextToDouble(const UnicodeString& text);
+std::optional<double> TryTextToDouble(const UnicodeString& text);
+/// The same, but a text without a number raises, with a message for the user.
+double TextToDouble(const UnicodeString& text);
 
 /// The significant digits, and the digits after the point, of the number in a value text; 1 when it holds none.
 int ValuePrecision(const UnicodeString& text);

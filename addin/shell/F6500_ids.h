@@ -141,6 +141,7 @@ enum class EIDS : std::int32_t {
     TesterNameTitle = 300000120,
     EnterReportData = 300000121,
     TesterNameExplanation = 300000202,
+    TesterNameHeading = 300000203,
     TesterNameButton = 300000122,
     TestSessionLabel = 300000123,
     ReadingValues = 300000124,

@@ -13,6 +13,7 @@ constexpr std::u16string_view kCommandBytes =
 
 constexpr char kWireLineEnd[] = "\r\n";
 constexpr char kBlockEnd[] = "\r\n\r\n";
+constexpr char kDataEnd[] = "END OF DATA";
 
 /// The first three bytes of "TEST NUMBER" and of "END OF DATA".
 constexpr int kMarkLength = 3;
@@ -29,6 +30,13 @@ UnicodeString PCCommandByte(int command) {
 bool ATesterMessage::Receive(AWU::CComPort& port) {
     port.WriteLog(false);
     return Read(port);
+}
+
+bool ATesterMessage::Read(AWU::CComPort& port) {
+    AnsiString data;
+    const bool complete = port.ReadTill(data, kDataEnd, false);
+    text_ = data;
+    return complete;
 }
 
 bool CStartBlockMsg::Read(AWU::CComPort& port) {

@@ -21,6 +21,12 @@ inline constexpr int kCommandWakeUp = 10;
 /// The control byte of a command; empty for a number outside 1 to 29.
 UnicodeString PCCommandByte(int command);
 
+/// A refusal by the tester. This model knows none: it answers or stays silent.
+class CNegResponceException : public Exception {
+public:
+    using Exception::Exception;
+};
+
 class AMessage {
 public:
     const UnicodeString& GetText() const { return text_; }
@@ -38,7 +44,8 @@ public:
     bool Receive(AWU::CComPort& port);
 
 protected:
-    virtual bool Read(AWU::CComPort& port) = 0;
+    /// Reads through "END OF DATA".
+    virtual bool Read(AWU::CComPort& port);
 };
 
 /// The block before the first record, with its empty line.

@@ -115,7 +115,7 @@ bool CTransfer::WriteToHost(std::int64_t taskKindId) {
     const CINIFile settings;
     Write(kTablesChangedByImport, [&] {
         WriteMasterData(settings);
-        Progress().PrepareWrite(static_cast<int>(fRecords.size()));
+        Progress().PrepareWrite(static_cast<int>(GetRecordCount()));
         WriteTestReports(taskKindId, settings);
     });
     return true;

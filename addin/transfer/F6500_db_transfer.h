@@ -59,6 +59,7 @@ public:
 
     /// Replaces the records by reviewed ones: their dates are in the user's locale, and their tester names are final.
     void SetRecords(std::vector<CProtokoll> records);
+    unsigned GetRecordCount() const { return static_cast<unsigned>(fRecords.size()); }
     /// Commits the records, and warns of those that got no report. False when the user cancels the question for the
     /// tester's name. When it raises, the host's database is as it was.
     bool WriteToHost(std::int64_t taskKindId);
@@ -78,6 +79,10 @@ public:
     XQRO::GRef<XQRO::AwCEmployee> FindEmployeeById(std::int64_t id);
     /// By last name, else by number.
     XQRO::GRef<XQRO::AwCEmployee> FindEmployeeByName(const UnicodeString& name);
+
+    /// In months: that of the device's type, or else of the unknown type. Raises the host's errors.
+    /// A report's default next date does not follow it, but the type that its record names.
+    int GetDeviceTestInterval(std::int64_t deviceId);
 
     static bool ReadLoginNameAsTesterName();
 

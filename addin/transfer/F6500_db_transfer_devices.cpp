@@ -21,6 +21,7 @@ constexpr int kTypeManufacturerField = 3;
 constexpr int kTypeNameField = 4;
 constexpr int kTypeIntervalField = 208;
 constexpr int kDeviceCustomerField = 4;
+constexpr int kDeviceTypeField = 5;
 constexpr int kDeviceNumberField = 8;
 constexpr int kCostCentreNameField = 2;
 constexpr int kEmployeeLastNameField = 2;
@@ -199,6 +200,14 @@ void CTransfer::UpdateDevice(std::int64_t deviceId, std::size_t index) {
         if (read() != before) {
             SaveChange(fDatabase, HostClass::kDevice, device);
         }
+    });
+}
+
+int CTransfer::GetDeviceTestInterval(std::int64_t deviceId) {
+    return Explain(u"getting inventory test interval", [&] {
+        const auto device = Load<AwCDevice>(fDatabase, kIdField, deviceId);
+        const auto type = device ? Load<AwCDevType>(fDatabase, kIdField, device->GetInt64(kDeviceTypeField)) : nullptr;
+        return type ? type->GetInteger(kTypeIntervalField) : GetUnknownTypeInterval();
     });
 }
 

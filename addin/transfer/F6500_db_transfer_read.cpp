@@ -127,6 +127,7 @@ std::optional<UnicodeString> CTransfer::ReceiveStartBlock(const CINIFile& settin
     fWaitThread.reset(platform::Create<BTL::TActionThreadWithForm>(dialog, /*suspended=*/true, /*processMessages=*/true,
                                                                    /*synchronised=*/true));
     fWaitThread->OnAction = Bind<&CTransfer::WaitForStartBlock>(this);
+    dialog->SetMessageState(TDLG_MSG::EMessageState::WaitingForTester);
     const bool received = dialog->Run(*fWaitThread);
     fWaitThread.reset();
     if (fWaitFailure) {

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kReportDeviceField = 1;
 
-enum EStatus { kStatusGood = 3, kStatusBad = 4 };
+enum EStatus { kStatusGood = 3, kStatusBad = 4, kStatusInconclusive = 5 };
 
 constexpr char kDueDateChanged[] = "A";
 constexpr char kDueDateInserted[] = "I";
@@ -74,14 +74,24 @@ GRef<AwCDeviceDueDate> FindDueDate(GRef<XQRO::AwCDeviceDueDates> dueDates, std::
     return nullptr;
 }
 
-EStatus StatusOf(GRef<AwCTestReport> report) {
+/// For the device as a whole. The report may be one that the host made.
+EStatus DeviceStatusOf(GRef<AwCTestReport> report) {
     const std::int64_t result = report->Get_FINAL_RSLT();
     return result == kReportPassed || result == kReportPassedWithRemarks ? kStatusGood : kStatusBad;
 }
 
+/// For the device's standard test, and for a due date. The report is one that this import has written.
+EStatus TestStatusOf(GRef<AwCTestReport> report) {
+    switch (report->Get_FINAL_RSLT()) {
+        case kReportFailed: return kStatusBad;
+        case kReportInconclusive: return kStatusInconclusive;
+        default: return kStatusGood;
+    }
+}
+
 void CopyToDueDate(GRef<AwCTestReport> report, GRef<AwCDeviceDueDate> dueDate, const char* userStatus) {
     dueDate->Set_F_USER_STATUS(userStatus);
-    dueDate->Set_F_STATUS(StatusOf(report));
+    dueDate->Set_F_STATUS(TestStatusOf(report));
     dueDate->Set_F_LAST_DATE(report->Get_TEST_DATE());
     dueDate->Set_F_DATE(report->Get_F_NEXT_TEST_DATE());
 }
@@ -168,7 +178,7 @@ void CTransfer::UpdateDeviceStatus(std::int64_t deviceId) {
     device->SetRef6(latest);
     device->Set_LAST_SAFETY_TEST(latest->Get_TEST_DATE());
     device->Set_NEXT_SAFETY_TEST(latest->Get_F_NEXT_TEST_DATE());
-    device->Set_STATUS(StatusOf(latest));
+    device->Set_STATUS(DeviceStatusOf(latest));
     SaveChange(fDatabase, HostClass::kDevice, device);
 }
 
@@ -176,7 +186,7 @@ void CTransfer::UpdateDueDate(GRef<AwCDevice> device, GRef<AwCTestReport> report
     const TDateTime tested = report->Get_TEST_DATE();
     if (taskKindId == kNoTaskKind) {
         if (tested >= device->Get_F_LAST_STANDARD_TEST()) {
-            device->Set_F_STATUS_OF_STANDARD_TEST(StatusOf(report));
+            device->Set_F_STATUS_OF_STANDARD_TEST(TestStatusOf(report));
             device->Set_F_LAST_STANDARD_TEST(tested);
             device->Set_F_NEXT_STANDARD_TEST(report->Get_F_NEXT_TEST_DATE());
             SaveChange(fDatabase, HostClass::kDevice, device);

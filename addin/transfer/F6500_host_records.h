@@ -19,7 +19,12 @@ using XQRO::GRef;
 inline constexpr int kIdField = 0;
 
 /// A report's FINAL_RSLT.
-enum EFinalResult : std::int64_t { kReportPassed = 0, kReportPassedWithRemarks = 2, kReportFailed = 3 };
+enum EFinalResult : std::int64_t {
+    kReportPassed = 0,
+    kReportInconclusive = 1,
+    kReportPassedWithRemarks = 2,
+    kReportFailed = 3,
+};
 
 /// Commits all that `write` does, or rolls it back and passes the exception on.
 void Transact(AW::CRoDatabase& database, const std::function<void()>& write);

@@ -54,7 +54,7 @@ constexpr CKindIds kMeasuredKinds[] = {
 
 /// A text without a number leaves the field empty.
 void SetNumber(AW::ARoObject& result, int fieldNo, const UnicodeString& text) {
-    if (const auto number = TextToDouble(text)) {
+    if (const auto number = TryTextToDouble(text)) {
         result.SetFloat(fieldNo, *number);
     }
 }

@@ -28,6 +28,59 @@ TEST_F(HostData, AnOlderReportNeverOverridesANewerOne) {
     EXPECT_EQ(host.Setting("Last task kind"), "Maintenance");
 }
 
+TEST_F(HostData, ALaterReportOfTheHostDecidesTheDevicesStatus) {
+    const std::string bytes = ExportFile({Record("A", "05-MAR-21", "VISUAL P")});
+    host.Import(bytes);
+    host.Query("UPDATE TEST_REPORT SET TEST_DATE = '2024-01-01 00:00:00'");
+    for (const auto& [result, status] : {std::pair{"1", "4"}, {"2", "3"}, {"7", "4"}}) {
+        host.Query(std::string("UPDATE TEST_REPORT SET FINAL_RSLT = ") + result + " WHERE REPORT_ID = 1");
+        ASSERT_TRUE(Succeeded(host.Import(bytes)));
+        EXPECT_EQ(host.Query("SELECT STATUS FROM C_DEVICE"), status) << "final result " << result;
+    }
+}
+
+TEST_F(HostData, AnErrorNamesTheStepThatItBrokeOff) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"INSERT ON C_CUSTOMER", {"inserting new customer record"}},
+        {"INSERT ON C_LOCATION", {"insering location record"}},
+        {"INSERT ON C_DEV_TYPE", {"prepairing device type record", "inserting device type record"}},
+        {"INSERT ON C_DEVICE", {"insering inventory record"}},
+        {"INSERT ON TEST_RSLT", {"saving test reports"}},
+        {"UPDATE ON C_DEVICE WHEN NEW.STATUS = 4", {"saving test reports"}},
+    };
+    host.Run();
+    for (const auto& [event, steps] : cases) {
+        host.Query("DROP TRIGGER IF EXISTS fault; CREATE TRIGGER fault BEFORE " + event +
+                   " BEGIN SELECT RAISE(ABORT, 'disk on fire'); END");
+        std::string pattern = "error: ";
+        for (const std::string& step : steps) {
+            pattern += "TESMARO-AddIn: Unknown error while " + step + ": ";
+        }
+        const ProcessResult run = host.Import(ExportFile({Record("A", "05-MAR-21", "DEPT1 Hall;VISUAL F")}));
+        EXPECT_TRUE(Failed(run));
+        EXPECT_THAT(run.output, testing::ContainsRegex(pattern + "[^-]*disk on fire")) << event;
+    }
+}
+
+TEST_F(HostData, WithoutTheTestingRightTheOfferedNameIsFinal) {
+    const std::string bytes = ExportFile({"DATE 05-MAR-21;ITEM A;SITE Acme;VISUAL P"});
+    const Arguments typeBob = {"--deny", "GLOBAL.TESTING.5", "--do", "E_Pruefer=Bob"};
+    ASSERT_TRUE(Succeeded(host.Import(bytes, typeBob))) << "no name is on offer yet";
+    EXPECT_THAT(host.Import(bytes, typeBob).output, testing::HasSubstr("E_Pruefer is hidden or disabled"));
+
+    host.SetHostOption("LoginNameAsTesterName", "true");
+    ASSERT_TRUE(Succeeded(host.Import(bytes, {"--deny", "GLOBAL.TESTING.5"})));
+    EXPECT_EQ(host.Query("SELECT TESTER_NAME = 'Bob' FROM TEST_REPORT"), "1\n0");
+}
+
+TEST_F(HostData, NeverAskingAgainAlsoDropsTheChosenTaskKind) {
+    ASSERT_TRUE(Succeeded(host.Import(ExportFile({Record("A", "05-MAR-21", "VISUAL F")}),
+                                      {"--do", "fCB_TaskKind=Maintenance", "--do", "fCheckBox_NeverUseTask"})));
+    EXPECT_EQ(host.Query("SELECT F_STATUS_OF_STANDARD_TEST, (SELECT count(*) FROM DEVICE_DUE_DATE) FROM C_DEVICE"),
+              "4|0");
+    EXPECT_EQ(host.Setting("Use task kinds"), "0");
+}
+
 TEST_F(HostData, TheNextTestFollowsTheTypeOrItsTask) {
     host.Run();
     host.Query(R"(

@@ -146,10 +146,10 @@ TEST(Dates, AreReadAsPrintedOrNotAtAll) {
 
 TEST(Numbers, AreReadWithAPointInEveryLocale) {
     test::UseLocale(u"de_DE");
-    EXPECT_EQ(TextToDouble(u"<0.10"), 0.1);
-    EXPECT_EQ(TextToDouble(u"-12 34V"), -12);
+    EXPECT_EQ(TryTextToDouble(u"<0.10"), 0.1);
+    EXPECT_EQ(TryTextToDouble(u"-12 34V"), -12);
     for (const char16_t* text : {u"", u".", u"-", u"1-2", u"OPEN"}) {
-        EXPECT_EQ(TextToDouble(text), std::nullopt) << ToUtf8(text);
+        EXPECT_EQ(TryTextToDouble(text), std::nullopt) << ToUtf8(text);
     }
     EXPECT_EQ(ValuePrecision(u">12.50"), 3);
     EXPECT_EQ(ValueDigits(u">12.50"), 1);
