@@ -109,15 +109,18 @@ bool HasBrokenLineEnd(const UnicodeString& text) {
 std::vector<CProtokoll> ConvertRecords(const std::vector<CProtokoll>& raw, const CConversionRules& rules) {
     std::vector<CProtokoll> records;
     records.reserve(raw.size());
-    std::optional<std::size_t> lastWithHeader;
+    std::optional<std::size_t> lastRecord;
     for (const CProtokoll& block : raw) {
         for (const CProtokoll& piece : SplitAtRecordStarts(block, rules.Labels)) {
             const CProtokoll& record = Append(records, ConvertRecord(piece, rules));
-            if (!record.RecordId.IsEmpty() || (!record.TestDate.IsEmpty() && !record.DeviceNo.IsEmpty())) {
-                lastWithHeader = records.size() - 1;
-            } else if (lastWithHeader && (!record.Values.empty() || HasLineMarked(piece.Text, kFailMark))) {
+            const bool hasDate = !record.TestDate.IsEmpty();
+            const bool hasHeader = !record.RecordId.IsEmpty() || (hasDate && !record.DeviceNo.IsEmpty());
+            if (!hasHeader && lastRecord && (!record.Values.empty() || HasLineMarked(piece.Text, kFailMark))) {
                 // A stray empty line has parted these tests from their record, which must not pass without them.
-                records[*lastWithHeader].Damaged = true;
+                records[*lastRecord].Damaged = true;
+            }
+            if (hasHeader || hasDate) {
+                lastRecord = records.size() - 1;
             }
         }
     }

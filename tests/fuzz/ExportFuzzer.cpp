@@ -47,10 +47,10 @@ bool IsFreeOfFailures(const CProtokoll& record, Text file, const CLabels& labels
     const Text text = record.Text.view();
     for (auto start = file.find(text); start != file.npos; start = file.find(text, start + 1)) {
         const std::size_t end = start + text.size();
-        std::size_t next = file.find(labels[EIDS::LabelRecordId].view(), end);
-        if (const auto date = file.find(labels[EIDS::LabelDate].view(), end); date < next) {
-            next = end;
-        }
+        const UnicodeString& label = labels[EIDS::LabelRecordId];
+        const bool garbledRecordFollows =
+            file.find(labels[EIDS::LabelDate].view(), end) < file.find((u"\n" + label).view(), end - 1);
+        const std::size_t next = garbledRecordFollows ? end : file.find(label.view(), end);
         if (!HasFailedTest(file.substr(start, next - start), labels)) {
             return true;
         }
