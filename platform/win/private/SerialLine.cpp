@@ -1,7 +1,9 @@
 #include "platform/win/private/SerialLine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <thread>
 
 #include <QFileInfo>
 
@@ -20,6 +22,9 @@ constexpr int kModemPollMs = 20;
 /// as they do in a USB adapter.
 constexpr qint64 kTrickleBytes = 64;
 constexpr std::int64_t kGatherMs = 16;
+/// The name of a closed pseudo-terminal is given out anew at once, while its last user may still hold the lock on it.
+constexpr int kPseudoTerminalTries = 10;
+constexpr std::chrono::milliseconds kReopenPause(25);
 
 constexpr QSerialPort::Parity kParities[] = {QSerialPort::NoParity, QSerialPort::OddParity, QSerialPort::EvenParity,
                                              QSerialPort::MarkParity, QSerialPort::SpaceParity};
@@ -72,8 +77,13 @@ SerialLine::Error SerialLine::Open(const std::string& device) {
     const QString path = QFileInfo(QString::fromStdString(device)).canonicalFilePath();
     isPseudoTerminal_ = path.startsWith(u"/dev/pts/");
     port_.setPortName(path);
-    if (port_.open(QIODevice::ReadWrite)) {
-        return ERROR_SUCCESS;
+    for (int tries = isPseudoTerminal_ ? kPseudoTerminalTries : 1; tries > 0; --tries) {
+        if (port_.open(QIODevice::ReadWrite)) {
+            return ERROR_SUCCESS;
+        }
+        if (tries > 1) {
+            std::this_thread::sleep_for(kReopenPause);
+        }
     }
     return port_.error() == QSerialPort::PermissionError       ? ERROR_ACCESS_DENIED
            : port_.error() == QSerialPort::DeviceNotFoundError ? ERROR_FILE_NOT_FOUND

@@ -101,7 +101,8 @@ TEST_P(CutOff, ATesterThatFallsSilentWritesNothingAndReportsNoSuccess) {
 
 TEST_P(CutOff, ATesterThatIsUnpluggedWritesNothingAndRaises) {
     for (std::size_t length = GetParam(); length < kWhole.size(); length += kShards) {
-        ASSERT_THROW(ImportFromTester({"--hang-up-at", std::to_string(length)}), AWU::CPortException) << length;
+        ASSERT_THROW(ImportFromTester({"--hang-up-at", std::to_string(length)}), AWU::CPortException)
+            << length << " bytes: " << testing::PrintToString(user.messages);
     }
     ExpectRecovery();
 }
