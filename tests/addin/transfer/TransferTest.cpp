@@ -1,3 +1,4 @@
+#include "addin/parser/F6500_types.h"
 #include "addin/shell/F6500_addin.h"
 #include "addin/transfer/F6500_db_transfer.h"
 #include "tests/support/LinkedHost.h"
@@ -17,6 +18,18 @@ TEST(Transfer, ADevicesIntervalIsItsTypesOrElseTheUnknownTypes) {
     EXPECT_EQ(transfer.GetDeviceTestInterval(1), 6);
     EXPECT_EQ(transfer.GetDeviceTestInterval(2), 9);
     EXPECT_EQ(transfer.GetDeviceTestInterval(3), 9);
+}
+
+TEST(Transfer, AValueWithoutANumberIsExplainedInTheUsersLanguage) {
+    GetAddIn();
+    test::LinkedHost linked;
+    linked.Install("data/ids", "AddIns/TESMARO/Data/IDS");
+    EXPECT_EQ(TextToDouble(u"230V"), 230);
+    try {
+        ADD_FAILURE() << TextToDouble(u"OPEN");
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.getMessage(), u"The measured value holds no number.");
+    }
 }
 
 }  // namespace
