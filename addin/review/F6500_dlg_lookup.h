@@ -13,15 +13,18 @@ public:
     DECLARE_CLASS();
 
 protected:
-    TLookupDialog(TComponent* owner, const UnicodeString& name, EIDS caption);
+    TLookupDialog(TComponent* owner, const UnicodeString& name, EIDS caption, ELookupList list);
 
     /// Lists the table afresh and shows the dialog. True for OK with a row chosen.
-    bool Choose(ELookupList list);
+    bool Choose();
 
     TcxLookupComboBox* cxLookupComboBox;
 
 private:
+    void PrepareLookup();
+
     TDataSource* DataSourceComboBox;
+    const ELookupList fList;
 };
 
 }  // namespace F6500

@@ -32,13 +32,19 @@ const AWE::GAuto_FormCreator<TDLG_EditRecord> gCreator(DLG_EditRecord);
 
 }  // namespace
 
-DEFINE_CLASS(TDLG_EditRecord, TForm, FIELD(DBGrid), FIELD(cxLookupComboBox))
+DEFINE_CLASS(TDLG_EditRecord, TForm, FIELD(DBGrid), FIELD(cxLookupComboBox), FIELD(DataSourceComboBox),
+ FIELD(fDeleteFilter), FIELD(fDeleteallFilter), METHOD(fM_DataPerviewAfterImportClick), METHOD(fM_ImportClick),
+ METHOD(fM_DataImportClick), METHOD(fM_CloseClick), METHOD(fFilterClick), METHOD(fDeleteFilterClick),
+ METHOD(fDeleteallFilterClick), METHOD(fDeleteClomnClick), METHOD(fDeleteLineClick), METHOD(fDeleteCelleClick),
+ METHOD(fM_ColClick), METHOD(fM_HelpClick), METHOD(DBGridOnCellClick), METHOD(DBGridDbClick), METHOD(DBGridColEnter),
+ METHOD(DBGridOnDrawColumnCell), METHOD(ComboBoxChange), METHOD(ComboBoxOnExit), METHOD(FormKeyDown))
 
 TDLG_EditRecord::TDLG_EditRecord(TComponent* owner)
     : TForm(owner),
       fTestingLevel5(HasTestingRight(kRightToNameTestPerson)),
       fTestingLevel6(HasTestingRight(kRightToChangeRows)),
-      fNotPassedText(Text(EIDS::ResultNotPassed)) {
+      fNotPassedText(Text(EIDS::ResultNotPassed)),
+      fUnknownPersonText(Text(EIDS::UnknownTestPerson)) {
     setName(u"DLG_EditRecord");
     setCaption(Text(EIDS::ReviewTitle));
     SetClientSize(1427, 861);
@@ -51,6 +57,7 @@ TDLG_EditRecord::TDLG_EditRecord(TComponent* owner)
         setHelpContext(kHelpContext);
     }
 
+    AddComponent<TSQLiteUniProvider>(u"SQLiteUniProvider");
     UniConnection = AddComponent<TUniConnection>(u"UniConnection");
     UniQuery = AddComponent<TUniQuery>(u"UniQuery");
     UniQuery->setConnection(UniConnection);
@@ -135,7 +142,7 @@ void TDLG_EditRecord::BuildMenus() {
     AddRowCommand(mark, u"fUmSetCheckImportForOneDev", ReviewMarkSelected, markRows, false);
     AddRowCommand(mark, u"fUmSetCheckImportForAllDev", ReviewMarkAll, markRows, true);
     data->AddItem(u"fM_DataPerviewAfterImport", Text(ReviewPreview), Bind<&Self::fM_DataPerviewAfterImportClick>(this));
-    data->AddItem(u"fM_Import", Text(ReviewSave), Bind<&Self::fM_DataImportClick>(this));
+    data->AddItem(u"fM_Import", Text(ReviewSave), Bind<&Self::fM_ImportClick>(this));
     data->AddItem(u"fM_Close", Text(ReviewClose), Bind<&Self::fM_CloseClick>(this));
 
     TMenuItem* filter = bar->AddItem(u"Filter1", Text(ReviewMenuFilter));

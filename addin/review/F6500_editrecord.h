@@ -34,6 +34,8 @@ private:
     /// What a menu entry does to all rows that pass the filters, or to the selected ones.
     using TRowCommand = void (*)(TDLG_EditRecord& review, bool allRows);
 
+    static constexpr char16_t kSelectRows[] = u"SELECT * FROM RecordTable";
+
     // F6500_editrecord.cpp: the form and its menus
     void BuildGrid();
     void BuildMenus();
@@ -79,7 +81,10 @@ private:
     // F6500_editrecord_import.cpp
     /// Copies the marked rows into their records. False when the user must or wants to stop.
     bool ReadBackRecords();
+    /// False for a row that lacks something which the user is entitled to supply.
+    bool ReadRow(F6500::CProtokoll& record) const;
     void ReadReviewTexts(F6500::CProtokoll& record) const;
+    void fM_ImportClick(TObject* sender);
     void fM_DataImportClick(TObject* sender);
     void WriteMarkedRecords();
 
@@ -95,13 +100,15 @@ private:
     /// The main menu's forms of two commands, which word their refusals differently.
     void ChooseTestPerson(bool allRows);
     void ChooseHazardClass(bool allRows);
-    F6500::CAssignments GetDeviceDetails(XQRO::GRef<XQRO::AwCDevice> device) const;
+    /// Gives the selected rows all that the host knows of the device.
+    void SetDeviceDetails(XQRO::GRef<XQRO::AwCDevice> device);
     void MarkExistingDevices();
     void MarkForImport(bool allRows);
     void fDeleteClomnClick(TObject* sender);
     void fDeleteLineClick(TObject* sender);
     void fDeleteCelleClick(TObject* sender);
-    UnicodeString WhereTarget(bool allRows) const;
+    /// The last row of a multi-selection becomes the current one.
+    UnicodeString WhereTarget(bool allRows);
     void Correct(const UnicodeString& where, const F6500::CAssignments& assignments);
     /// These tell the user why not.
     bool MayChangeRows() const;
@@ -143,6 +150,7 @@ private:
     const bool fTestingLevel6;  ///< The right to change the other values.
     bool fLoginNameAsTester = false;
     const UnicodeString fNotPassedText;
+    const UnicodeString fUnknownPersonText;
 
     /// By the tag of their menu entry.
     std::vector<std::pair<TRowCommand, bool>> fRowCommands;

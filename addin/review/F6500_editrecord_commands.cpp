@@ -41,12 +41,16 @@ CAssignments ClearedColumn(const UnicodeString& column) {
 
 }  // namespace
 
-UnicodeString TDLG_EditRecord::WhereTarget(bool allRows) const {
+UnicodeString TDLG_EditRecord::WhereTarget(bool allRows) {
     if (allRows) {
         return {};
     }
     const std::vector<TBookmark> selection = DBGrid->getSelectedRows();
-    return WherePosIn(selection.size() > 1 ? selection : std::vector<TBookmark>{fCurrentPos});
+    if (selection.size() <= 1) {
+        return WherePosIn({fCurrentPos});
+    }
+    fCurrentPos = static_cast<std::int32_t>(selection.back());
+    return WherePosIn(selection);
 }
 
 void TDLG_EditRecord::Correct(const UnicodeString& where, const CAssignments& assignments) {
@@ -82,19 +86,15 @@ void TDLG_EditRecord::SetDevice(bool allRows, std::int64_t deviceId) {
     if (!device) {
         return;
     }
-    const CAssignment number{Column::kDeviceNo, UnicodeString(device->Get_DEV_NO())};
-    // Only the selected rows get the details, whatever was asked for. They get them in one statement, since each
-    // value may take a row out of the filter.
-    CAssignments details = GetDeviceDetails(device);
-    details.push_back(number);
-    Correct(WhereTarget(false), details);
+    // Only the selected rows get the details, whatever was asked for.
+    SetDeviceDetails(device);
     if (allRows) {
-        Correct(WhereTarget(true), {number});
+        Correct(WhereTarget(true), {{Column::kDeviceNo, UnicodeString(device->Get_DEV_NO())}});
     }
     MarkExistingDevices();
 }
 
-CAssignments TDLG_EditRecord::GetDeviceDetails(XQRO::GRef<XQRO::AwCDevice> device) const {
+void TDLG_EditRecord::SetDeviceDetails(XQRO::GRef<XQRO::AwCDevice> device) {
     CAssignments details;
     if (const XQRO::GRef<XQRO::AwCDevType> type = device->GetRef1()) {
         details = CDevTypeTexts(type).ToAssignments();
@@ -108,7 +108,9 @@ CAssignments TDLG_EditRecord::GetDeviceDetails(XQRO::GRef<XQRO::AwCDevice> devic
     if (const auto costCentre = device->GetRef9()) {
         details.push_back({Column::kCostCentre, CostCentreText(costCentre)});
     }
-    return details;
+    details.push_back({Column::kDeviceNo, UnicodeString(device->Get_DEV_NO())});
+    // In one statement, since each value may take a row out of the filter.
+    Correct(WhereTarget(false), details);
 }
 
 void TDLG_EditRecord::SetDevType(bool allRows, std::int64_t typeId) {

@@ -35,30 +35,38 @@ bool TDLG_EditRecord::ReadBackRecords() {
     if (!fFilters.empty() && !AskYesNo(Text(EIDS::ReviewAskDespiteFilters))) {
         return false;
     }
-    const UnicodeString unknownPerson = Text(EIDS::UnknownTestPerson);
-    const bool complete = ForEachRow([&](CProtokoll& record) {
+    bool complete = ForEachRow([this](CProtokoll& record) {
         record.DoImport = RowFlag(Column::kDoImport);
-        if (!record.DoImport) {
-            return true;
-        }
-        const UnicodeString person = RowText(Column::kTestPerson);
-        const TDateTime date = UniQuery->FieldByName(Column::kTestDate)->getAsDateTime();
-        if ((person.IsEmpty() && fTestingLevel5) || (date == 0 && fTestingLevel6)) {
-            // Marked, but not read: a later import must not take it as it is once a filter hides the row.
-            record.DoImport = false;
-            return false;
-        }
-        record.TesterName = person.IsEmpty() ? unknownPerson : person;
-        record.TestDate = date < 1 ? TimeToStr(date) : DateTimeToStr(date);
-        record.HazardClassId = UniQuery->FieldByName(Column::kHazardClassId)->getAsInteger();
-        record.TestKind = RowText(Column::kTestKind);
-        ReadReviewTexts(record);
-        return true;
+        return !record.DoImport || ReadRow(record);
     });
+    if (complete && !fFilters.empty()) {
+        // A hidden row keeps the mark that was read last, and is written for it. Its values must be the current ones:
+        // a correction may be the very thing that has hidden it.
+        const TControlsPause pause(*UniQuery);
+        UniQuery->setSQL(kSelectRows);
+        UniQuery->Open();
+        complete = ForEachRow(
+            [this](CProtokoll& record) { return !record.DoImport || record.IsImported || ReadRow(record); });
+        Refresh();
+    }
     if (!complete) {
         ShowWarning(Text(EIDS::ReviewRowIncomplete));
     }
     return complete;
+}
+
+bool TDLG_EditRecord::ReadRow(CProtokoll& record) const {
+    const UnicodeString person = RowText(Column::kTestPerson);
+    const TDateTime date = UniQuery->FieldByName(Column::kTestDate)->getAsDateTime();
+    if ((person.IsEmpty() && fTestingLevel5) || (date == 0 && fTestingLevel6)) {
+        return false;
+    }
+    record.TesterName = person.IsEmpty() ? fUnknownPersonText : person;
+    record.TestDate = date < 1 ? TimeToStr(date) : DateTimeToStr(date);
+    record.HazardClassId = UniQuery->FieldByName(Column::kHazardClassId)->getAsInteger();
+    record.TestKind = RowText(Column::kTestKind);
+    ReadReviewTexts(record);
+    return true;
 }
 
 void TDLG_EditRecord::ReadReviewTexts(CProtokoll& record) const {
@@ -70,6 +78,10 @@ void TDLG_EditRecord::ReadReviewTexts(CProtokoll& record) const {
     record.DevKindApp = RowText(Column::kDeviceKind);
     record.LocApp = RowText(Column::kLocation);
     record.CostApp = RowText(Column::kCostCentre);
+}
+
+void TDLG_EditRecord::fM_ImportClick(TObject* sender) {
+    fM_DataImportClick(sender);
 }
 
 void TDLG_EditRecord::fM_DataImportClick(TObject*) {

@@ -43,6 +43,7 @@ void TDLG_EditRecord::OpenReviewTable() {
     UniConnection->setSpecificOption(u"ClientLibrary", AWU::gAddIn->GetAddInPath() + u"sqlite3.dll");
     UniConnection->Connect();
     // The rows are of no use after a crash, and a journal left on disk would be played into the next working copy.
+    // Without one, this review also goes on in its own file when a second host replaces the working copy.
     UniConnection->ExecSQL(u"PRAGMA journal_mode = MEMORY");
     UniConnection->ExecSQL(u"PRAGMA synchronous = OFF");
     UniConnection->ExecSQL(u"PRAGMA cache_size = -16384");
@@ -120,7 +121,7 @@ void TDLG_EditRecord::RunStatement(const UnicodeString& statement, const TParamV
 void TDLG_EditRecord::Refresh() {
     HideLookupBox();
     const TControlsPause pause(*UniQuery);
-    UniQuery->setSQL(WithFilters(u"SELECT * FROM RecordTable"));
+    UniQuery->setSQL(WithFilters(kSelectRows));
     UniQuery->Open();
     // A row's bookmark is its POS.
     if (UniQuery->BookmarkValid(fCurrentPos)) {

@@ -11,6 +11,8 @@ namespace {
 constexpr std::size_t kMaxPreparedStatements = 64;
 constexpr int kLockPatienceMilliseconds = 5000;
 
+int providerCount = 0;
+
 UnicodeString TextOf(const char* text) {
     return FromUtf8(text ? text : "");
 }
@@ -40,6 +42,14 @@ UnicodeString IntegerKeyOf(sqlite3* database, const UnicodeString& table) {
 
 }  // namespace
 
+TSQLiteUniProvider::TSQLiteUniProvider(TComponent* owner) : TComponent(owner) {
+    ++providerCount;
+}
+
+TSQLiteUniProvider::~TSQLiteUniProvider() {
+    --providerCount;
+}
+
 TUniConnection::TUniConnection(TComponent* owner) : TComponent(owner) {}
 
 TUniConnection::~TUniConnection() {
@@ -56,7 +66,7 @@ void TUniConnection::Connect() {
     if (getConnected()) {
         return;
     }
-    if (!SameText(providerName_, u"SQLite")) {
+    if (providerCount == 0 || !SameText(providerName_, u"SQLite")) {
         throw EDatabaseError(u"Provider \"" + providerName_ + u"\" is not registered");
     }
     // To SQLite an empty name means a temporary database, and "file:" starts a URI; a full path is neither.

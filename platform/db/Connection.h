@@ -15,13 +15,20 @@ class Statement;
 /// Values for the "?" marks of a statement, in their order.
 using TParamValues = std::vector<TFieldValue>;
 
+/// Makes the provider "SQLite" available for as long as it lives.
+class TSQLiteUniProvider : public TComponent {
+public:
+    explicit TSQLiteUniProvider(TComponent* owner);
+    ~TSQLiteUniProvider() override;
+};
+
 /// A connection to one SQLite database. Every failure raises EDatabaseError with SQLite's message.
 class TUniConnection : public TComponent {
 public:
     explicit TUniConnection(TComponent* owner);
     ~TUniConnection() override;
 
-    /// "SQLite" is the only provider.
+    /// "SQLite" is the only provider, and Connect needs a TSQLiteUniProvider for it.
     void setProviderName(const UnicodeString& name) { providerName_ = name; }
     /// The path of a file that exists.
     void setDatabase(const UnicodeString& path) { database_ = path; }

@@ -164,6 +164,9 @@ TDBGrid::TDBGrid(TComponent* owner)
     Connect(this, view->selectionModel(), &QItemSelectionModel::selectionChanged, [this] { ReadSelection(); });
     Connect(this, view->selectionModel(), &QItemSelectionModel::currentChanged,
             [this](const QModelIndex& cell) { MoveToCell(cell.row(), cell.column()); });
+    // A reopened data set chooses its current row itself, and a press on that cell changes nothing for the widget.
+    Connect(this, view, &QAbstractItemView::pressed,
+            [this](const QModelIndex& cell) { MoveToCell(cell.row(), cell.column()); });
     Connect(this, titles, &QHeaderView::sectionResized, [this, titles](int column) {
         if (!updating_) {
             getColumn(column)->width_ = titles->sectionSize(column);

@@ -81,7 +81,7 @@ public:
     void SimulateClick() override { TWinControl::DblClick(); }
 
     void setOnCellClick(TDBGridClickEvent handler) { onCellClick_ = handler; }
-    /// Fired when the user has made another cell the current one.
+    /// Fired when the user has gone to a cell, by a key or with any mouse button. It may come twice.
     void setOnCellEnter(TDBGridClickEvent handler) { onCellEnter_ = handler; }
     /// Replaces the default drawing. The fields show the row being drawn, and the canvas has the column's colours.
     void setOnDrawColumnCell(TDrawColumnCellEvent handler) { onDrawColumnCell_ = handler; }

@@ -124,6 +124,16 @@ TEST_F(Review, AWrittenRowIsMarkedBehindAFilterAndARefusedOneIsNot) {
     EXPECT_EQ(Rows("ISIMPORTED"), "1\n0");
 }
 
+TEST_F(Review, ARowThatItsCorrectionHidesIsWrittenCorrected) {
+    Work({Mark(3), kPreview, Filter("Customer", "=", "Acme"), Pick("3,CUST_APP", "C1"), kImport});
+    EXPECT_EQ(Reports(), std::string("D3|") + kOddCustomer);
+
+    const Arguments clearPerson = {"DBGrid=1,TESTPERSON", "fDeleteCelle"};
+    const ProcessResult run = Work({Mark(1), kPreview, clearPerson, Filter("No. (tester)", "<>", "D1"), kImport});
+    EXPECT_TRUE(Shows(run, "warning", EIDS::ReviewRowIncomplete));
+    EXPECT_EQ(Rows("ISIMPORTED"), "0\n0\n0");
+}
+
 TEST_F(Review, AFailedWriteIsReportedAndLeavesNothing) {
     const std::string file = ExportFile({Record("New", "05-MAR-21", "EARTH 9 R F;LIMIT 0.3 R")});
     Work({}, file);
@@ -177,6 +187,9 @@ TEST_F(Review, EachCommandActsOnItsRows) {
         {{lastTwo, {"fPM_SelectCostCenter", "fUmSetCheckImportForOneDev"}},
          "COST_APP, DOIMPORT",
          "Workshop|0\nOffice|1\nOffice|1"},
+        {{{"DBGrid=3,COST_APP", "DBGrid=+2,COST_APP", "fPM_SelectCostCenter", "fDeleteCelle"}},
+         "COST_APP",
+         "Workshop\nOffice\n"},
         {{second, {"fUmSetDevForAllDev"}}, "DEV_NO_APP, DEV_TYPE_APP, LOC_APP", "D1|Drill|Hall\nD1|Drill|Hall\nD1||"},
         {{second, {"fPM_TestKind", "cxLookupComboBox=DGUV V3", "fB_ok"}}, "TEST_KIND", "DGUV V3\nDGUV V3\nDGUV V3"},
         {{{"fUmSetTestDateForAllDev", "cxLookupComboBox=Hazard class 2", "fB_ok"},

@@ -113,6 +113,7 @@ TEST(WaitSplash, OnlyTheFirstShows) {
 TEST(HideForm, SavesPendingTypingAndParksOnlyEnabledSources) {
     const test::TempFolder folder;
     TForm form(nullptr);
+    form.AddComponent<TSQLiteUniProvider>(u"provider");
     auto* connection = form.AddComponent<TUniConnection>(u"connection");
     connection->setProviderName(u"SQLite");
     connection->setDatabase(folder.Write("test.db", ""));

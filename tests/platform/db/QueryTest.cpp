@@ -34,6 +34,7 @@ protected:
     }
 
     test::TempFolder folder;
+    TSQLiteUniProvider provider{nullptr};
     TUniConnection connection{nullptr};
     TUniQuery query{nullptr};
 };

@@ -53,6 +53,7 @@ protected:
     void Changed(TObject* sender) { seen.push_back(static_cast<TControl*>(sender)->getText()); }
 
     test::TempFolder folder;
+    TSQLiteUniProvider provider{nullptr};
     TUniConnection connection{nullptr};
     TUniQuery query{nullptr};
     TDataSource source{nullptr};
