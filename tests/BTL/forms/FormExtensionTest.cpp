@@ -184,6 +184,7 @@ TEST_F(FormExtension, HidingNestsAndCommittingLeavesTheControlOnce) {
 }
 
 TEST_F(FormExtension, CommittingHandsTypedTextToTheFieldWithoutLeavingTheEdit) {
+    form.AddComponent<TSQLiteUniProvider>({});
     auto* connection = form.AddComponent<TUniConnection>({});
     connection->setProviderName(u"SQLite");
     connection->setDatabase(installation.Write("test.db", ""));
