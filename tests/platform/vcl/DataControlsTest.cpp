@@ -38,7 +38,7 @@ protected:
         grid->setDataSource(&source);
         grid->AddColumn(u"ID", u"Id");
         grid->AddColumn(u"NAME", u"Name");
-        grid->setOnCellClick(Bind<&DataControls::CellClick>(this));
+        grid->setOnCellClick(cellClick);
         form.Show();
         return grid;
     }
@@ -59,6 +59,7 @@ protected:
     TDataSource source{nullptr};
     std::vector<UnicodeString> seen;
     const TNotifyEvent changed = Bind<&DataControls::Changed>(this);
+    const TDBGridClickEvent cellClick = Bind<&DataControls::CellClick>(this);
     const TDrawColumnCellEvent drawCell = Bind<&DataControls::DrawCell>(this);
     TForm form{nullptr};
 };
@@ -82,6 +83,17 @@ TEST_F(DataControls, TheSelectionOutlastsAReopeningWithFewerRows) {
     Select(u"ID <> 20");
     ClickCell(grid, 0, 5, {ssCtrl});
     EXPECT_THAT(grid->getSelectedRows(), ElementsAre(10, 30, 50, 60));
+}
+
+TEST_F(DataControls, ARightClickEntersTheCellThatAReopeningMadeCurrent) {
+    TDBGrid* grid = ShowGrid();
+    ClickCell(grid, 0, 3);
+    Select(u"ID <> 30");
+    seen.clear();
+    grid->setOnCellEnter(cellClick);
+    const TRect cell = grid->getCurrentCellRect();
+    platform::ClickMouse(grid, {cell.Left + 8, cell.Top + 5}, mbRight, {});
+    EXPECT_THAT(seen, ElementsAre(u"10"));
 }
 
 TEST_F(DataControls, TheGridDrawsOnlyWhatIsOnScreenAndLeavesTheCurrentRowAlone) {
