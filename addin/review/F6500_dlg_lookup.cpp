@@ -50,7 +50,8 @@ bool TDLG_HazardClass::Execute(std::int64_t& hazardClassId) {
 
 DEFINE_CLASS(TDLG_TestKind, F6500::TLookupDialog)
 
-TDLG_TestKind::TDLG_TestKind(TComponent* owner) : TLookupDialog(owner, u"DLG_TestKind", F6500::EIDS::TestKindLabel, F6500::ELookupList::TestKinds) {}
+TDLG_TestKind::TDLG_TestKind(TComponent* owner)
+    : TLookupDialog(owner, u"DLG_TestKind", F6500::EIDS::TestKindLabel, F6500::ELookupList::TestKinds) {}
 
 bool TDLG_TestKind::Execute(UnicodeString& testKind) {
     const bool chosen = Choose();

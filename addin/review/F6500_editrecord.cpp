@@ -33,11 +33,12 @@ const AWE::GAuto_FormCreator<TDLG_EditRecord> gCreator(DLG_EditRecord);
 }  // namespace
 
 DEFINE_CLASS(TDLG_EditRecord, TForm, FIELD(DBGrid), FIELD(cxLookupComboBox), FIELD(DataSourceComboBox),
- FIELD(fDeleteFilter), FIELD(fDeleteallFilter), METHOD(fM_DataPerviewAfterImportClick), METHOD(fM_ImportClick),
- METHOD(fM_DataImportClick), METHOD(fM_CloseClick), METHOD(fFilterClick), METHOD(fDeleteFilterClick),
- METHOD(fDeleteallFilterClick), METHOD(fDeleteClomnClick), METHOD(fDeleteLineClick), METHOD(fDeleteCelleClick),
- METHOD(fM_ColClick), METHOD(fM_HelpClick), METHOD(DBGridOnCellClick), METHOD(DBGridDbClick), METHOD(DBGridColEnter),
- METHOD(DBGridOnDrawColumnCell), METHOD(ComboBoxChange), METHOD(ComboBoxOnExit), METHOD(FormKeyDown))
+             FIELD(fDeleteFilter), FIELD(fDeleteallFilter), METHOD(fM_DataPerviewAfterImportClick),
+             METHOD(fM_ImportClick), METHOD(fM_DataImportClick), METHOD(fM_CloseClick), METHOD(fFilterClick),
+             METHOD(fDeleteFilterClick), METHOD(fDeleteallFilterClick), METHOD(fDeleteClomnClick),
+             METHOD(fDeleteLineClick), METHOD(fDeleteCelleClick), METHOD(fM_ColClick), METHOD(fM_HelpClick),
+             METHOD(DBGridOnCellClick), METHOD(DBGridDbClick), METHOD(DBGridColEnter), METHOD(DBGridOnDrawColumnCell),
+             METHOD(ComboBoxChange), METHOD(ComboBoxOnExit), METHOD(FormKeyDown))
 
 TDLG_EditRecord::TDLG_EditRecord(TComponent* owner)
     : TForm(owner),

@@ -45,8 +45,8 @@ bool TDLG_EditRecord::ReadBackRecords() {
         const TControlsPause pause(*UniQuery);
         UniQuery->setSQL(kSelectRows);
         UniQuery->Open();
-        complete = ForEachRow(
-            [this](CProtokoll& record) { return !record.DoImport || record.IsImported || ReadRow(record); });
+        complete =
+            ForEachRow([this](CProtokoll& record) { return !record.DoImport || record.IsImported || ReadRow(record); });
         Refresh();
     }
     if (!complete) {
