@@ -31,54 +31,62 @@ void CComPrefs::SetPortsComboBox(TComboBox* comboBox, bool showDetectionEntries,
 }
 
 void CComPrefs::Load() {
-    const auto run = [this](const UnicodeString& name, void (CComPrefs::*step)(), const void* control) {
-        if (settings_ && control) {
-            BTL::RunGuarded(u"\tCComPrefs::Load()::" + name + u"()", [&] { (this->*step)(); });
-        }
+    const auto run = [this](const UnicodeString& name, void (CComPrefs::*step)()) {
+        BTL::RunGuarded(u"\tCComPrefs::Load()::" + name + u"()", [&] { (this->*step)(); });
     };
-    run(u"LoadDetectFlag", &CComPrefs::LoadDetectFlag, detectCheckBox_);
-    run(u"LoadPortsList", &CComPrefs::LoadPortsList, portsComboBox_);
-    run(u"LoadDataFileMode", &CComPrefs::LoadDataFileMode, dataFileModeGroup_);
-    run(u"LoadDetectTones", &CComPrefs::LoadDetectTones, tonesCheckBox_);
+    run(u"LoadDetectFlag", &CComPrefs::LoadDetectFlag);
+    run(u"LoadPortsList", &CComPrefs::LoadPortsList);
+    run(u"LoadDataFileMode", &CComPrefs::LoadDataFileMode);
+    run(u"LoadDetectTones", &CComPrefs::LoadDetectTones);
 }
 
 void CComPrefs::Save() {
-    const auto run = [this](void (CComPrefs::*step)(), const void* control) {
-        if (settings_ && control) {
-            (this->*step)();
-        }
-    };
-    run(&CComPrefs::SaveDetectFlag, detectCheckBox_);
-    run(&CComPrefs::SaveDetectTones, tonesCheckBox_);
-    run(&CComPrefs::SavePort, portsComboBox_);
-    run(&CComPrefs::SaveDataFileMode, dataFileModeGroup_);
+    SaveDetectFlag();
+    SaveDetectTones();
+    SavePort();
+    SaveDataFileMode();
 }
 
 void CComPrefs::LoadDetectFlag() {
-    detectCheckBox_->setChecked(settings_->IsDetectionActive());
+    if (IsBound(detectCheckBox_)) {
+        detectCheckBox_->setChecked(settings_->IsDetectionActive());
+    }
 }
 
 void CComPrefs::SaveDetectFlag() {
-    settings_->SetDetectionActive(detectCheckBox_->getChecked());
+    if (IsBound(detectCheckBox_)) {
+        settings_->SetDetectionActive(detectCheckBox_->getChecked());
+    }
 }
 
 void CComPrefs::LoadDetectTones() {
-    tonesCheckBox_->setChecked(settings_->IsDetectionSoundOn());
+    if (IsBound(tonesCheckBox_)) {
+        tonesCheckBox_->setChecked(settings_->IsDetectionSoundOn());
+    }
 }
 
 void CComPrefs::SaveDetectTones() {
-    settings_->SetDetectionSoundOn(tonesCheckBox_->getChecked());
+    if (IsBound(tonesCheckBox_)) {
+        settings_->SetDetectionSoundOn(tonesCheckBox_->getChecked());
+    }
 }
 
 void CComPrefs::LoadDataFileMode() {
-    dataFileModeGroup_->setItemIndex(settings_->GetDataFileMode());
+    if (IsBound(dataFileModeGroup_)) {
+        dataFileModeGroup_->setItemIndex(settings_->GetDataFileMode());
+    }
 }
 
 void CComPrefs::SaveDataFileMode() {
-    settings_->SetDataFileMode(dataFileModeGroup_->getItemIndex());
+    if (IsBound(dataFileModeGroup_)) {
+        settings_->SetDataFileMode(dataFileModeGroup_->getItemIndex());
+    }
 }
 
 void CComPrefs::LoadPortsList() {
+    if (!IsBound(portsComboBox_)) {
+        return;
+    }
     WIN::CComTypeNameList typeNames;
     WIN::GetPortTypeNames(typeNames);
     FindListedPorts(typeNames);
@@ -140,7 +148,7 @@ void CComPrefs::SelectFirstEntry() {
 }
 
 void CComPrefs::SavePort() {
-    const int index = portsComboBox_->getItemIndex();
+    const int index = IsBound(portsComboBox_) ? portsComboBox_->getItemIndex() : kNoEntry;
     if (index == kNoEntry) {
         return;
     }

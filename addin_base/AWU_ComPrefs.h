@@ -16,28 +16,32 @@ class CComPrefs {
 public:
     CComPrefs() = default;
     explicit CComPrefs(CIniFile& settings) { SetIniFile(settings); }
+    virtual ~CComPrefs() = default;
 
     void SetIniFile(CIniFile& settings);
-    void SetDetectCheckBox(TCheckBox* checkBox) { detectCheckBox_ = checkBox; }
-    void SetTonesCheckBox(TCheckBox* checkBox) { tonesCheckBox_ = checkBox; }
+    virtual void SetDetectCheckBox(TCheckBox* checkBox) { detectCheckBox_ = checkBox; }
+    virtual void SetTonesCheckBox(TCheckBox* checkBox) { tonesCheckBox_ = checkBox; }
     /// The detection entries, one for each supported port type, stand before the ports.
-    void SetPortsComboBox(TComboBox* comboBox, bool showDetectionEntries, bool showTypeNames);
-    void SetDataFileModeRadioGroup(TRadioGroup* radioGroup) { dataFileModeGroup_ = radioGroup; }
+    virtual void SetPortsComboBox(TComboBox* comboBox, bool showDetectionEntries, bool showTypeNames);
+    virtual void SetDataFileModeRadioGroup(TRadioGroup* radioGroup) { dataFileModeGroup_ = radioGroup; }
 
-    /// A step that fails shows a box, and the others still run. A used port that is not listed is replaced.
-    void Load();
-    void Save();
+    /// Runs the four steps below. One that fails shows a box, and the others still run.
+    virtual void Load();
+    virtual void LoadDetectFlag();
+    /// A used port that is not listed is replaced.
+    virtual void LoadPortsList();
+    virtual void LoadDataFileMode();
+    virtual void LoadDetectTones();
+
+    /// Runs the four steps below.
+    virtual void Save();
+    virtual void SaveDetectFlag();
+    virtual void SaveDetectTones();
+    virtual void SavePort();
+    virtual void SaveDataFileMode();
 
 private:
-    void LoadDetectFlag();
-    void LoadDetectTones();
-    void LoadPortsList();
-    void LoadDataFileMode();
-    void SaveDetectFlag();
-    void SaveDetectTones();
-    void SavePort();
-    void SaveDataFileMode();
-
+    bool IsBound(const void* control) const { return settings_ && control; }
     void FindListedPorts(const WIN::CComTypeNameList& typeNames);
     void AddDetectionEntries();
     void AddPortEntries(const WIN::CComTypeNameList& typeNames);

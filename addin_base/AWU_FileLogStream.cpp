@@ -161,7 +161,8 @@ AnsiString CFileLogStream::Highlighted(const AnsiString& word, const char* style
 }
 
 bool CFileLogStream::IsHexChar(char byte) {
-    return static_cast<unsigned char>(byte) < ' ';
+    const auto value = static_cast<std::uint8_t>(byte);
+    return value >= kControlBytes.first && value <= kControlBytes.last;
 }
 
 AnsiString CFileLogStream::ByteToHex(char byte) {

@@ -29,14 +29,22 @@ public:
     /// Nothing for a count of 0.
     void WriteLine(char character, int count);
     void WriteSeparator();
+    /// Who wrote the log, between separators. Construction writes it.
+    void WriteHeader();
+    void WriteInfo();
 
     static bool IsHexChar(char byte);
     static AnsiString ByteToHex(char byte);
     static AnsiString HexToBytes(const AnsiString& digits);
 
 private:
-    void WriteHeader();
-    void WriteInfo();
+    /// Bytes that are logged in hexadecimal, both ends included.
+    struct CHexCharsRange {
+        std::uint8_t first;
+        std::uint8_t last;
+    };
+    static constexpr CHexCharsRange kControlBytes = {0, 31};
+
     void Put(std::string_view bytes);
     /// The text so that the format shows it as it is.
     AnsiString Escaped(const AnsiString& text) const;

@@ -121,6 +121,8 @@ protected:
         }
     }
 
+    bool changed_ = false;
+
 private:
     struct Section;
     static const Section kSections[];
@@ -131,7 +133,6 @@ private:
     EDataFileMode ReadDataFileMode() const;
 
     bool standardOnly_;
-    bool changed_ = false;
     UnicodeString section_;
 
     bool addInActive_ = false;

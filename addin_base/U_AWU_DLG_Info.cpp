@@ -180,8 +180,16 @@ void TINFO_DLG::SetEmailHint(const UnicodeString& text) {
 }
 
 void TINFO_DLG::SetRequestSubject(const UnicodeString& text) {
-    fMailUrl = u"mailto:" + UnicodeString(AWU::kSupportAddress) + u"?subject=" +
-               AWU::EncodeMailText(text.IsEmpty() ? GetDefaultRequestSubject() : text);
+    fMailSubject = text.IsEmpty() ? GetDefaultRequestSubject() : text;
+    fMailUrl = u"mailto:" + UnicodeString(AWU::kSupportAddress) + u"?subject=" + AWU::EncodeMailText(fMailSubject);
+}
+
+void TINFO_DLG::SendAddInRequest() {
+    ShellExecute(u"open", fMailUrl);
+}
+
+void TINFO_DLG::SendSupportFile() {
+    AWU::SendSupportFile();
 }
 
 void TINFO_DLG::PopUp(TPopupMenu* menu, TObject* over, int x, int y) {
@@ -271,9 +279,9 @@ void TINFO_DLG::fMenuItem_Supportmode1Click(TObject*) {
 }
 
 void TINFO_DLG::fMenuItem_Supportfile1Click(TObject*) {
-    AWU::SendSupportFile();
+    SendSupportFile();
 }
 
 void TINFO_DLG::fMenuItem_MailAddInRequestClick(TObject*) {
-    ShellExecute(u"open", fMailUrl);
+    SendAddInRequest();
 }

@@ -24,6 +24,10 @@ public:
     void SetEmailHint(const UnicodeString& text);
     void SetRequestSubject(const UnicodeString& text);
 
+    // Each prepares a mail in the user's mail program.
+    void SendAddInRequest();
+    void SendSupportFile();
+
     TPanel* fPnl_Top;
     TImage* fImg_Icon_Application;
     TLabel* fLbl_Top;
@@ -89,6 +93,7 @@ private:
     void fMenuItem_Supportfile1Click(TObject* sender);
     void fMenuItem_MailAddInRequestClick(TObject* sender);
 
+    UnicodeString fMailSubject;
     UnicodeString fMailUrl;
     bool fSoundOn = false;
 };

@@ -17,7 +17,14 @@ DEFINE_CLASS(TINFO_DLG, TForm, FIELD(fPnl_Top), FIELD(fImg_Icon_Application), FI
              FIELD(fLbl_TesterName), FIELD(fLbl_Version), FIELD(fImg_OverImage), FIELD(fImg_Icon_COMPANY),
              FIELD(fImg_Icon_Developer_Initials), FIELD(fLbl_AddInFor), FIELD(fLbl_Manufacturer), FIELD(fPnl_Bottom),
              FIELD(fLbl_CopyRight), FIELD(fImg_WWW_COMPANY), FIELD(fImg_Email_COMPANY), FIELD(fPopMenu_Menu1),
-             FIELD(fPopMenu_Menu2), FIELD(fPopMenu_Menu3), FIELD(fLbl_KernelVersion))
+             FIELD(fMenuItem_IniFile1), FIELD(fMenuItem_LogFile1), FIELD(fMenuItem_DatFile1), FIELD(fPopMenu_Menu2),
+             FIELD(fMenuItem_Supportmode1), FIELD(fMenuItem_Supportfile1), FIELD(fPopMenu_Menu3),
+             FIELD(fMenuItem_MailAddInRequest), FIELD(fMenuItem_MailSupportData), FIELD(fLbl_KernelVersion),
+             METHOD(FormHide), METHOD(FormKeyPress), METHOD(FormMouseDown), METHOD(fImg_OverImageClick),
+             METHOD(fImg_Icon_COMPANYMouseDown), METHOD(fImg_Icon_COMPANYMouseUp), METHOD(fImg_WWW_COMPANYClick),
+             METHOD(fImg_Email_COMPANYMouseDown), METHOD(fMenuItem_IniFile1Click), METHOD(fMenuItem_LogFile1Click),
+             METHOD(fMenuItem_DatFile1Click), METHOD(fMenuItem_Supportmode1Click), METHOD(fMenuItem_Supportfile1Click),
+             METHOD(fMenuItem_MailAddInRequestClick))
 
 void TINFO_DLG::BuildForm() {
     setName(u"INFO_DLG");

@@ -3,6 +3,13 @@
 #include <algorithm>
 
 namespace F6500 {
+namespace {
+
+bool IsSetting(const CMesswerte& value) {
+    return value.Result == EResult::None && (value.Name.view() == kRcdCurrent || value.Name.view() == kRcdAngle);
+}
+
+}  // namespace
 
 CProtokoll& Append(std::vector<CProtokoll>& records, CProtokoll record) {
     if (records.size() >= kMaxRecords) {
@@ -11,10 +18,13 @@ CProtokoll& Append(std::vector<CProtokoll>& records, CProtokoll record) {
     return records.emplace_back(std::move(record));
 }
 
+bool HasTests(const CProtokoll& record) {
+    return !std::ranges::all_of(record.Values, IsSetting);
+}
+
 bool HasPassed(const CProtokoll& record) {
     return !record.Damaged && std::ranges::all_of(record.Values, [](const CMesswerte& value) {
-        const bool isSetting = value.Name.view() == kRcdCurrent || value.Name.view() == kRcdAngle;
-        return value.Result == EResult::Passed || (isSetting && value.Result == EResult::None);
+        return value.Result == EResult::Passed || IsSetting(value);
     });
 }
 

@@ -87,6 +87,9 @@ public:
 /// Raises CTooManyRecords when the list is full.
 CProtokoll& Append(std::vector<CProtokoll>& records, CProtokoll record);
 
+/// Whether there is anything to report. The settings of a test that never ran are nothing.
+bool HasTests(const CProtokoll& record);
+
 /// The one verdict of a record: it is whole, and every value that can carry a mark is marked as passed.
 bool HasPassed(const CProtokoll& record);
 

@@ -7,7 +7,6 @@
 #include "addin/parser/F6500_file_data.h"
 #include "addin/shell/F6500_ini_file.h"
 #include "addin/shell/F6500_messages.h"
-#include "addin/shell/F6500_test_functions.h"
 #include "addin/shell/F6500_utilities.h"
 #include "addin/tester/F6500_driver.h"
 #include "addin_base/AWE_FormCreator.h"

@@ -20,6 +20,11 @@ public:
 
     /// What an import from the tester raises, other than a time-out, passes on to the host.
     void OnCommand(std::int32_t command) override;
+
+    // Each makes sure that the host knows our test functions, with one work step each, and leaves alone what it finds.
+    // Each is one transaction. A failure rolls it back and ends there: the next start of the host tries again.
+    void RegisterMeasuringFunctions();
+    void RegisterVisualTest();
 };
 
 /// The one that exists from the module's load to its unload.

@@ -24,6 +24,7 @@ CINIFile::CINIFile() {
     ReadFile();
     // Reading notes a new version. Left for later, that change would overwrite those of younger settings objects.
     WriteFile();
+    changed_ = false;  // Also after a failure, which the user has just been told of.
 }
 
 CINIFile::~CINIFile() {

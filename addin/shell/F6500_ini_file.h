@@ -40,7 +40,7 @@ inline constexpr std::size_t kColumnFlagCount = 18;
 class CINIFile : public AWU::CIniFile {
 public:
     CINIFile();
-    ~CINIFile();
+    ~CINIFile() override;
 
     AnsiString LastTester;
     AnsiString LastTestDeviceSerialNr;

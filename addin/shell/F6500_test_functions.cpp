@@ -1,5 +1,6 @@
-#include "addin/shell/F6500_test_functions.h"
+// The test functions that the add-in keeps in the host's database.
 
+#include "addin/shell/F6500_addin.h"
 #include "addin/shell/F6500_i18n.h"
 #include "addin/transfer/F6500_host_records.h"
 
@@ -31,12 +32,28 @@ constexpr CElecFunction kElecFunctions[] = {
 };
 // clang-format on
 
-/// The id of the function that has `key` in this field. A new one gets its further columns from `fill`.
+struct CVisualTest {
+    UnicodeString Name;
+    UnicodeString Description;
+    UnicodeString Question;
+    bool Answer = true;  ///< The answer that passes.
+};
+
+CVisualTest MakeVisualTest(const UnicodeString& name, const UnicodeString& description, bool answer,
+                           const UnicodeString& question) {
+    return {name, description, question, answer};
+}
+
+/// The id of the function that has `key` in this field. A new one gets its columns from `fill`. 0 when the host makes
+/// no record.
 template <class Function, class Fill>
 std::int64_t EnsureFunction(AW::CRoDatabase& database, int keyField, const UnicodeString& key, Fill fill) {
     GRef<Function> function = Load<Function>(database, keyField, key);
     if (!function) {
-        function = &Create(database, Function::kClassId);
+        function = database.CreateRecord(Function::kClassId);
+        if (!function) {
+            return 0;
+        }
         fill(function);
         function->Save();
     }
@@ -44,8 +61,7 @@ std::int64_t EnsureFunction(AW::CRoDatabase& database, int keyField, const Unico
 }
 
 void InsertWorkStep(AW::CRoDatabase& database, int classId, std::int64_t functionId, const UnicodeString& description) {
-    if (functionId != 0) {
-        const GRef<XQRO::AwAWS> step = &Create(database, classId);
+    if (const GRef<XQRO::AwAWS> step = functionId != 0 ? database.CreateRecord(classId) : nullptr) {
         step->Set_FUNC_ID(functionId);
         step->Set_WS_DSCR(AnsiString(description));
         step->Save();
@@ -70,16 +86,17 @@ void WriteMeasuringFunctions(AW::CRoDatabase& database, Ci18nDB& texts) {
 }
 
 void WriteVisualTest(AW::CRoDatabase& database, Ci18nDB& texts) {
-    const UnicodeString description = texts.GetString(EIDS::DscrVisual);
-    const std::int64_t id =
-        EnsureFunction<XQRO::AwCFuncVisualTest>(database, kFunctionDescriptionField, description, [&](auto function) {
-            function->Set_FUNC_NAME("i F6500 SICHT");
-            function->Set_DSCR(AnsiString(description));
-            function->Set_QUESTION(AnsiString(texts.GetString(EIDS::QuestionVisual)));
-            function->Set_ANSWER(true);
+    const CVisualTest test = MakeVisualTest(u"i F6500 SICHT", texts.GetString(EIDS::DscrVisual), true,
+                                            texts.GetString(EIDS::QuestionVisual));
+    const std::int64_t id = EnsureFunction<XQRO::AwCFuncVisualTest>(
+        database, kFunctionDescriptionField, test.Description, [&](auto function) {
+            function->Set_FUNC_NAME(AnsiString(test.Name));
+            function->Set_DSCR(AnsiString(test.Description));
+            function->Set_QUESTION(AnsiString(test.Question));
+            function->Set_ANSWER(test.Answer);
         });
-    if (!Load<XQRO::AwCWsVisualTest>(database, kStepDescriptionField, description)) {
-        InsertWorkStep(database, HostClass::kVisualWorkStep, id, description);
+    if (!Load<XQRO::AwCWsVisualTest>(database, kStepDescriptionField, test.Description)) {
+        InsertWorkStep(database, HostClass::kVisualWorkStep, id, test.Description);
     }
 }
 
@@ -88,18 +105,18 @@ void Register(void (*write)(AW::CRoDatabase&, Ci18nDB&)) {
     try {
         Ci18nDB texts;
         Transact(database, [&] { write(database, texts); });
-    } catch (const std::exception&) {
+    } catch (...) {
         // Imports work without the functions, so the add-in's initialisation goes on.
     }
 }
 
 }  // namespace
 
-void RegisterMeasuringFunctions() {
+void CAddIn::RegisterMeasuringFunctions() {
     Register(WriteMeasuringFunctions);
 }
 
-void RegisterVisualTest() {
+void CAddIn::RegisterVisualTest() {
     Register(WriteVisualTest);
 }
 

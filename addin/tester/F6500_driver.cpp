@@ -11,6 +11,7 @@
 #include "addin/shell/F6500_ini_file.h"
 #include "addin/shell/F6500_messages.h"
 #include "addin/tester/F6500_com_port.h"
+#include "addin/tester/F6500_testdevdetector.h"
 #include "addin/transfer/F6500_db_transfer.h"
 #include "addin_base/AWU_AddIn.h"
 #include "addin_base/AWU_FileLogStream.h"
@@ -45,6 +46,12 @@ std::optional<CImportFolder> OfferFolder(EFileKind fileKind) {
         return std::nullopt;
     }
     return folder;
+}
+
+bool TransferFiles(EFileKind fileKind, bool deviceTypesOnly, const CImportFolder& folder) {
+    const BTL::CHourGlassCursorSQLWait busy;
+    CTransfer transfer(nullptr);
+    return deviceTypesOnly ? transfer.Run(true) : transfer.ReadReviewWrite(true, fileKind, folder.Files, folder.Path);
 }
 
 }  // namespace
@@ -84,8 +91,9 @@ void CDriver::ImportFromTester(EFileKind fileKind, bool deviceTypesOnly) {
     Progress().PrepareImport();
     try {
         Progress().StartWithCursor();
-        CTransfer transfer(Port.get());
-        FinishImport(deviceTypesOnly ? transfer.Run(false) : transfer.ReadReviewWrite(false, fileKind, {}, {}));
+        const bool succeeded = deviceTypesOnly ? CTransfer(Port.get()).Run(false)
+                                               : CTransfer(Port.get()).ReadReviewWrite(false, fileKind, {}, {});
+        FinishImport(succeeded);
     } catch (const AWU::CTimeoutException&) {
         FinishImport(false);
     }
@@ -100,14 +108,11 @@ void CDriver::ImportFromFile(EFileKind fileKind, bool deviceTypesOnly) {
             return;
         }
         const CPublishedProgress progress;
-        const BTL::CHourGlassCursor busy;
         Progress().PrepareImport();
         if (!settings.UseImportinterface) {
             Progress().StartWithCursor();
         }
-        CTransfer transfer(nullptr);
-        FinishImport(deviceTypesOnly ? transfer.Run(true)
-                                     : transfer.ReadReviewWrite(true, fileKind, folder->Files, folder->Path));
+        FinishImport(TransferFiles(fileKind, deviceTypesOnly, *folder));
     } catch (...) {
         ShowError(platform::CurrentExceptionMessage());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "addin/parser/F6500_record.h"
 #include "addin_base/AWU_Driver.h"
@@ -12,6 +13,7 @@ class CFileLogStream;
 namespace F6500 {
 
 class CCom_Port;
+class CTestDevDetector;
 
 struct CTesterIdent {
     UnicodeString Model;
@@ -38,11 +40,19 @@ public:
 
     /// Looks for the tester on the serial ports, and keeps the port and the identity of the first that answers.
     bool Identify(AW::ADetectionHandler& handler);
+    /// Ends the detector of the last identification. The port that it found stays open.
+    void ReleaseDetector();
+    void ClearIdentity() { Identity = {}; }
+
     /// Runs one function live on the identified tester. False, and no result, for an unknown name, a tester that sends
     /// no result, a cancelled question and any exception.
     bool Measure(const UnicodeString& name, AW::CResults& results);
     using ADriver::Measure;
     bool MeasureFunction(const AW::CFuncElecSafety& function, const AW::CValues& values, AW::CResults& results);
+    /// The complete lines that hold a result, without their ends: at most `count` times `linesEach`.
+    std::vector<UnicodeString> ReadResponseLines(int count, int linesEach);
+    /// The line without the marker; empty when it has none.
+    static UnicodeString ValueOfMarker(const UnicodeString& line, const UnicodeString& marker);
 
     AnsiString GetTitle() const;
     /// As "COM1"; empty without a port.
@@ -62,6 +72,7 @@ private:
     bool ConfirmPort(int portIndex);
 
     std::unique_ptr<AWU::CFileLogStream> log_;
+    std::unique_ptr<CTestDevDetector> detector_;
 };
 
 /// The current driver, or null.

@@ -26,6 +26,8 @@ constexpr int kPelvHelpContext = 10016;
 
 /// Every value marker, and both verdicts, hold one of these.
 constexpr char16_t kResultLetters[] = u"RMAW";
+/// What may stand before the number of a reading.
+constexpr std::u16string_view kPrefixes = u"<>=:+-";
 constexpr char16_t kMissingValue[] = u"?";
 constexpr std::uint8_t kFailed = 0;
 constexpr std::uint8_t kPassed = 1;
@@ -59,27 +61,14 @@ void WaitForTester(int steps) {
     progress->Finish();
 }
 
-/// The complete lines that hold a result, up to the number wanted.
-CLines ReadResponseLines(CCom_Port& port, int wanted) {
-    CLines lines;
-    CProtocolGetResponse response;
-    for (int reads = 0; reads < kMaxReads && std::ssize(lines) < wanted && response.Execute(port); ++reads) {
-        if (response.GetText().LastDelimiter(kResultLetters) > 0) {
-            lines.push_back(StringReplace(response.GetText(), sLineBreak, {}));
-        }
-    }
-    return lines;
-}
-
-UnicodeString ValueOfMarker(const UnicodeString& line, const CValueMarker& marker) {
-    return StringReplace(line, marker.text, {});
-}
-
-/// A text that is no number converts to 0, which would pass for a perfect reading; it counts as missing instead.
+/// A damaged reading counts as missing, or it could pass for a good one: a text that is no number converts to 0, and
+/// a damaged first digit is taken for a prefix, which makes 0.5 of 1.5.
 AW::CResultValue ToResult(const UnicodeString& text) {
     const AW::CResultValue result(text);
-    const bool saysZero = text.Contains(u"0") && text.view().find_first_not_of(u" <>+-.,0") == text.view().npos;
-    return result.Value != 0 || saysZero ? result : AW::CResultValue(kMissingValue);
+    const bool saysZero = text.Contains(u"0") && text.view().find_first_not_of(u" <>=:+-.,0") == text.view().npos;
+    const bool soundPrefix =
+        result.Prefix == 0 || kPrefixes.find(static_cast<char16_t>(result.Prefix)) != kPrefixes.npos;
+    return soundPrefix && (result.Value != 0 || saysZero) ? result : AW::CResultValue(kMissingValue);
 }
 
 void AddVerdict(const UnicodeString& line, AW::CResults& results) {
@@ -102,7 +91,7 @@ void AddResults(const CMeasuringFunction& function, const CLines& lines, AW::CRe
         if (marker == function.markers.end()) {
             verdict = line;
         } else {
-            values[marker->result] = ValueOfMarker(line, *marker);
+            values[marker->result] = CDriver::ValueOfMarker(line, marker->text);
         }
     }
     for (const UnicodeString& value : values) {
@@ -114,6 +103,24 @@ void AddResults(const CMeasuringFunction& function, const CLines& lines, AW::CRe
 }
 
 }  // namespace
+
+CLines CDriver::ReadResponseLines(int count, int linesEach) {
+    CLines lines;
+    CProtocolGetResponse response;
+    for (int reads = 0; reads < kMaxReads && std::ssize(lines) < count * linesEach; ++reads) {
+        if (!Port || !response.Execute(*Port)) {
+            break;
+        }
+        if (response.GetText().LastDelimiter(kResultLetters) > 0) {
+            lines.push_back(StringReplace(response.GetText(), sLineBreak, {}));
+        }
+    }
+    return lines;
+}
+
+UnicodeString CDriver::ValueOfMarker(const UnicodeString& line, const UnicodeString& marker) {
+    return line.Contains(marker) ? StringReplace(line, marker, {}) : UnicodeString();
+}
 
 bool CDriver::MeasureFunction(const AW::CFuncElecSafety& function, const AW::CValues&, AW::CResults& results) {
     return Measure(function.Name, results);
@@ -136,7 +143,7 @@ bool CDriver::Measure(const UnicodeString& name, AW::CResults& results) {
             return false;
         }
         WaitForTester(function->steps);
-        const CLines lines = ReadResponseLines(*Port, function->lines);
+        const CLines lines = ReadResponseLines(function->readings, function->linesEach);
         if (!lines.empty()) {
             AddResults(*function, lines, results);
         }

@@ -29,18 +29,18 @@ constexpr CValueMarker kLead[] = {{u"R", 0}, {u"M", 1}};
 
 // clang-format off
 constexpr CMeasuringFunction kFunctions[] = {
-    // name              description                  suffix     unit      items       6200   cmd steps lines
-    {u"F6500 Rpe 200mA", EIDS::DscrEarth,             u" 200mA", kOhm,     {},         true,  1,  12,   1, kEarth},
-    {u"F6500 Rpe 10A",   EIDS::DscrEarth,             u" 10A",   kOhm,     {},         true,  2,  12,   1, kEarth},
-    {u"F6500 Riso",      EIDS::DscrInsulation,        u"",       kMegaohm, {},         true,  3,  24,   1, kInsulation},
-    {u"F6500 Iea",       EIDS::DscrSubstituteLeakage, u"",       u"mA",    {},         true,  4,  12,   2, kCurrent},
-    {u"F6500 Ib",        EIDS::DscrTouchCurrent,      u"",       u"mA",    {},         true,  5,  20,   3, kCurrent},
-    {u"F6500 Ib(P)",     EIDS::DscrTouchCurrent,      u" (P)",   u"mA",    {},         false, 5,  20,   3, kCurrent},
-    {u"F6500 Id/Il",     EIDS::DscrLoadAndLeakage,    u"",       u"",      kLoadItems, true,  6,  20,   9, kLoad},
-    {u"F6500 Id/Il(P)",  EIDS::DscrLoadAndLeakage,    u" (P)",   u"",      kLoadItems, false, 6,  20,   9, kLoad},
-    {u"F6500 L-Test",    EIDS::DscrLeadTest,          u"",       u"",      kLeadItems, true,  7,  52,   3, kLead,
+    // name              description                  suffix     unit      items       6200  cmd steps lines
+    {u"F6500 Rpe 200mA", EIDS::DscrEarth,             u" 200mA", kOhm,     {},         true,  1, 12, 1, 1, kEarth},
+    {u"F6500 Rpe 10A",   EIDS::DscrEarth,             u" 10A",   kOhm,     {},         true,  2, 12, 1, 1, kEarth},
+    {u"F6500 Riso",      EIDS::DscrInsulation,        u"",       kMegaohm, {},         true,  3, 24, 1, 1, kInsulation},
+    {u"F6500 Iea",       EIDS::DscrSubstituteLeakage, u"",       u"mA",    {},         true,  4, 12, 2, 1, kCurrent},
+    {u"F6500 Ib",        EIDS::DscrTouchCurrent,      u"",       u"mA",    {},         true,  5, 20, 3, 1, kCurrent},
+    {u"F6500 Ib(P)",     EIDS::DscrTouchCurrent,      u" (P)",   u"mA",    {},         false, 5, 20, 3, 1, kCurrent},
+    {u"F6500 Id/Il",     EIDS::DscrLoadAndLeakage,    u"",       u"",      kLoadItems, true,  6, 20, 3, 3, kLoad},
+    {u"F6500 Id/Il(P)",  EIDS::DscrLoadAndLeakage,    u" (P)",   u"",      kLoadItems, false, 6, 20, 3, 3, kLoad},
+    {u"F6500 L-Test",    EIDS::DscrLeadTest,          u"",       u"",      kLeadItems, true,  7, 52, 1, 3, kLead,
      EVerdict::Tester},
-    {u"F6500 PELV",      EIDS::DscrPelv,              u"",       u"",      kPelvItems, false, 0,  0,    0, {},
+    {u"F6500 PELV",      EIDS::DscrPelv,              u"",       u"",      kPelvItems, false, 0, 0,  0, 0, {},
      EVerdict::User},
 };
 // clang-format on

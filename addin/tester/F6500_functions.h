@@ -37,8 +37,9 @@ struct CMeasuringFunction {
     bool on6200 = true;
 
     int command = 0;
-    int steps = 0;  ///< How long the tester measures, in quarters of a second.
-    int lines = 0;
+    int steps = 0;     ///< How long the tester measures, in quarters of a second.
+    int readings = 0;  ///< How often it reports meanwhile, in `linesEach` lines.
+    int linesEach = 0;
     std::span<const CValueMarker> markers = {};  ///< A line belongs to the first that it holds.
     EVerdict verdict = EVerdict::None;
 };

@@ -28,6 +28,8 @@ constexpr int kMaxLeadingLines = 4;
 /// A device that sends this much without a line end is no tester.
 constexpr int kMaxLineLength = 1024;
 
+CTestDevDetector* lastDetector = nullptr;
+
 /// The model that a text names, or null.
 const char16_t* FindModel(const UnicodeString& text) {
     return text.Contains(u"Zuzav6500") ? kModel6500 : text.Contains(u"Zuzav6200") ? kModel6200 : nullptr;
@@ -45,6 +47,18 @@ CTesterIdent ParseIdentity(UnicodeString line) {
 }
 
 }  // namespace
+
+CTestDevDetector* GetTestDevDetector() {
+    return lastDetector;
+}
+
+CTestDevDetector::CTestDevDetector(AWU::CFileLogStream* log) : log_(log) {
+    lastDetector = this;
+}
+
+CTestDevDetector::~CTestDevDetector() {
+    lastDetector = nullptr;
+}
 
 bool CTestDevDetector::Detect(AW::ADetectionHandler& handler) {
     CINIFile settings;
@@ -68,7 +82,7 @@ bool CTestDevDetector::TryPort(WIN::ECom port, bool automatic) {
 }
 
 void CTestDevDetector::OpenPort(WIN::ECom port) {
-    port_.reset();
+    ReleasePort();
     port_ = std::make_unique<CCom_Port>(port, log_, kTimeoutStep);
     port_->SetShortTimeouts();
     port_->SetReadLimit(kMaxLineLength);
@@ -110,17 +124,23 @@ bool CTestDevDetector::ReadIdentity() {
     return response.Execute(*port_);
 }
 
+void CDriver::ReleaseDetector() {
+    detector_.reset();
+}
+
 bool CDriver::Identify(AW::ADetectionHandler& handler) {
     if (!CINIFile().IsDetectionActive()) {
         return false;
     }
-    Identity = {};
-    CTestDevDetector detector(GetLog());
-    if (!detector.Detect(handler)) {
+    ReleaseDetector();
+    ClearIdentity();
+    detector_ = std::make_unique<CTestDevDetector>(GetLog());
+    if (!detector_->Detect(handler)) {
+        ReleaseDetector();
         return false;
     }
-    Identity = detector.GetIdentity();
-    Port = detector.TakePort();
+    Identity = detector_->GetIdentity();
+    Port = detector_->GetPort();
     return Identity.Model == kModel6500 || Identity.Model == kModel6200;
 }
 

@@ -10,19 +10,22 @@ namespace F6500 {
 /// Asks the device on each candidate port who it is, until one answers as our tester.
 class CTestDevDetector {
 public:
-    /// The log may be null, and must outlive the port.
-    explicit CTestDevDetector(AWU::CFileLogStream* log) : log_(log) {}
+    /// Becomes the last detector. The log may be null, and must outlive the port.
+    explicit CTestDevDetector(AWU::CFileLogStream* log);
+    ~CTestDevDetector();
 
     bool Detect(AW::ADetectionHandler& handler);
+    /// Unless the search is automatic, it tells the user what is wrong with a port that cannot be used.
+    bool TryPort(WIN::ECom port, bool automatic);
+    void ReleasePort() { port_.reset(); }
 
     /// After a success: what the tester said, which is empty when its answer lacks a field, and its open port.
     const CTesterIdent& GetIdentity() const { return identity_; }
-    std::unique_ptr<CCom_Port> TakePort() { return std::move(port_); }
+    /// The caller takes the port over.
+    std::unique_ptr<CCom_Port> GetPort() { return std::move(port_); }
 
 private:
-    bool TryPort(WIN::ECom port, bool automatic);
     void OpenPort(WIN::ECom port);
-    /// Unless the search is automatic, it tells the user what is wrong with the port.
     bool CheckPort(bool automatic) const;
     bool ReadIdentity();
 
@@ -30,5 +33,8 @@ private:
     std::unique_ptr<CCom_Port> port_;
     CTesterIdent identity_;
 };
+
+/// The detector that was made last; null once any has ended.
+CTestDevDetector* GetTestDevDetector();
 
 }  // namespace F6500

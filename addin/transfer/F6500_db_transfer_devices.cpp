@@ -41,7 +41,7 @@ int ProtectionClassOf(const CProtokoll& record) {
 
 /// Empty for a record that needs no device.
 UnicodeString DeviceNoOf(const CProtokoll& record) {
-    const bool needsNumber = record.DeviceNo.IsEmpty() && !record.Values.empty();
+    const bool needsNumber = record.DeviceNo.IsEmpty() && HasTests(record);
     return needsNumber ? u"InvNr " + record.TestDate + u"-" + record.RecordId : record.DeviceNo;
 }
 
@@ -83,7 +83,7 @@ CTransfer::CTypeChoice CTransfer::ChooseDeviceType(const CProtokoll& record, int
         return {id, type ? type->Get_TEST_INTERVAL() : unknownInterval};
     }
     if (record.DeviceType.IsEmpty()) {
-        return {record.Values.empty() ? 0 : fPlaceholderTypeIds[ProtectionClassOf(record)], unknownInterval};
+        return {HasTests(record) ? fPlaceholderTypeIds[ProtectionClassOf(record)] : 0, unknownInterval};
     }
     if (const auto found = FindDeviceType(record.DeviceType)) {
         return *found;

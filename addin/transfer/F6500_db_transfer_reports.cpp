@@ -72,7 +72,7 @@ void CTransfer::WriteTestReports(std::int64_t taskKindId, const CINIFile& settin
 
         std::set<std::int64_t> testedDevices;
         for (std::size_t i = 0; i < fRecords.size(); ++i) {
-            if (fRecords[i].Values.empty() || fDeviceIds[i] == 0) {
+            if (!HasTests(fRecords[i]) || fDeviceIds[i] == 0) {
                 fRefusedPositions.push_back(fRecords[i].Pos);
                 continue;
             }

@@ -33,7 +33,7 @@ void CTransfer::WriteCustomers(const CINIFile& settings) {
         GIdCache<UnicodeString> ids;
         for (const CProtokoll& record : fRecords) {
             if (record.Customer.IsEmpty()) {
-                fCustomerIds.push_back(record.Values.empty() ? 0 : GetDefaultCustomer(settings));
+                fCustomerIds.push_back(HasTests(record) ? GetDefaultCustomer(settings) : 0);
             } else {
                 fCustomerIds.push_back(ids.Get(record.Customer, [&] { return findOrInsert(record.Customer); }));
             }

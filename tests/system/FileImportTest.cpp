@@ -85,12 +85,13 @@ TEST_F(FileImport, UnsoundRecordsLeaveNothingAndAreListed) {
         Record("Sound", "05-MAR-21", "VISUAL F"),
         "DATE 05-XYZ-21;" + unsound,
         Record("NoValues", "05-MAR-21", "NOTE1 none"),
+        Record("OnlySettings", "05-MAR-21", "RCD 30 mA 0 DEG"),
         "DATE 05-MAR-21;" + unsound,
     });
     bytes.resize(bytes.size() - 2);
 
     const ProcessResult run = host.Import(bytes);
-    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "1, 3, 4, 5."));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "1, 3, 4, 5, 6."));
     EXPECT_EQ(Verdicts(), "Sound|3");
     EXPECT_THAT(host.Dump(), testing::Not(HasSubstr("Ghost")));
     EXPECT_THAT(host.Read("UserData/Log/AddIn_TESMARO.log"), HasSubstr("RECORD NR 0 HAS DAMAGED RECORD DATA"));

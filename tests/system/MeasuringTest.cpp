@@ -71,8 +71,9 @@ TEST_F(Measuring, NoResultLineIsAFailureWithoutAValue) {
 }
 
 TEST_F(Measuring, AMissingOrDamagedReadingIsMarkedAndNeverAPerfectZero) {
-    const test::TesterSim tester({"--reply", "load=<0.10 mA", "--reply", "rpe200=9.#9 R", "--reply", "rpe10=0.00 R"});
-    EXPECT_EQ(Results(Run(tester, {"Id/Il", "Rpe 200mA", "Rpe 10A"})), "?0 ?0 <0.1 ?0 0");
+    const test::TesterSim tester(
+        {"--reply", "load=<0.10 mA", "--reply", "rpe200=9.#9 R", "--reply", "rpe10=0.00 R", "--reply", "iea=!.50 mA"});
+    EXPECT_EQ(Results(Run(tester, {"Id/Il", "Rpe 200mA", "Rpe 10A", "Iea"})), "?0 ?0 <0.1 ?0 0 ?0");
 }
 
 TEST_F(Measuring, OnlyAClearVerdictPassesALead) {

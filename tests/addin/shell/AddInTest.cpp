@@ -1,6 +1,6 @@
 #include "BTL/collections/BTL_STR_StringList.h"
 #include "addin/shell/F6500_addin.h"
-#include "addin/shell/F6500_test_functions.h"
+#include "addin/shell/F6500_ini_file.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/LinkedHost.h"
 #include "tests/support/Testing.h"
@@ -55,9 +55,16 @@ TEST_F(AddIn, AFailedRegistrationLeavesNothingAndSparesTheOther) {
         "SELECT (SELECT count(*) FROM FUNC_ELEC_SAFETY), (SELECT count(*) FROM WS_ELEC_SAFETY), "
         "(SELECT count(*) FROM FUNC_VISUAL_TEST)";
     linked.host.storage.FailWrite(12);
-    RegisterMeasuringFunctions();
-    RegisterVisualTest();
+    addIn.RegisterMeasuringFunctions();
+    addIn.RegisterVisualTest();
     EXPECT_EQ(linked.Query(kCounts), "0|0|1");
+}
+
+TEST_F(AddIn, ReportsSettingsThatCannotBeWrittenOnce) {
+    linked.Write("UserData/Ini/" + ToUtf8(addIn.GetModuleBaseName(true)) + "ini/a folder is in the way", "");
+    const test::ScriptedUser user;
+    EXPECT_TRUE(CINIFile().DisplayHint);
+    EXPECT_EQ(user.messages.size(), 1U);
 }
 
 TEST_F(AddIn, OffersOneWorkingCopyToSupport) {

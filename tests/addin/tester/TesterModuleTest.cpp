@@ -2,6 +2,7 @@
 #include "addin/tester/F6500_driver.h"
 #include "addin/tester/F6500_m_safetytester.h"
 #include "addin/tester/F6500_safetytester.h"
+#include "addin/tester/F6500_testdevdetector.h"
 #include "addin_base/AWU_Driver.h"
 #include "hostlink/AW_Values.h"
 #include "platform/win/Clock.h"
@@ -92,6 +93,15 @@ TEST_F(TesterModule, AFruitlessDetectionLeavesNoDriver) {
     EXPECT_FALSE(module->DetectTester(*this));
     EXPECT_THAT(found, IsEmpty());
     EXPECT_EQ(F6500::GetDriver(), nullptr);
+}
+
+TEST_F(TesterModule, TheFoundPortOutlivesItsDetector) {
+    const test::TesterSim tester;
+    ASSERT_TRUE(module->DetectTester(*this));
+    EXPECT_NE(F6500::GetTestDevDetector(), nullptr);
+    F6500::GetDriver()->ReleaseDetector();
+    EXPECT_EQ(F6500::GetTestDevDetector(), nullptr);
+    EXPECT_EQ(Measure(*found[0], u"F6500 Rpe 10A"), "0.06");
 }
 
 TEST_F(TesterModule, AnUnknownFunctionAndALostLineMeasureNothing) {
