@@ -2,7 +2,7 @@
 
 namespace BTL {
 
-AChartSeries::AChartSeries(const AChartSeries& other) : MAxisExtremes() {
+AChartSeries::AChartSeries(const AChartSeries& other) : MAxisExtremes(other) {
     *this = other;
     ClearMinMaxValues();
 }

@@ -13,6 +13,7 @@ enum CheckLine { kSetObjectsLine = 90, kMoveObjectsLine = 105 };
 }  // namespace
 
 int CIntVector::GetSum() const {
+    // NOLINTNEXTLINE(bugprone-fold-init-type): unsigned, so that an overflow wraps.
     return static_cast<int>(std::accumulate(begin(), end(), 0U));
 }
 

@@ -15,6 +15,7 @@ namespace BTL {
 class AStdStreambuf : public std::streambuf {
 public:
     explicit AStdStreambuf(TStream* stream);
+    // NOLINTNEXTLINE(bugprone-copy-constructor-init): the base points into the other's buffer.
     AStdStreambuf(const AStdStreambuf& other) : std::streambuf(), stream_(other.stream_) {}
     /// Reported as a failed precondition.
     AStdStreambuf& operator=(const AStdStreambuf& other);
