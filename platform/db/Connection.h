@@ -69,7 +69,6 @@ public:
 
     /// The connection is not owned, and must live whenever the query opens or posts.
     void setConnection(TUniConnection* connection) { connection_ = connection; }
-    const UnicodeString& getSQL() const { return sql_; }
     /// Closes the query.
     void setSQL(const UnicodeString& sql, TParamValues params = {});
 

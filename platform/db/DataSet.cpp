@@ -56,10 +56,6 @@ TField* TDataSet::FieldByName(const UnicodeString& name) {
     throw EDatabaseError(u"Field '" + name + u"' not found");
 }
 
-void TDataSet::First() {
-    MoveTo(0, result_.rows.empty());
-}
-
 void TDataSet::Next() {
     const bool atEnd = row_ + 1 >= getRecordCount();
     MoveTo(atEnd ? row_ : row_ + 1, atEnd);

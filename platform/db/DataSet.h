@@ -58,7 +58,6 @@ public:
     TField* FieldByName(const UnicodeString& name);
 
     /// Moving posts a pending edit first.
-    void First();
     void Next();
     bool getEof() const { return eof_; }
     int getRecordCount() const { return static_cast<int>(result_.rows.size()); }

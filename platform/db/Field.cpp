@@ -45,10 +45,6 @@ const TFieldValue& TField::getValue() const {
     return dataSet_->ValueOf(index_);
 }
 
-bool TField::getIsNull() const {
-    return std::holds_alternative<std::monostate>(getValue());
-}
-
 UnicodeString TField::getAsString() const {
     const TFieldValue& value = getValue();
     if (IsBlank(value)) {

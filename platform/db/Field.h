@@ -27,12 +27,9 @@ public:
     TField(TDataSet& dataSet, int index, UnicodeString name, TFieldType type);
 
     TDataSet* getDataSet() const { return dataSet_; }
-    int getIndex() const { return index_; }
     const UnicodeString& getFieldName() const { return name_; }
-    TFieldType getDataType() const { return type_; }
 
     const TFieldValue& getValue() const;
-    bool getIsNull() const;
     /// Dates and fractions come in the user's locale.
     UnicodeString getAsString() const;
     std::int64_t getAsLargeInt() const;

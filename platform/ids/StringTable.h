@@ -27,10 +27,6 @@ public:
     /// Inserts that are left over are appended.
     UnicodeString ValueEval_VA(const UnicodeString& id, const Inserts& inserts) const;
     template <class... Texts>
-    UnicodeString ValueEval(const UnicodeString& id, const Texts&... inserts) const {
-        return ValueEval_VA(id, {UnicodeString(inserts)...});
-    }
-    template <class... Texts>
     UnicodeString ValueEvalSect(const UnicodeString& section, const UnicodeString& id, const Texts&... inserts) const {
         return Fill(ValueS(section, id), {UnicodeString(inserts)...});
     }

@@ -60,10 +60,6 @@ TDateTime Date() {
     return FromQt(QDate::currentDate());
 }
 
-bool IsLeapYear(int year) {
-    return QDate::isLeapYear(year);
-}
-
 int DaysInAMonth(int year, int month) {
     return QCalendar().daysInMonth(month, year);
 }

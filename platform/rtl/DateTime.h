@@ -33,7 +33,6 @@ TDateTime Now();
 /// Today at 00:00.
 TDateTime Date();
 
-bool IsLeapYear(int year);
 /// 0 for a month that does not exist.
 int DaysInAMonth(int year, int month);
 /// Sunday is 1.

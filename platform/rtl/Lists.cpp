@@ -12,6 +12,9 @@ DEFINE_CLASS(TStringList, TStrings)
 
 namespace {
 
+constexpr char16_t kDelimiter = u',';
+constexpr char16_t kQuote = u'"';
+
 /// Runs the changes as one update, which ends also when they raise.
 void Update(TStrings& strings, const auto& changes) {
     strings.BeginUpdate();
@@ -82,7 +85,6 @@ void TStrings::Assign(const TPersistent* source) {
     if (!other) {
         TPersistent::Assign(source);
     } else if (other != this) {
-        syntax_ = other->syntax_;
         Update(*this, [&] {
             Clear();
             AddStrings(other);
@@ -90,23 +92,8 @@ void TStrings::Assign(const TPersistent* source) {
     }
 }
 
-bool TStrings::SameStrings(const UnicodeString& left, const UnicodeString& right) const {
-    return AnsiSameText(left, right);
-}
-
 int TStrings::IndexOf(const UnicodeString& text) const {
-    return FindIndex(getCount(), [&](int index) { return SameStrings(getString(index), text); });
-}
-
-int TStrings::IndexOfObject(const TObject* object) const {
-    return FindIndex(getCount(), [&](int index) { return getObject(index) == object; });
-}
-
-int TStrings::IndexOfName(const UnicodeString& name) const {
-    return FindIndex(getCount(), [&](int index) {
-        const UnicodeString line = getString(index);
-        return line.Pos(u'=') == name.Length() + 1 && SameStrings(line.SubString(1, name.Length()), name);
-    });
+    return FindIndex(getCount(), [&](int index) { return AnsiSameText(getString(index), text); });
 }
 
 bool TStrings::Equals(const TStrings* other) const {
@@ -122,24 +109,6 @@ UnicodeString TStrings::getValueFromIndex(int index) const {
     const UnicodeString line = getString(index);
     const int separator = line.Pos(u'=');
     return separator > 0 ? line.SubString(separator + 1) : UnicodeString();
-}
-
-UnicodeString TStrings::getValue(const UnicodeString& name) const {
-    const int index = IndexOfName(name);
-    return index >= 0 ? getValueFromIndex(index) : UnicodeString();
-}
-
-void TStrings::setValue(const UnicodeString& name, const UnicodeString& value) {
-    const int index = IndexOfName(name);
-    if (value.IsEmpty()) {
-        if (index >= 0) {
-            Delete(index);
-        }
-    } else if (index >= 0) {
-        setString(index, name + u'=' + value);
-    } else {
-        Add(name + u'=' + value);
-    }
 }
 
 UnicodeString TStrings::getText() const {
@@ -161,44 +130,28 @@ void TStrings::setText(const UnicodeString& text) {
     Replace(lines);
 }
 
-UnicodeString TStrings::getDelimitedText() const {
-    return Join(syntax_);
-}
-
-void TStrings::setDelimitedText(const UnicodeString& text) {
-    Split(text, syntax_);
-}
-
 UnicodeString TStrings::getCommaText() const {
-    return Join({.strict = syntax_.strict});
-}
-
-void TStrings::setCommaText(const UnicodeString& text) {
-    Split(text, {.strict = syntax_.strict});
-}
-
-UnicodeString TStrings::Join(Syntax syntax) const {
-    const auto needsQuotes = [&](char16_t character) {
-        return character == syntax.delimiter || character == syntax.quote || (!syntax.strict && character <= u' ');
+    const auto needsQuotes = [](char16_t character) {
+        return character == kDelimiter || character == kQuote || character <= u' ';
     };
     UnicodeString text;
     for (int index = 0, count = getCount(); index < count; ++index) {
         const UnicodeString line = getString(index);
         // Without quotes, a single empty line would read back as no line.
-        const bool quoted = syntax.quote && (std::ranges::any_of(line, needsQuotes) || (count == 1 && line.IsEmpty()));
+        const bool quoted = std::ranges::any_of(line, needsQuotes) || (count == 1 && line.IsEmpty());
         if (index > 0) {
-            text += syntax.delimiter;
+            text += kDelimiter;
         }
-        text += quoted ? AnsiQuotedStr(line, syntax.quote) : line;
+        text += quoted ? AnsiQuotedStr(line, kQuote) : line;
     }
     return text;
 }
 
-void TStrings::Split(const UnicodeString& text, Syntax syntax) {
+void TStrings::setCommaText(const UnicodeString& text) {
     int position = 1;
     const auto atEnd = [&] { return position > text.Length(); };
-    const auto atDelimiter = [&] { return !atEnd() && text[position] == syntax.delimiter; };
-    const auto atBlank = [&] { return !syntax.strict && !atEnd() && !atDelimiter() && text[position] <= u' '; };
+    const auto atDelimiter = [&] { return !atEnd() && text[position] == kDelimiter; };
+    const auto atBlank = [&] { return !atEnd() && !atDelimiter() && text[position] <= u' '; };
     const auto skipBlanks = [&] {
         while (atBlank()) {
             ++position;
@@ -208,8 +161,8 @@ void TStrings::Split(const UnicodeString& text, Syntax syntax) {
     std::vector<UnicodeString> lines;
     for (skipBlanks(); !atEnd(); skipBlanks()) {
         const int start = position;
-        if (syntax.quote && text[position] == syntax.quote) {
-            lines.push_back(AnsiExtractQuotedStr(text, position, syntax.quote));
+        if (text[position] == kQuote) {
+            lines.push_back(AnsiExtractQuotedStr(text, position, kQuote));
         } else {
             while (!atEnd() && !atDelimiter() && !atBlank()) {
                 ++position;
@@ -243,26 +196,9 @@ void TStrings::LoadFromFile(const UnicodeString& fileName, const TEncoding* enco
     LoadFromStream(&file, encoding);
 }
 
-void TStrings::SaveToStream(TStream* stream, const TEncoding* encoding) const {
-    encoding = encoding ? encoding : TEncoding::getANSI();
-    const AnsiString bytes = encoding->GetPreamble() + encoding->GetBytes(getText());
-    stream->WriteBuffer(bytes.data(), bytes.Length());
-}
-
-void TStrings::SaveToFile(const UnicodeString& fileName, const TEncoding* encoding) const {
-    TFileStream file(fileName, fmCreate);
-    SaveToStream(&file, encoding);
-}
-
-void TStrings::BeginUpdate() {
-    if (updateCount_++ == 0) {
-        SetUpdateState(true);
-    }
-}
-
 void TStrings::EndUpdate() {
     if (updateCount_ > 0 && --updateCount_ == 0) {
-        SetUpdateState(false);
+        UpdateEnded();
     }
 }
 
@@ -320,12 +256,10 @@ void TStringList::Delete(int index) {
 }
 
 void TStringList::Clear() {
-    if (!items_.empty()) {
-        for (const Item& item : std::exchange(items_, {})) {
-            Drop(item.object);
-        }
-        AnnounceChange();
+    for (const Item& item : std::exchange(items_, {})) {
+        Drop(item.object);
     }
+    AnnounceChange();
 }
 
 int TStringList::AddObject(const UnicodeString& text, TObject* object) {
@@ -346,14 +280,13 @@ void TStringList::Assign(const TPersistent* source) {
     if (const auto* other = dynamic_cast<const TStringList*>(source)) {
         sorted_ = other->sorted_;
         duplicates_ = other->duplicates_;
-        caseSensitive_ = other->caseSensitive_;
     }
     TStrings::Assign(source);
 }
 
 int TStringList::IndexOf(const UnicodeString& text) const {
     if (!sorted_) {
-        return FindIndex(getCount(), [&](int index) { return SameStrings(items_[index].text, text); });
+        return FindIndex(getCount(), [&](int index) { return AnsiSameText(items_[index].text, text); });
     }
     int index = 0;
     return Find(text, index) ? index : -1;
@@ -361,14 +294,14 @@ int TStringList::IndexOf(const UnicodeString& text) const {
 
 bool TStringList::Find(const UnicodeString& text, int& index) const {
     const auto place =
-        std::ranges::partition_point(items_, [&](const Item& item) { return Compare(item.text, text) < 0; });
+        std::ranges::partition_point(items_, [&](const Item& item) { return AnsiCompareText(item.text, text) < 0; });
     index = static_cast<int>(place - items_.begin());
-    return place != items_.end() && SameStrings(place->text, text);
+    return place != items_.end() && AnsiSameText(place->text, text);
 }
 
 void TStringList::Sort() {
     std::ranges::stable_sort(
-        items_, [this](const Item& left, const Item& right) { return Compare(left.text, right.text) < 0; });
+        items_, [this](const Item& left, const Item& right) { return AnsiCompareText(left.text, right.text) < 0; });
     AnnounceChange();
 }
 
@@ -379,33 +312,6 @@ void TStringList::setSorted(bool sorted) {
     sorted_ = sorted;
 }
 
-void TStringList::setCaseSensitive(bool caseSensitive) {
-    caseSensitive_ = caseSensitive;
-    if (sorted_) {
-        Sort();
-    }
-}
-
-void TStringList::Changed() {
-    if (onChange_) {
-        onChange_(this);
-    }
-}
-
-void TStringList::SetUpdateState(bool updating) {
-    if (!updating) {
-        Changed();
-    }
-}
-
-bool TStringList::SameStrings(const UnicodeString& left, const UnicodeString& right) const {
-    return caseSensitive_ ? left == right : AnsiSameText(left, right);
-}
-
-int TStringList::Compare(const UnicodeString& left, const UnicodeString& right) const {
-    return caseSensitive_ ? AnsiCompareStr(left, right) : AnsiCompareText(left, right);
-}
-
 void TStringList::CheckUnsorted() const {
     if (sorted_) {
         throw EStringListError(u"Operation not allowed on sorted list");
@@ -413,8 +319,8 @@ void TStringList::CheckUnsorted() const {
 }
 
 void TStringList::AnnounceChange() {
-    if (!isUpdating()) {
-        Changed();
+    if (onChange_ && !isUpdating()) {
+        onChange_(this);
     }
 }
 

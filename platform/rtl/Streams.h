@@ -96,8 +96,6 @@ public:
     std::int64_t getSize() const override;
     void setSize(std::int64_t size) override;
 
-    const UnicodeString& getFileName() const { return fileName_; }
-
 private:
     bool FillBuffer();
 

@@ -15,7 +15,6 @@ struct TFormatSettings {
     char16_t TimeSeparator = u':';
     /// Always numeric and with a four-digit year, so that a date written as text reads back the same.
     UnicodeString ShortDateFormat = u"yyyy-MM-dd";
-    UnicodeString ShortTimeFormat = u"hh:nn";
     UnicodeString LongTimeFormat = u"hh:nn:ss";
 };
 
@@ -98,7 +97,6 @@ UnicodeString FormatFloat(const UnicodeString& pattern, long double value);
 
 bool TryStrToFloat(const UnicodeString& text, double& value);
 double StrToFloat(const UnicodeString& text);
-double StrToFloatDef(const UnicodeString& text, double fallback);
 
 // File names. These work on the text alone, and take '/' for a separator too.
 
@@ -116,4 +114,3 @@ UnicodeString ExtractFileExt(const UnicodeString& fileName);
 UnicodeString ChangeFileExt(const UnicodeString& fileName, const UnicodeString& extension);
 /// The empty text becomes the root.
 UnicodeString IncludeTrailingPathDelimiter(const UnicodeString& path);
-UnicodeString ExcludeTrailingPathDelimiter(const UnicodeString& path);

@@ -119,8 +119,3 @@ double StrToFloat(const UnicodeString& text) {
     }
     return value;
 }
-
-double StrToFloatDef(const UnicodeString& text, double fallback) {
-    TryStrToFloat(text, fallback);
-    return fallback;
-}

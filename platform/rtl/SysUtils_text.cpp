@@ -228,7 +228,3 @@ UnicodeString ChangeFileExt(const UnicodeString& fileName, const UnicodeString& 
 UnicodeString IncludeTrailingPathDelimiter(const UnicodeString& path) {
     return !path.IsEmpty() && IsSeparator(path[path.Length()]) ? path : path + PathDelim;
 }
-
-UnicodeString ExcludeTrailingPathDelimiter(const UnicodeString& path) {
-    return !path.IsEmpty() && IsSeparator(path[path.Length()]) ? path.SubString(1, path.Length() - 1) : path;
-}

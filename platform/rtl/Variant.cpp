@@ -107,24 +107,8 @@ Variant& Variant::operator=(Variant&& other) noexcept {
     return *this;
 }
 
-Variant Variant::ByRef(const Variant& target) {
-    Variant view;
-    view.type_ = varByRef;
-    view.scalar_.target = &target;
-    return view;
-}
-
-const Variant& Variant::Resolved() const {
-    return type_ == varByRef ? scalar_.target->Resolved() : *this;
-}
-
-TVarType Variant::getType() const {
-    return type_ | Resolved().type_;
-}
-
 long double Variant::ToNumber(TVarType wanted) const {
     switch (type_) {
-        case varByRef: return Resolved().ToNumber(wanted);
         case varEmpty: return 0;
         case varBoolean:
         case varShortInt:
@@ -176,8 +160,8 @@ double Variant::toDouble() const {
 }
 
 Currency Variant::toCurrency() const {
-    if (const Variant& value = Resolved(); value.type_ == varCurrency) {
-        return Currency::FromScaled(value.scalar_.integer);
+    if (type_ == varCurrency) {
+        return Currency::FromScaled(scalar_.integer);
     }
     try {
         return Currency(ToNumber(varCurrency));
@@ -195,7 +179,6 @@ UnicodeString Variant::toString() const {
         ThrowCastError(getType(), varUString);
     }
     switch (type_) {
-        case varByRef: return Resolved().toString();
         case varEmpty: return {};
         case varBoolean: return toBool() ? kTrue : kFalse;
         case varUInt64: return UIntToStr(static_cast<std::uint64_t>(scalar_.integer));
@@ -242,7 +225,7 @@ Variant operator+(const Variant& a, const Variant& b) {
         return Null();
     }
     if (VarIsEmpty(a) || VarIsEmpty(b)) {
-        return (VarIsEmpty(a) ? b : a).Resolved();
+        return VarIsEmpty(a) ? b : a;
     }
     if (VarIsStr(a) && VarIsStr(b)) {
         return a.toString() + b.toString();
@@ -272,7 +255,7 @@ Variant Null() {
 }
 
 bool VarIsStr(const Variant& value) {
-    const TVarType type = value.getType() & ~varByRef;
+    const TVarType type = value.getType();
     return type == varOleStr || type == varString || type == varUString;
 }
 
@@ -281,8 +264,8 @@ UnicodeString VarToStr(const Variant& value) {
 }
 
 Variant VarAsType(const Variant& value, TVarType type) {
-    if (type == varVariant || type == value.Resolved().type_) {
-        return value.Resolved();
+    if (type == varVariant || type == value.type_) {
+        return value;
     }
     switch (type) {
         case varEmpty: return Unassigned();

@@ -14,7 +14,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Strings.h"
 
-/// A type code, possibly combined with varArray and varByRef. Stored texts hold these numbers.
+/// A type code, possibly combined with varArray. Stored texts hold these numbers.
 using TVarType = std::uint16_t;
 
 inline constexpr TVarType varEmpty = 0;
@@ -40,7 +40,6 @@ inline constexpr TVarType varUString = 258;
 
 inline constexpr TVarType varTypeMask = 0x0FFF;
 inline constexpr TVarType varArray = 0x2000;
-inline constexpr TVarType varByRef = 0x4000;
 
 /// The first and the last index of one dimension. High = Low - 1 is a dimension without elements.
 struct TVarArrayBound {
@@ -76,12 +75,9 @@ public:
     Variant(Variant&& other) noexcept;
     Variant& operator=(Variant&& other) noexcept;
 
-    /// A read-only view of the target, which must outlive the view and all its copies.
-    static Variant ByRef(const Variant& target);
-
-    /// The type with its array and by-reference flags.
-    TVarType getType() const;
-    /// The type without those flags.
+    /// The type with its array flag.
+    TVarType getType() const { return type_; }
+    /// The type without that flag.
     TVarType getTypeCode() const { return getType() & varTypeMask; }
 
     bool toBool() const;
@@ -119,7 +115,6 @@ private:
     union Scalar {
         std::int64_t integer;
         double real;
-        const Variant* target;
     };
 
     template <class Integer>
@@ -133,7 +128,6 @@ private:
         }
     }
 
-    const Variant& Resolved() const;
     const Array& getArray() const;
     /// The value in a type that holds every 64-bit integer exactly. The wanted type is named in the error.
     long double ToNumber(TVarType wanted) const;
@@ -157,10 +151,10 @@ inline Variant Unassigned() {
 }
 
 inline bool VarIsEmpty(const Variant& value) {
-    return (value.getType() & ~varByRef) == varEmpty;
+    return value.getType() == varEmpty;
 }
 inline bool VarIsNull(const Variant& value) {
-    return (value.getType() & ~varByRef) == varNull;
+    return value.getType() == varNull;
 }
 inline bool VarIsArray(const Variant& value) {
     return (value.getType() & varArray) != 0;

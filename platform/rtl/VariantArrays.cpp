@@ -61,7 +61,7 @@ const Variant::Array& Variant::getArray() const {
     if (!VarIsArray(*this)) {
         throw EVariantError(u"Variant is not an array");
     }
-    return std::get<Array>(Resolved().payload_->value);
+    return std::get<Array>(payload_->value);
 }
 
 int Variant::ArrayDimCount() const {
@@ -84,9 +84,6 @@ Variant Variant::GetElement(std::initializer_list<int> indices) const {
 
 void Variant::PutElement(const Variant& value, std::initializer_list<int> indices) {
     const std::size_t offset = getArray().Offset(indices);
-    if (type_ == varByRef) {
-        throw EVariantError(u"Variant is read-only");
-    }
     // Taken before the test for sharing, so that an array stored in itself becomes a copy and not a cycle.
     Variant element = VarAsType(value, getTypeCode());
     if (payload_.use_count() > 1) {

@@ -206,14 +206,6 @@ void TCanvas::StretchDraw(const TRect& rect, const TGraphic* graphic) {
     }
 }
 
-void TCanvas::CopyRect(const TRect& target, const TCanvas* source, const TRect& sourceRect) {
-    if (!source->bitmap_) {
-        throw EInvalidOperation(u"Only the canvas of a bitmap can be copied from");
-    }
-    const QImage part = source->bitmap_->getImage().copy(ToQt(sourceRect));
-    Paint([&](QPainter& painter) { painter.drawImage(ToQt(target), part); });
-}
-
 TColor TCanvas::getPixel(int x, int y) const {
     if (!bitmap_ || !bitmap_->getImage().valid(x, y)) {
         return clNone;

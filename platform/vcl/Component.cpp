@@ -45,10 +45,6 @@ void TComponent::setName(const UnicodeString& name) {
     name_ = name;
 }
 
-TComponent* TComponent::getComponent(int index) const {
-    return platform::ItemAt(components_, index);
-}
-
 TComponent* TComponent::FindComponent(const UnicodeString& name) const {
     const auto found = std::ranges::find_if(components_, [&](TComponent* each) { return SameText(each->name_, name); });
     return name.IsEmpty() || found == components_.end() ? nullptr : *found;

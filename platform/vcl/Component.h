@@ -52,8 +52,7 @@ public:
 
     TComponent* getOwner() const { return owner_; }
     int getComponentCount() const { return static_cast<int>(components_.size()); }
-    /// In the order of creation. Raises EListError outside the list.
-    TComponent* getComponent(int index) const;
+    /// In the order of creation.
     const std::vector<TComponent*>& getComponents() const { return components_; }
     /// Among the components that it owns directly, without regard to case; null when there is none.
     TComponent* FindComponent(const UnicodeString& name) const;

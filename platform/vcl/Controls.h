@@ -112,8 +112,6 @@ public:
     void Invalidate();
     /// Paints now.
     void Update();
-    void Repaint() { Update(); }
-    void Refresh() { Update(); }
 
     virtual void Click() { Fire(onClick_); }
     virtual void DblClick() { Fire(onDblClick_); }
@@ -228,8 +226,7 @@ public:
     }
 
     int getControlCount() const { return static_cast<int>(controls_.size()); }
-    /// From back to front. Raises EListError outside the list.
-    TControl* getControl(int index) const;
+    /// From back to front.
     const std::vector<TControl*>& getControls() const { return controls_; }
     /// Whether the control is this one or lies inside it.
     bool ContainsControl(const TControl* control) const;

@@ -58,10 +58,6 @@ TWinControl::~TWinControl() {
     }
 }
 
-TControl* TWinControl::getControl(int index) const {
-    return platform::ItemAt(controls_, index);
-}
-
 bool TWinControl::ContainsControl(const TControl* control) const {
     return control && (control == this || ContainsControl(control->getParent()));
 }

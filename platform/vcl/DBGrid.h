@@ -56,7 +56,6 @@ public:
     explicit TDBGrid(TComponent* owner);
     ~TDBGrid() override;
 
-    TDataSource* getDataSource() const { return link_.getDataSource(); }
     void setDataSource(TDataSource* source) { link_.setDataSource(source); }
 
     TColumn* AddColumn(const UnicodeString& fieldName, const UnicodeString& title);

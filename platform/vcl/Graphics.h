@@ -129,8 +129,6 @@ public:
     /// A null graphic draws nothing.
     void Draw(int x, int y, const TGraphic* graphic);
     void StretchDraw(const TRect& rect, const TGraphic* graphic);
-    /// The source is the canvas of a bitmap.
-    void CopyRect(const TRect& target, const TCanvas* source, const TRect& sourceRect);
     /// Of a bitmap; clNone outside it.
     TColor getPixel(int x, int y) const;
 

@@ -26,7 +26,6 @@ public:
     bool getShowAccelChar() const { return showAccelChar_; }
     void setShowAccelChar(bool show);
     /// The control that its accelerator focuses.
-    TWinControl* getFocusControl() const { return focusControl_; }
     void setFocusControl(TWinControl* control) { focusControl_ = control; }
 
     void SetBounds(int left, int top, int width, int height) override;

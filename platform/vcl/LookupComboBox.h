@@ -12,14 +12,12 @@ public:
     DECLARE_CLASS();
     explicit TcxLookupComboBox(TComponent* owner);
 
-    TDataSource* getListSource() const { return link_.getDataSource(); }
     void setListSource(TDataSource* source) { link_.setDataSource(source); }
     /// One integer field.
     void setKeyFieldNames(const UnicodeString& name);
     void ClearListColumns();
     /// A field that the data set lacks shows nothing.
     void AddListColumn(const UnicodeString& fieldName, const UnicodeString& caption);
-    int getListColumnCount() const { return static_cast<int>(columns_.size()); }
     /// The least width of the drop-down table.
     void setDropDownWidth(int width);
 

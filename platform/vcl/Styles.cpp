@@ -188,10 +188,6 @@ bool TStyleManager::IsCustomStyleActive() {
     return registry.activeStyle.name != kSystemStyle;
 }
 
-bool TStyleManager::getStylesPopupMenus() {
-    return registry.stylesPopupMenus;
-}
-
 void TStyleManager::setStylesPopupMenus(bool styled) {
     registry.stylesPopupMenus = styled;
 }

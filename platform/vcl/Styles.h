@@ -27,7 +27,6 @@ public:
     static TColor GetSystemColor(TColor color) { return ColorToRGB(color); }
 
     /// Whether popup menus follow the style, as they do at first, or keep the system's look.
-    static bool getStylesPopupMenus();
     static void setStylesPopupMenus(bool styled);
 };
 
@@ -102,7 +101,6 @@ public:
     TComponent* getOwner() const { return owner_; }
     UnicodeString getSkinName() const;
     bool getNativeStyle() const;
-    bool isSkinNameAssigned() const { return skinNameAssigned_; }
 
     /// A listener is not owned, and is added once.
     void AddChangeListener(IcxLookAndFeelNotificationListener* listener);

@@ -175,12 +175,6 @@ bool TThread::getSuspended() const {
     return state_->suspendCount > 0;
 }
 
-void TThread::Terminate() {
-    const Lock lock(shared.mutex);
-    state_->terminated = true;
-    shared.changed.notify_all();
-}
-
 bool TThread::getTerminated() {
     Park();
     const Lock lock(shared.mutex);
@@ -199,11 +193,6 @@ void TThread::Exit() {
         throw EInvalidOperation(u"This thread cannot be ended");
     }
     throw ThreadExit();
-}
-
-bool TThread::getFinished() const {
-    const Lock lock(shared.mutex);
-    return state_->finished;
 }
 
 std::exception_ptr TThread::getFatalException() const {

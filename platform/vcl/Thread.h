@@ -31,14 +31,12 @@ public:
     void Suspend();
     void Resume();
     bool getSuspended() const;
-    /// Asks Execute to return. From then on the thread does not park.
-    void Terminate();
+    /// Whether Execute is to return, because the thread is being aborted or freed.
     bool getTerminated();
     /// Makes the thread leave Execute at its next parking place. False when it is not running.
     bool Abort();
     /// Leaves Execute of the calling thread. Raises EInvalidOperation on a thread that is no TThread.
     [[noreturn]] static void Exit();
-    bool getFinished() const;
     /// Waits until Execute has returned; on the main thread it runs synchronised calls meanwhile.
     void WaitFor();
     /// The exception that ended Execute, if any.

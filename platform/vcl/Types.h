@@ -114,7 +114,6 @@ inline constexpr std::uint16_t VK_RETURN = 13;
 inline constexpr std::uint16_t VK_ESCAPE = 27;
 inline constexpr std::uint16_t VK_SPACE = 32;
 inline constexpr std::uint16_t VK_PRIOR = 33;
-inline constexpr std::uint16_t VK_NEXT = 34;
 inline constexpr std::uint16_t VK_END = 35;
 inline constexpr std::uint16_t VK_HOME = 36;
 inline constexpr std::uint16_t VK_LEFT = 37;
@@ -129,7 +128,6 @@ inline constexpr std::uint16_t VK_F4 = 115;
 inline constexpr std::uint16_t VK_F5 = 116;
 inline constexpr std::uint16_t VK_F10 = 121;
 inline constexpr std::uint16_t VK_F11 = 122;
-inline constexpr std::uint16_t VK_F12 = 123;
 /// Any other key, such as a punctuation mark.
 inline constexpr std::uint16_t VK_OTHER = 255;
 

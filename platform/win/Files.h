@@ -12,7 +12,6 @@ constexpr int faInvalid = -1;
 constexpr int faReadOnly = 0x01;  ///< Nobody may write the file. Honoured for the superuser too.
 constexpr int faHidden = 0x02;    ///< The name begins with a dot.
 constexpr int faSysFile = 0x04;   ///< A device, pipe or socket.
-constexpr int faVolumeID = 0x08;
 constexpr int faDirectory = 0x10;
 constexpr int faArchive = 0x20;  ///< Every ordinary file.
 constexpr int faAnyFile = 0x1FF;

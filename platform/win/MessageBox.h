@@ -20,7 +20,6 @@ inline constexpr std::uint32_t MB_ICONEXCLAMATION = 0x30;
 inline constexpr std::uint32_t MB_ICONWARNING = MB_ICONEXCLAMATION;
 inline constexpr std::uint32_t MB_ICONINFORMATION = 0x40;
 inline constexpr std::uint32_t MB_DEFBUTTON2 = 0x100;
-inline constexpr std::uint32_t MB_DEFBUTTON3 = 0x200;
 
 // The buttons. The modal results of forms have the same numbers.
 inline constexpr int IDOK = 1;

@@ -70,7 +70,6 @@ constexpr std::uint32_t REALTIME_PRIORITY_CLASS = 0x100;
 constexpr std::uint32_t BELOW_NORMAL_PRIORITY_CLASS = 0x4000;
 constexpr std::uint32_t ABOVE_NORMAL_PRIORITY_CLASS = 0x8000;
 
-constexpr int THREAD_PRIORITY_IDLE = -15;
 constexpr int THREAD_PRIORITY_NORMAL = 0;
 constexpr int THREAD_PRIORITY_TIME_CRITICAL = 15;
 

@@ -201,11 +201,6 @@ std::uint32_t RegSetValue(const TRegistryKey& key, const UnicodeString& name, co
     });
 }
 
-bool TRegistry::KeyExists(const UnicodeString& path) const {
-    TRegistryKey key;
-    return RegOpenKey(root_, path, KEY_READ, key) == ERROR_SUCCESS;
-}
-
 bool TRegistry::OpenKeyReadOnly(const UnicodeString& path) {
     TRegistryKey key;
     if (RegOpenKey(root_, path, KEY_READ, key) != ERROR_SUCCESS) {

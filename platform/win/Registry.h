@@ -48,7 +48,6 @@ class TRegistry {
 public:
     explicit TRegistry(HKEY root = HKEY_CURRENT_USER) : root_(root) {}
 
-    bool KeyExists(const UnicodeString& path) const;
     bool OpenKeyReadOnly(const UnicodeString& path);
     /// Replaces the contents of `names`.
     void GetValueNames(TStrings* names) const;

@@ -24,11 +24,12 @@ DEFINE_CLASS(TRing, TComponent, MEMBER_PROPERTY(Next))
 
 UnicodeString Text(const CProperties& properties) {
     TStringList lines;
-    lines.setDelimiter(u';');
-    lines.setStrictDelimiter(true);
-    lines.setQuoteChar(u'`');
     properties.GetProperties(&lines);
-    return lines.getDelimitedText();
+    UnicodeString text;
+    for (const UnicodeString& line : lines.ToStringArray()) {
+        text += text.IsEmpty() ? line : u';' + line;
+    }
+    return text;
 }
 
 UnicodeString Text(const CObject& object) {

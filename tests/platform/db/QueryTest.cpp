@@ -56,7 +56,7 @@ TEST_F(QueryTest, DatesAreStoredInOneFormAndShownInTheLocale) {
     Select(u"SELECT DAY FROM T WHERE DAY = '2024-02-29 13:05:09' OR ID = 20");
     EXPECT_EQ(query.getField(0)->getAsString(), u"29.02.2024 13:05:09");
     query.Next();
-    EXPECT_TRUE(query.getField(0)->getIsNull());
+    EXPECT_TRUE(query.getField(0)->getValue() == TFieldValue());
     EXPECT_EQ(query.getField(0)->getAsString(), u"");
 }
 

@@ -24,8 +24,8 @@ TEST(StringTable, ReadsEntriesAndFillsThem) {
     EXPECT_EQ(table.ValueS(u"kept"), u" a ");
     EXPECT_EQ(table.ValueS(u"escaped"), u"a\nb\\n\\q");
     EXPECT_EQ(table.ValueS(u"; gone"), u"A::; gone");
-    EXPECT_EQ(table.ValueEval(u"fill", u"%s", u"y"), u"%s is 5% of y");
-    EXPECT_EQ(table.ValueEval(u"fill", u"x"), u"x is 5% of %s");
+    EXPECT_EQ(table.ValueEval_VA(u"fill", {u"%s", u"y"}), u"%s is 5% of y");
+    EXPECT_EQ(table.ValueEval_VA(u"fill", {u"x"}), u"x is 5% of %s");
     EXPECT_EQ(table.ValueEvalSect(u"B", u"missing", u"file"), u"B::missing file");
 }
 

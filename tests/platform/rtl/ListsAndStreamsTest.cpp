@@ -24,7 +24,7 @@ TEST(StringList, TextSplitsAtEveryKindOfLineEnd) {
     TStringList list;
     list.setText(u"a=1\r\n\nB=2=3\rc");
     EXPECT_THAT(list.ToStringArray(), ElementsAre(u"a=1", u"", u"B=2=3", u"c"));
-    EXPECT_EQ(list.getValue(u"b"), u"2=3");
+    EXPECT_EQ(list.getValueFromIndex(2), u"2=3");
     EXPECT_THROW(list.getString(4), EStringListError);
 }
 
