@@ -22,6 +22,11 @@ namespace {
 constexpr int kTabHeight = 22;
 constexpr int kPageMargin = 4;
 
+/// Past the end when every tab is hidden.
+int FirstWithTab(const std::vector<TTabSheet*>& pages) {
+    return static_cast<int>(std::ranges::find_if(pages, &TTabSheet::getTabVisible) - pages.begin());
+}
+
 }  // namespace
 
 TProgressBar::TProgressBar(TComponent* owner) : TCustomControl(owner) {
@@ -147,7 +152,9 @@ void TPageControl::RemovePage(TTabSheet* page) {
         activePage_ = nullptr;
     }
     if (!isDestroying()) {
-        setActivePageIndex(std::max(getActivePageIndex(), 0));
+        if (!activePage_) {
+            setActivePageIndex(FirstWithTab(pages_));
+        }
         UpdateTabs();
     }
 }
@@ -202,10 +209,8 @@ void TTabSheet::setTabVisible(bool visible) {
         return;
     }
     pageControl_->UpdateTabs();
-    const auto& pages = pageControl_->pages_;
     if (!visible && pageControl_->getActivePage() == this) {
-        pageControl_->setActivePageIndex(
-            static_cast<int>(std::ranges::find_if(pages, &TTabSheet::getTabVisible) - pages.begin()));
+        pageControl_->setActivePageIndex(FirstWithTab(pageControl_->pages_));
     }
 }
 

@@ -26,10 +26,22 @@ void TDBEdit::StorePendingText() {
     }
 }
 
-void TDBEdit::Change() {
+void TDBEdit::SimulateInput(const UnicodeString& text) {
+    const platform::Weak<TDBEdit> self = this;
+    TEdit::SimulateInput(text);
+    if (self) {
+        EditRow();
+    }
+}
+
+void TDBEdit::EditRow() {
     if (TField* field = getField(); getModified() && field && field->getDataSet()->getRecordCount() > 0) {
         field->getDataSet()->Edit();
     }
+}
+
+void TDBEdit::Change() {
+    EditRow();
     TEdit::Change();
 }
 

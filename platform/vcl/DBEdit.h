@@ -19,12 +19,14 @@ public:
 
     /// Hands what the user has typed to the field, if its row is being edited.
     void StorePendingText();
+    void SimulateInput(const UnicodeString& text) override;
 
 protected:
     void Change() override;
     void DoExit() override;
 
 private:
+    void EditRow();
     void ShowField();
 
     TDataLink link_;

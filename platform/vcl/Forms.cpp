@@ -333,7 +333,11 @@ void TCustomForm::KeepingClientSize(Change change) {
 }
 
 void TCustomForm::setBorderStyle(TBorderStyle style) {
+    const bool changed = style != borderStyle_;
     KeepingClientSize([&] { borderStyle_ = style; });
+    if (changed && getWidget()->isVisible()) {
+        ShowWindow();
+    }
 }
 
 void TCustomForm::setBorderWidth(int width) {

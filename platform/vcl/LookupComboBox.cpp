@@ -161,8 +161,16 @@ void TcxLookupComboBox::ReadRows() {
         }
     }
     static_cast<QTreeView*>(WidgetOf<DropDownBox>(this)->view())->setHeaderHidden(captions.join(u"").isEmpty());
+    // Of several rows with the same text, the one that was chosen stays chosen.
+    const auto chosen = std::ranges::find_if(rows, [formerKey = getEditValue(), this](const Model::Row& row) {
+        return row.key == formerKey && row.texts.value(0) == platform::ToQt(getText());
+    });
+    const int chosenRow = chosen == rows.end() ? -1 : static_cast<int>(chosen - rows.begin());
     model_->Load(std::move(captions), std::move(rows));
     TextChanged();
+    if (chosenRow >= 0) {
+        WidgetOf<DropDownBox>(this)->setCurrentIndex(chosenRow);
+    }
 }
 
 void TcxLookupComboBox::Choose(int row) {

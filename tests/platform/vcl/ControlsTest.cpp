@@ -88,6 +88,15 @@ TEST(Controls, CheckMarksFireOnceAndRadiosExcludeEachOther) {
     EXPECT_FALSE(menu.getItem(0)->getChecked());
 }
 
+TEST(Controls, APageWithoutATabDoesNotTakeThePlaceOfAFreedOne) {
+    TPageControl pages(nullptr);
+    TTabSheet* freed = pages.AddPage(u"Freed", u"1");
+    pages.AddPage(u"Hidden", u"2")->setTabVisible(false);
+    TTabSheet* last = pages.AddPage(u"Last", u"3");
+    delete freed;
+    EXPECT_EQ(pages.getActivePage(), last);
+}
+
 TEST(Controls, AMemoIsAListOfLines) {
     TMemo memo(nullptr);
     TStrings* lines = memo.getLines();

@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 #include "platform/vcl/CheckLists.h"
+#include "platform/vcl/DBEdit.h"
 #include "platform/vcl/DBGrid.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/LookupComboBox.h"
@@ -135,11 +136,24 @@ TEST_F(DataControls, TheLookupBoxGivesTheKeyOfTheRowThatWasChosen) {
     EXPECT_EQ(box->getEditValue(), 20);
     platform::EnterText(box, u"30");
     EXPECT_EQ(box->getEditValue(), 30);
+    Select(u"ID > 10");
+    EXPECT_EQ(box->getEditValue(), 30);
     box->setText(u"not listed");
     EXPECT_EQ(box->getItemIndex(), -1);
     EXPECT_EQ(box->getText(), u"not listed");
     EXPECT_THAT(seen, ElementsAre(u"name 1"));
     EXPECT_EQ(query.getRecNo(), 1);
+}
+
+TEST_F(DataControls, TextFromAScriptReachesTheTableWhenTheRowIsLeft) {
+    auto* edit = form.AddControl<TDBEdit>(u"edit", &form, Bounds(0, 0, 100, 21));
+    edit->setDataSource(&source);
+    edit->setDataField(u"NAME");
+    form.Show();
+    platform::EnterText(edit, u"entered");
+    query.setRecNo(2);
+    Select(u"ID = 10");
+    EXPECT_EQ(edit->getText(), u"entered");
 }
 
 TEST_F(DataControls, TheCheckComboNamesWhatIsTicked) {
