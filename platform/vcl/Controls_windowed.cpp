@@ -99,7 +99,7 @@ void TWinControl::AlignControls(TControl* first, TRect area) {
     for (TControl* control : controls_) {
         const bool placed = control->getAlign() == alNone ? control->getAnchors() != TAnchors{akLeft, akTop}
                                                           : control->getVisible() || control->getAlign() == alClient;
-        if (placed) {
+        if (placed && !control->isDestroying()) {
             order.emplace_back(control);
         }
     }
