@@ -301,7 +301,7 @@ bool TStringList::Find(const UnicodeString& text, int& index) const {
 
 void TStringList::Sort() {
     std::ranges::stable_sort(
-        items_, [this](const Item& left, const Item& right) { return AnsiCompareText(left.text, right.text) < 0; });
+        items_, [](const Item& left, const Item& right) { return AnsiCompareText(left.text, right.text) < 0; });
     AnnounceChange();
 }
 
