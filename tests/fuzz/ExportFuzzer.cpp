@@ -74,8 +74,8 @@ void CheckRecords(const std::vector<CProtokoll>& records, Text file, const CLabe
 /// An exception here would roll the whole import back.
 void ReadNumbers(const CProtokoll& record) {
     for (const CMesswerte& value : record.Values) {
-        TextToDouble(value.Value);
-        TextToDouble(value.Limit);
+        TryTextToDouble(value.Value);
+        TryTextToDouble(value.Limit);
         ValuePrecision(value.Value);
         ValueDigits(value.Value);
     }
