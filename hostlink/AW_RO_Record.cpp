@@ -8,8 +8,16 @@
 namespace AW {
 namespace {
 
+std::uint64_t freedCount = 0;
+
 const bool offered = [] {
-    ExportDelObject(Entry::RoObject::DelObject);
+    JV::Export(Entry::RoObject::DelObject, [](ARoObject* object) {
+        if (object) {
+            ++freedCount;
+            object->ForgetHandle();
+            delete object;
+        }
+    });
     ExportNewObject(Entry::RoRecord::NewObject);
     ExportNewObject(Entry::RoContainer::NewObject);
     RegisterClass<CRoRecord>();
@@ -17,6 +25,10 @@ const bool offered = [] {
 }();
 
 }  // namespace
+
+std::uint64_t ARoObject::GetFreedCount() {
+    return freedCount;
+}
 
 ARoObject::~ARoObject() {
     Release<Host::RoObject::DelLink>();

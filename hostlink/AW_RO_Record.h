@@ -27,6 +27,10 @@ class ARoObject : public ALink {
 public:
     virtual ~ARoObject();
 
+    /// How many record objects the host has freed in this process. A pointer to one that the host handed out is good
+    /// only while this stays the same.
+    static std::uint64_t GetFreedCount();
+
     virtual void WriteKey(BTL::COutStream& stream) const;
     virtual void WriteFields(BTL::COutStream& stream) const;
     virtual UnicodeString ToString() const;

@@ -256,6 +256,26 @@ TEST_F(Records, AfterARollbackNoRecordShowsUndoneData) {
     EXPECT_EQ(GRef<AwCDevice>(Load(kAwCDevice, 2))->Get_DEV_NO(), "next");
 }
 
+TEST_F(Records, ARecordKeptAcrossClearingTheCachesRaisesAndTouchesNoNewOne) {
+    const GRef<AwCDevice> kept = SaveDevice("kept");
+    database.ClearCaches();
+    // New objects take the memory of the freed ones.
+    std::vector<GRef<AwCDevice>> fresh;
+    for (int i = 0; i < 8; ++i) {
+        fresh.push_back(database.CreateRecord(kAwCDevice));
+        fresh.back()->Save();
+    }
+
+    EXPECT_THROW(kept->Set_DEV_NO("lost"), Exception);
+    EXPECT_THROW(kept->Get_DEV_ID(), Exception);
+    const GRef<AwCDeviceDueDate> dueDate = database.CreateRecord(kAwCDeviceDueDate);
+    EXPECT_THROW(dueDate->SetRef0(kept), Exception);
+    for (const GRef<AwCDevice>& device : fresh) {
+        EXPECT_EQ(device->Get_DEV_NO(), "");
+    }
+    EXPECT_EQ(GRef<AwCDevice>(Load(kAwCDevice, 1))->Get_DEV_NO(), "kept");
+}
+
 TEST_F(Records, ErrorsAndRefusalsReachTheAddIn) {
     const GRef<AwCDevice> device = SaveDevice("A");
     database.Commit();
