@@ -35,26 +35,23 @@ void CRoKey::Write(BTL::COutStream& stream) const {
 }
 
 CRoFieldNos::CRoFieldNos(const std::int32_t* numbers, std::int32_t count) {
-    if (numbers && count > 0) {
-        numbers_.assign(numbers, numbers + count);
+    for (std::int32_t i = 0; numbers && i < count; ++i) {
+        *this << numbers[i];
     }
 }
 
 CRoFieldNos& CRoFieldNos::operator<<(std::int32_t fieldNo) {
-    numbers_.push_back(fieldNo);
+    if (static_cast<std::size_t>(count_) < numbers_.size()) {
+        numbers_[count_] = fieldNo;
+    } else {
+        numbers_.push_back(fieldNo);
+    }
+    ++count_;
     return *this;
 }
 
-std::int32_t CRoFieldNos::GetCount() const {
-    return numbers_.getCount();
-}
-
 std::int32_t CRoFieldNos::GetAt(std::int32_t index) const {
-    return index >= 0 && index < GetCount() ? numbers_[index] : -1;
-}
-
-const std::int32_t* CRoFieldNos::GetNumbers() const {
-    return numbers_.begin();
+    return index >= 0 && index < count_ ? numbers_[index] : kNoField;
 }
 
 }  // namespace AW

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "BTL/core/UTL_CVariant.h"
-#include "hostlink/AW_Vectors.h"
 #include "platform/rtl/Strings.h"
 
 namespace BTL {
@@ -43,6 +43,9 @@ private:
 
 class CRoFieldNos {
 public:
+    /// Stands for a number that the list lacks.
+    static constexpr std::int32_t kNoField = -1;
+
     CRoFieldNos() = default;
     explicit CRoFieldNos(std::int32_t fieldNo) { *this << fieldNo; }
     /// Empty when `numbers` is null.
@@ -50,14 +53,16 @@ public:
 
     CRoFieldNos& operator<<(std::int32_t fieldNo);
 
-    std::int32_t GetCount() const;
-    /// -1 outside the list.
+    std::int32_t GetCount() const { return count_; }
+    /// kNoField outside the list.
     std::int32_t GetAt(std::int32_t index) const;
-    const std::int32_t* GetNumbers() const;
+    /// The host reads as many numbers as the key has values, so there are always those of a full key: the ones past
+    /// the list's end are kNoField, which the host refuses.
+    const std::int32_t* GetNumbers() const { return numbers_.data(); }
 
 private:
-    /// The host reads as many numbers as the key has values, so there is always room for those of a full key.
-    CIntVector numbers_{CRoKey::kMaxValues};
+    std::int32_t count_ = 0;
+    std::vector<std::int32_t> numbers_ = std::vector<std::int32_t>(CRoKey::kMaxValues, kNoField);
 };
 
 }  // namespace AW

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "BTL/core/UTL_SV_GSimpleVector.h"
 #include "hostlink/AW_Link.h"
 #include "hostlink/AW_RO_Key.h"
 #include "hostlink/boundary/RecordBlocks.h"

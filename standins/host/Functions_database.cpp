@@ -1,6 +1,7 @@
 // The two kinds of link to the database, and cursors.
 
 #include "BTL/core/UTL_CVariant.h"
+#include "hostlink/boundary/RecordBlocks.h"
 #include "platform/rtl/SysUtils.h"
 #include "standins/host/Functions.h"
 
@@ -63,8 +64,15 @@ std::vector<int64_t> Search(const RecordClass& table, int32_t count, const UTL::
     if (count > 0 && (!values || !fields)) {
         ReportMisuse(u"A key lacks its field numbers.");
     }
+    if (count > AW::kMaxKeyFields) {
+        ReportMisuse(u"A key has more than " + IntToStr(AW::kMaxKeyFields) + u" values.");
+    }
     Row key;
     for (int32_t i = 0; i < count; ++i) {
+        // No field has a negative number; the add-in's lists hold -1 past their end.
+        if (fields[i] < 0) {
+            ReportMisuse(u"A key has more values than field numbers.");
+        }
         key.push_back(KeyValue(values[i], table.columns[table.SlotOf(fields[i])].type));
     }
     if (count == 1 && fields[0] == 0) {

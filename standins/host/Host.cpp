@@ -26,6 +26,9 @@ Host& Host::Get() {
     if (!current) {
         throw Exception(u"The host has ended.");
     }
+    if (std::this_thread::get_id() != current->mainThread_) {
+        ReportMisuse(u"The host was called from another thread than its main thread.");
+    }
     return *current;
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "standins/host/AddInLink.h"
@@ -28,7 +29,7 @@ public:
     Host& operator=(const Host&) = delete;
     ~Host();
 
-    /// Raises when there is none.
+    /// Raises when there is none. Called from another thread than the one that made the host, it reports misuse.
     static Host& Get();
 
     /// After the handshake.
@@ -58,6 +59,7 @@ public:
     UnicodeString lastError;
 
 private:
+    const std::thread::id mainThread_ = std::this_thread::get_id();
     Frontend noWindow_;
     Frontend* frontend_ = &noWindow_;
     std::map<UnicodeString, std::unique_ptr<TUniQuery>> queries_;

@@ -1,5 +1,6 @@
 #include "standins/host/Misuse.h"
 
+#include <atomic>
 #include <cstdio>
 
 #include "platform/rtl/Exceptions.h"
@@ -7,7 +8,8 @@
 namespace host {
 namespace {
 
-int count = 0;
+// Misuse may come from any thread.
+std::atomic<int> count = 0;
 
 }  // namespace
 

@@ -286,6 +286,8 @@ TEST_F(Records, ErrorsAndRefusalsReachTheAddIn) {
     EXPECT_THROW(device->GetFieldNo(u"NO_SUCH"), Exception);
     EXPECT_THROW(device->SetObject(6, device), Exception);
     EXPECT_THROW(database.CreateRecord(kAwCRepair), Exception);
+    AW::CRoCursor cursor(database, kAwCDevice);
+    EXPECT_THROW(cursor.Open4(CRoKey(std::int64_t{1}) << std::int64_t{2}, CRoFieldNos(0), {}), Exception);
 
     linked.Query(
         "DELETE FROM C_DEVICE;"
@@ -403,6 +405,16 @@ TEST(RecordKey, KeepsSixteenValues) {
     EXPECT_EQ(key.GetValues()[15].ToInt(), 15);
     EXPECT_EQ(CRoFieldNos(4).GetAt(1), -1);
     EXPECT_EQ(CRoFieldNos(nullptr, 3).GetCount(), 0);
+}
+
+TEST(RecordKey, TheHostSeesNoFieldNumberPastTheEndOfTheList) {
+    const int numbers[] = {3, 4};
+    const CRoFieldNos copied = CRoFieldNos(numbers, 2);
+    for (const CRoFieldNos& fields : {CRoFieldNos(), CRoFieldNos(7), copied}) {
+        EXPECT_THAT(std::vector(fields.GetNumbers() + fields.GetCount(), fields.GetNumbers() + CRoKey::kMaxValues),
+                    testing::Each(CRoFieldNos::kNoField));
+    }
+    EXPECT_EQ(copied.GetNumbers()[1], 4);
 }
 
 }  // namespace

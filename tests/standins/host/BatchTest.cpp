@@ -117,6 +117,8 @@ TEST_F(Batch, AFaultFailsTheRunAndLeavesTheDatabaseAsItWas) {
     const std::string before = host.Dump();
     Expect({"--command", "302"}, 1, "error: Own error\n");
     Expect({"--command", "303"}, 1, HasSubstr("stale or unknown handle"));
+    Expect({"--command", "309"}, 1, HasSubstr("host: misuse: A key has more values than field numbers."));
+    Expect({"--command", "310"}, 1, "host: misuse: The host was called from another thread than its main thread.\n");
     Expect({"--command", "304"}, 1, HasSubstr("error: A transaction was left open"));
     Expect({"--command", "305"}, 128 + SIGKILL, "");
     Expect({"--command", "306"}, 1, "error: The menu entry is switched off.\n");

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 #include "BTL/system/BTL_Language.h"
 #include "BTL/system/BTL_Paths.h"
@@ -10,6 +11,8 @@
 #include "hostlink/AW_LST.h"
 #include "hostlink/AW_M_Tester.h"
 #include "hostlink/AW_MenuItem.h"
+#include "hostlink/AW_RO_Cursor.h"
+#include "hostlink/AW_RO_Key.h"
 #include "hostlink/AW_RegisteredClasses.h"
 #include "hostlink/AW_Tester.h"
 #include "hostlink/AW_UserRights.h"
@@ -81,6 +84,21 @@ void UseStaleHandle() {
     }
 }
 
+void SearchWithMoreValuesThanFields() {
+    AW::CRoDatabase database;
+    AW::CRoCursor(database, XQRO::kAwCDevice)
+        .Open4(AW::CRoKey(std::int64_t{1}) << std::int64_t{2}, AW::CRoFieldNos(0), AW::CRoFieldNos());
+}
+
+void CallFromAnotherThread() {
+    std::thread([] {
+        try {
+            AW::CRoDatabase database;
+        } catch (const Exception&) {
+        }
+    }).join();
+}
+
 void LeaveTransactionOpen() {
     AW::CRoDatabase database;
     WriteReport(database);
@@ -105,6 +123,9 @@ constexpr std::pair<std::int32_t, void (*)()> kCommands[] = {
     {304, LeaveTransactionOpen},
     {305, Die},
     {307, [] { Say(BTL::ReadLanguage() + u" " + BTL::GetLogPath() + u" " + AW::gAddIn->GetLogPath()); }},
+    {309, SearchWithMoreValuesThanFields},
+    {310, CallFromAnotherThread},
+    // The window's test reaches this one as the last entry.
     {308, Select},
 };
 
