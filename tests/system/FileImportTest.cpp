@@ -29,9 +29,10 @@ TEST_F(FileImport, WritesTheSampleInFull) {
               "A-1003|Hartig GmbH|Cable reel|1|Workshop|___|4|4|2025-03-03|2025-03-03\n"
               "B-2001|Café Sonne|Desk lamp|3|Office|___|3|3|2025-03-04|2026-03-04");
     EXPECT_EQ(host.Query("SELECT TESTER_NAME, F_TE_MANUFACTURER_1, F_TE_TYPE_1, F_TE_SERIAL_NO_1, F_USER_DEF_00, "
-                         "F_TEST_KIND, F_PROTECTED, MEMO FROM TEST_REPORT WHERE REPORT_ID IN (1, 6)"),
-              "M. Keller|Zuzav|6500-2|4711023|K7|DIN EN 50678 (VDE 0701)|0|\n"
-              "J. Brückner|Zuzav|6500-2|4711023||DIN EN 50678 (VDE 0701)|0|Cord frayed");
+                         "(SELECT TEXT FROM LU_TEST_KIND WHERE LU_NO = TEST_KIND), F_TEST_KIND, F_PROTECTED, MEMO "
+                         "FROM TEST_REPORT WHERE REPORT_ID IN (1, 6)"),
+              "M. Keller|Zuzav|6500-2|4711023|K7|DIN EN 50678 (VDE 0701)||0|\n"
+              "J. Brückner|Zuzav|6500-2|4711023||DIN EN 50678 (VDE 0701)||0|Cord frayed");
     EXPECT_EQ(host.Query(kResults + std::string("WHERE REPORT_ID IN (2, 3, 5)")),
               "i F6500 Sicht|2||1.0|||1.0|2\n"
               "i F6500 Function|2||1.0|||1.0|2\n"

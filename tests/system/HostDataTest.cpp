@@ -192,5 +192,14 @@ TEST_F(HostData, TheOptionsAreSavedOnOkAlone) {
     EXPECT_EQ(host.Setting("test kind"), "VDE 0751");
 }
 
+TEST_F(HostData, TheDefaultTestKindIsAChoiceOfTheOptions) {
+    const auto choose = [&](const std::string& kind) {
+        EXPECT_TRUE(Succeeded(host.Run({"--command", "210", "--do", "cxLookupComboBox=" + kind, "--do", "Fbtn_Ok"})));
+        return host.Setting("test kind");
+    };
+    EXPECT_EQ(choose("DGUV V3"), "DGUV V3");
+    EXPECT_EQ(choose("DIN EN 50678 (VDE 0701)"), "DIN EN 50678 (VDE 0701)");
+}
+
 }  // namespace
 }  // namespace test
