@@ -13,14 +13,27 @@ function(stage_target target folder)
     add_dependencies(stage ${target})
 endfunction()
 
-# stage_folder(<source folder> <folder of the staged tree>)
+find_program(ICONV iconv REQUIRED)
+
+# stage_folder(<source folder> <folder of the staged tree> [UTF16])
+# With UTF16, the files are UTF-8 texts that are staged as UTF-16 LE with its mark.
 function(stage_folder source folder)
+    cmake_parse_arguments(PARSE_ARGV 2 arg UTF16 "" "")
     set(source_dir ${CMAKE_CURRENT_SOURCE_DIR}/${source})
     file(GLOB_RECURSE names CONFIGURE_DEPENDS RELATIVE ${source_dir} ${source_dir}/*)
     foreach(name IN LISTS names)
         set(copy ${TESMARO_STAGE_DIR}/${folder}/${name})
-        add_custom_command(OUTPUT ${copy} DEPENDS ${source_dir}/${name}
-            COMMAND ${CMAKE_COMMAND} -E copy ${source_dir}/${name} ${copy} COMMENT "Staging ${folder}/${name}")
+        if(arg_UTF16)
+            get_filename_component(copy_dir ${copy} DIRECTORY)
+            add_custom_command(OUTPUT ${copy} DEPENDS ${source_dir}/${name} ${PROJECT_SOURCE_DIR}/cmake/ToUtf16.cmake
+                COMMAND ${CMAKE_COMMAND} -E make_directory ${copy_dir}
+                COMMAND ${CMAKE_COMMAND} -DSOURCE=${source_dir}/${name} -DTARGET=${copy} -DICONV=${ICONV}
+                    -P ${PROJECT_SOURCE_DIR}/cmake/ToUtf16.cmake
+                COMMENT "Staging ${folder}/${name} as UTF-16")
+        else()
+            add_custom_command(OUTPUT ${copy} DEPENDS ${source_dir}/${name}
+                COMMAND ${CMAKE_COMMAND} -E copy ${source_dir}/${name} ${copy} COMMENT "Staging ${folder}/${name}")
+        endif()
         list(APPEND copies ${copy})
     endforeach()
     string(MAKE_C_IDENTIFIER stage_${source} target)
