@@ -120,6 +120,9 @@ void TINFO_DLG::ShowTesterNames() {
 void TINFO_DLG::ShowIcons() {
     if (const HICON icon = WIN::ExtractIconW(HostIconFile(), 0)) {
         fImg_Icon_Application->getPicture()->getIcon()->setHandle(icon);
+    } else {
+        // A host program without an icon of its own shows the module's placeholder.
+        LoadPicture(fImg_Icon_Application, u"IMG_APPLICATION");
     }
     fImg_Icon_Application->setHint(gAddIn->GetAppTitle());
 

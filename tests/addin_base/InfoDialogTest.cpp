@@ -64,6 +64,17 @@ TEST_F(InfoDialog, ShowsTheAddInAndGrowsWithItsTesters) {
     EXPECT_LT(one->getHeight(), two->getHeight());
 }
 
+TEST_F(InfoDialog, ShowsTheHostsIconOrElseAPlaceholder) {
+    const auto picture = [](const TINFO_DLG& dialog) { return dialog.fImg_Icon_Application->getPicture(); };
+    const auto placeholder = Open();
+    EXPECT_EQ(picture(*placeholder)->getWidth(), 32);
+    EXPECT_EQ(dynamic_cast<TIcon*>(picture(*placeholder)->getGraphic()), nullptr);
+
+    installation.Install("data/pictures/ADDINICON.ico", "ProgramData/Product/host.ico");
+    installation.Write("ProgramData/Product/Application.ini", "[Application]\nIconFile=host.ico\n");
+    EXPECT_NE(dynamic_cast<TIcon*>(picture(*Open())->getGraphic()), nullptr);
+}
+
 TEST_F(InfoDialog, OpensDespiteAnUnreadableDateAndClosesOnAKeyOrClick) {
     addIn.versionInfo_.FileDate = u"2023_12_24";
     const test::ScriptedUser user;
