@@ -192,6 +192,12 @@ TEST_F(HostData, TheOptionsAreSavedOnOkAlone) {
     EXPECT_EQ(host.Setting("test kind"), "VDE 0751");
 }
 
+TEST_F(HostData, ATestKindThatTheHostLacksIsKeptAsText) {
+    host.Set("test kind", "Own kind");
+    ASSERT_TRUE(Succeeded(host.Import(ExportFile({Record("A", "05-MAR-21", "VISUAL P")}))));
+    EXPECT_EQ(host.Query("SELECT TEST_KIND, F_TEST_KIND FROM TEST_REPORT"), "|Own kind");
+}
+
 TEST_F(HostData, TheDefaultTestKindIsAChoiceOfTheOptions) {
     const auto choose = [&](const std::string& kind) {
         EXPECT_TRUE(Succeeded(host.Run({"--command", "210", "--do", "cxLookupComboBox=" + kind, "--do", "Fbtn_Ok"})));
