@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
 #include "addin/parser/F6500_record.h"
@@ -55,6 +56,7 @@ private:
     // F6500_editrecord_table.cpp
     static UnicodeString PrepareWorkingCopy();
     void OpenReviewTable();
+    void RefuseFilledTemplate();
     void FillRecordTable();
     UnicodeString ResolveTestPerson(const UnicodeString& testerText) const;
     UnicodeString GetResultText(const F6500::CProtokoll& record) const;
@@ -86,7 +88,8 @@ private:
     void ReadReviewTexts(F6500::CProtokoll& record) const;
     void fM_ImportClick(TObject* sender);
     void fM_DataImportClick(TObject* sender);
-    void WriteMarkedRecords();
+    /// `stored` gets the number of reports once the host has committed them.
+    void WriteMarkedRecords(std::optional<std::size_t>& stored);
 
     // F6500_editrecord_commands.cpp. An id of 0 or an empty text lets the user choose.
     void SetDevice(bool allRows, std::int64_t deviceId);

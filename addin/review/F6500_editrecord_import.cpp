@@ -1,16 +1,23 @@
 // Writing the marked rows into the host, while the dialog stays open.
 
 #include "addin/dialogs/F6500_dlg_progressbar.h"
+#include "addin/parser/F6500_text.h"
 #include "addin/review/F6500_editrecord.h"
 #include "addin/review/F6500_review_columns.h"
 #include "addin/shell/F6500_messages.h"
 #include "addin/transfer/F6500_db_transfer.h"
+#include "platform/rtl/SysUtils.h"
 
 using namespace F6500;
 
 namespace {
 
 constexpr int kProgressSteps = 10;
+
+/// Carries the reason when the id file lacks the text or its placeholder.
+constexpr char16_t kStoredButNotMarkedText[] =
+    u"The test reports are stored. Afterwards an error occurred: %1. These rows are not imported again. Close the "
+    u"review and check the devices in the host.";
 
 /// The record as the host is to get it: a review text, where there is one, stands in for the tester's.
 CProtokoll Reviewed(CProtokoll record) {
@@ -62,6 +69,8 @@ bool TDLG_EditRecord::ReadRow(CProtokoll& record) const {
         return false;
     }
     record.TesterName = person.IsEmpty() ? fUnknownPersonText : person;
+    // Made while the date is still the tester's text: the direct import makes the same number.
+    record.DeviceNo = DeviceNoOf(record);
     record.TestDate = date < 1 ? TimeToStr(date) : DateTimeToStr(date);
     record.HazardClassId = UniQuery->FieldByName(Column::kHazardClassId)->getAsInteger();
     record.TestKind = RowText(Column::kTestKind);
@@ -90,24 +99,31 @@ void TDLG_EditRecord::fM_DataImportClick(TObject*) {
     }
     // The progress dialog lets messages run, and a second click must not start a second write inside the first.
     setEnabled(false);
+    std::optional<std::size_t> stored;
     std::optional<UnicodeString> failure;
     try {
         Progress().PrepareGridWrite(kProgressSteps);
         Progress().StartWithCursor();
-        WriteMarkedRecords();
+        WriteMarkedRecords(stored);
     } catch (...) {
         failure = platform::CurrentExceptionMessage();
     }
     Progress().Finish();
     setEnabled(true);
-    if (failure) {
+    if (stored) {
+        ShowInformation(ReplaceFirst(Text(EIDS::MsgReportsStored), u"%1", IntToStr(static_cast<int>(*stored))));
+    }
+    // After the commit the reports stand: what failed then is only what is left to do.
+    if (failure && stored) {
+        ShowWarning(TextWithList(EIDS::MsgStoredButNotMarked, kStoredButNotMarkedText, *failure));
+    } else if (failure) {
         ShowError(*failure);
     }
     Refresh();
     FitColumnWidths();
 }
 
-void TDLG_EditRecord::WriteMarkedRecords() {
+void TDLG_EditRecord::WriteMarkedRecords(std::optional<std::size_t>& stored) {
     Progress().Step();
     std::vector<CProtokoll> marked;
     for (const CProtokoll& record : fRecords) {
@@ -126,6 +142,7 @@ void TDLG_EditRecord::WriteMarkedRecords() {
 
     // The records first: whatever happens to the local table now, none of them is written twice.
     const std::vector<std::int32_t>& written = fTransfer->GetWrittenPositions();
+    stored = written.size();
     for (const std::int32_t pos : written) {
         CProtokoll& record = fRecords.at(pos);
         record = Reviewed(std::move(record));

@@ -20,9 +20,16 @@ namespace {
 constexpr char16_t kTemplateName[] = u"F6500.DB";
 constexpr char16_t kWorkingCopyName[] = u"F6500.db";
 
+/// Carries the list when the id file lacks the text or its placeholder.
+constexpr char16_t kUndatedText[] =
+    u"These records have no readable date and cannot be imported: %1. Look these tests up on the tester before you "
+    u"clear its memory: some of them may have failed.";
+
+// Every column that a row starts with is given: a template's defaults must not mark a row as imported or to import.
 constexpr char16_t kInsertRow[] =
-    u"INSERT INTO RecordTable (POS, CUST_TESTDEV, DEV_NO_TESTDEV, TESTPERSON, TESTDATE, RESULT, DEV_TYPE_TESTDEV, "
-    u"LOC_TESTDEV, HAZARD_CLASS_NAME, TEST_KIND) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    u"INSERT INTO RecordTable (POS, CUST_TESTDEV, DEV_NO_TESTDEV, TESTPERSON, TESTDATE, RESULT, DEV_EXIST, "
+    u"DEV_TYPE_TESTDEV, LOC_TESTDEV, DOIMPORT, DEV_EXIST_ICON, ISIMPORTED, HAZARD_CLASS_ID, HAZARD_CLASS_NAME, "
+    u"TEST_KIND) VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, 0, '?', 0, 0, ?, ?)";
 
 }  // namespace
 
@@ -47,6 +54,7 @@ void TDLG_EditRecord::OpenReviewTable() {
     UniConnection->ExecSQL(u"PRAGMA journal_mode = MEMORY");
     UniConnection->ExecSQL(u"PRAGMA synchronous = OFF");
     UniConnection->ExecSQL(u"PRAGMA cache_size = -16384");
+    RefuseFilledTemplate();
 
     FillRecordTable();
     CompleteFromHost();
@@ -54,18 +62,32 @@ void TDLG_EditRecord::OpenReviewTable() {
     FitColumnWidths();
 }
 
+/// A row of the template would be written as a record that no tester sent, or would stand for a record that is not
+/// there.
+void TDLG_EditRecord::RefuseFilledTemplate() {
+    const TControlsPause pause(*UniQuery);
+    UniQuery->setSQL(u"SELECT POS FROM RecordTable LIMIT 1");
+    UniQuery->Open();
+    const bool empty = UniQuery->getEof();
+    UniQuery->Close();
+    if (!empty) {
+        throw Exception(
+            ReplaceFirst(Text(EIDS::MsgReviewTemplateNotEmpty), u"%1", AWU::gAddIn->GetAddInPath() + kTemplateName));
+    }
+}
+
 void TDLG_EditRecord::FillRecordTable() {
     const UnicodeString hazardClass = GetHazardClassName(0);
     const UnicodeString testKind = CINIFile().DefaultTestKind;
     GHostCache<UnicodeString, UnicodeString> persons;
-    std::vector<std::int32_t> undated;
+    std::vector<CRecordName> undated;
     RunBatch([&] {
         for (std::int32_t pos = 0; pos < std::ssize(fRecords); ++pos) {
             CProtokoll& record = fRecords[pos];
             record.Pos = pos;
             const TDateTime date = ParseDateTime(record.TestDate);
             if (date == 0) {
-                undated.push_back(pos);
+                undated.push_back(NameOf(record));
                 continue;
             }
             const UnicodeString& person =
@@ -76,7 +98,8 @@ void TDLG_EditRecord::FillRecordTable() {
         }
     });
     if (!undated.empty()) {
-        ShowWarning(ReplaceFirst(Text(EIDS::ReviewRecordsWithoutDate), u"%1", ListRecordNumbers(undated)));
+        ShowWarning(TextWithList(EIDS::ReviewRecordsWithoutDate, kUndatedText,
+                                 ListRecords(undated, fTransfer->ReadSeveralFiles())));
     }
 }
 

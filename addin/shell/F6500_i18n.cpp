@@ -3,11 +3,18 @@
 #include "BTL/text/BTL_STR_Replace.h"
 #include "addin_base/AWU_AddIn.h"
 #include "hostlink/AW_UTL_i18n.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/win/Files.h"
 
 namespace F6500 {
 namespace {
 
 constexpr char16_t kBaseName[] = u"AddIn_TESMARO";
+constexpr char16_t kExtension[] = u".ids";
+
+/// The languages that the add-in ships. Every other English reads the British file, every other language the German.
+constexpr char16_t kEnglish[] = u"en_GB";
+constexpr char16_t kGerman[] = u"de";
 
 /// Asking the host costs a query.
 const UnicodeString& DatabaseLanguage() {
@@ -18,12 +25,31 @@ const UnicodeString& DatabaseLanguage() {
     return language;
 }
 
+UnicodeString IdFolder() {
+    return AWU::gAddIn->GetAddInPath() + u"Data\\IDS\\";
+}
+
 }  // namespace
+
+UnicodeString ShippedIdFileName(const UnicodeString& fileName) {
+    if (FileExists(IdFolder() + fileName)) {
+        return fileName;
+    }
+    const UnicodeString head = UnicodeString(kBaseName) + u"_";
+    UnicodeString language = fileName;
+    if (language.Pos(head) == 1) {
+        language.Delete(1, head.Length());
+    }
+    const bool english = language.Length() >= 2 && LowerCase(language.SubString(1, 2)) == u"en" &&
+                         (language.Length() == 2 || language[3] == u'_' || language[3] == u'-' || language[3] == u'.');
+    return head + (english ? kEnglish : kGerman) + kExtension;
+}
 
 AIdFile::AIdFile() : Gi18nIniFile(kBaseName) {}
 
 void AIdFile::Open(const UnicodeString& fileName) {
-    Init(u"IDS", fileName, nullptr, AWU::gAddIn->GetAddInPath() + u"Data\\IDS\\");
+    fOpenedName = ShippedIdFileName(fileName);
+    Init(u"IDS", fOpenedName, nullptr, IdFolder());
 }
 
 UnicodeString AIdFile::GetString(EIDS id) {

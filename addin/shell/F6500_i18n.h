@@ -5,15 +5,24 @@
 
 namespace F6500 {
 
+/// The id file that the add-in reads for this name: the name itself when the add-in ships it, else that of the nearest
+/// shipped language ("en_*" reads the British file, every other language the German one).
+UnicodeString ShippedIdFileName(const UnicodeString& fileName);
+
 /// One id file of the add-in's folder. A missing file or id gives an empty text.
 class AIdFile : public BTL::Gi18nIniFile<EIDS> {
 public:
     /// The text, with the add-in's title in place of "%TESTDEVICE%".
     UnicodeString GetString(EIDS id);
+    /// The bare name of the file that is read, after the fall-back to a shipped language.
+    const UnicodeString& GetOpenedName() const { return fOpenedName; }
 
 protected:
     AIdFile();
     void Open(const UnicodeString& fileName);
+
+private:
+    UnicodeString fOpenedName;
 };
 
 /// The texts in the user's language: everything that is shown.

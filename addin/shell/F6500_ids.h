@@ -50,6 +50,12 @@ enum class EIDS : std::int32_t {
     MsgMeasuring = 200000045,
     MsgStageDepartments = 200000046,
     MsgNoRight = 200000066,
+    MsgRecordOfTheRun = 200000120,
+    MsgTextMissing = 200000121,
+    MsgCorrectionsNotWritten = 200000122,
+    MsgReportsStored = 200000123,
+    MsgStoredButNotMarked = 200000124,
+    MsgReviewTemplateNotEmpty = 200000125,
 
     // Test functions, as the host's database holds them
     DscrEarth = 300000011,

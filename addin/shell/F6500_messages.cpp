@@ -1,5 +1,6 @@
 #include "addin/shell/F6500_messages.h"
 
+#include "addin/parser/F6500_text.h"
 #include "addin/shell/F6500_i18n.h"
 #include "platform/vcl/Dialogs.h"
 
@@ -7,6 +8,11 @@ namespace F6500 {
 
 UnicodeString Text(EIDS id) {
     return Ci18n().GetString(id);
+}
+
+UnicodeString TextWithList(EIDS id, const UnicodeString& builtIn, const UnicodeString& list) {
+    const UnicodeString text = Text(id);
+    return ReplaceFirst(text.Contains(u"%1") ? text : builtIn, u"%1", list);
 }
 
 void ShowInformation(const UnicodeString& text) {

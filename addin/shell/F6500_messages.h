@@ -8,6 +8,10 @@ namespace F6500 {
 /// One text in the user's language. It opens the id file each time, so keep it out of loops over records.
 UnicodeString Text(EIDS id);
 
+/// The text with `list` at its "%1". When the id file lacks the text or its "%1", `builtIn` carries the list, so that
+/// no translation can hide what the list names.
+UnicodeString TextWithList(EIDS id, const UnicodeString& builtIn, const UnicodeString& list);
+
 /// Modal message boxes with one OK button.
 void ShowInformation(const UnicodeString& text);
 void ShowWarning(const UnicodeString& text);

@@ -12,6 +12,7 @@
 #include "addin/parser/F6500_dates.h"
 #include "addin/parser/F6500_text.h"
 #include "addin/review/F6500_editrecord.h"
+#include "addin/shell/F6500_i18n.h"
 #include "addin/shell/F6500_ini_file.h"
 #include "addin/shell/F6500_messages.h"
 #include "addin/transfer/F6500_host_records.h"
@@ -30,24 +31,78 @@ constexpr int kTablesChangedByTypeImport[] = {5, 7, 6, 5, 3, 1, 3};
 constexpr int kMasterDataStages = 3;
 constexpr int kRightToChangeTester = 5;
 
-/// A longer list shows its runs of numbers as ranges, so that the box fits the screen.
-constexpr std::size_t kLongestPlainList = 50;
+/// Carries the list when the id file lacks the text or its placeholder.
+constexpr char16_t kRecordsNotWrittenText[] =
+    u"These records were not stored as test reports: %1. Look these tests up on the tester before you clear its "
+    u"memory: some may have failed.";
+constexpr char16_t kRecordOfTheRunText[] = u"record %1 of the transfer";
+constexpr char16_t kTextMissingText[] =
+    u"The import cannot start: the file %1 lacks the text %2. Install the add-in again.";
+
+/// Without these a record cannot be read, or a refusal cannot be told. The labels also name stored values.
+constexpr EIDS kLabelsNeeded[] = {
+    EIDS::LabelRecordId,
+    EIDS::LabelDate,
+    EIDS::LabelDeviceNo,
+    EIDS::LabelSite,
+    EIDS::LabelTester,
+    EIDS::LabelDeviceType,
+    EIDS::LabelDepartment,
+    EIDS::LabelMemo,
+    EIDS::LabelVisual,
+    EIDS::LabelEarth,
+    EIDS::LabelInsulation,
+    EIDS::LabelSubstituteLeakage,
+    EIDS::LabelFunction,
+    EIDS::LabelTouchCurrent,
+    EIDS::LabelPower,
+    EIDS::LabelLoadCurrent,
+    EIDS::LabelDifferentialCurrent,
+    EIDS::LabelPelv,
+    EIDS::LabelUserDef,
+    EIDS::LabelRcd,
+};
+constexpr EIDS kMessagesNeeded[] = {EIDS::MsgNothingRead, EIDS::MsgRecordsNotWritten, EIDS::MsgTransferEnded,
+                                    EIDS::MsgLineNoise,   EIDS::MsgTooManyRecords,    EIDS::ReviewRecordsWithoutDate};
+
+/// The first of `ids` that the file lacks.
+template <std::size_t Size>
+std::optional<EIDS> FindMissing(AIdFile& file, const EIDS (&ids)[Size]) {
+    for (const EIDS id : ids) {
+        if (file.GetString(id).IsEmpty()) {
+            return id;
+        }
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
-UnicodeString ListRecordNumbers(std::vector<std::int32_t> positions) {
-    std::ranges::sort(positions);
+CRecordName NameOf(const CProtokoll& record) {
+    return {Trim(record.RecordId), Trim(record.DeviceNo), record.SourceFile, record.Pos};
+}
+
+UnicodeString ListRecords(const std::vector<CRecordName>& records, bool withFiles) {
+    const UnicodeString positionText = TextWithList(EIDS::MsgRecordOfTheRun, kRecordOfTheRunText, u"%1");
     UnicodeString list;
-    for (auto first = positions.begin(); first != positions.end();) {
-        auto last = first;
-        while (positions.size() > kLongestPlainList && last + 1 != positions.end() && last[1] == *last + 1) {
-            ++last;
+    const CRecordName* previous = nullptr;
+    for (const CRecordName& record : records) {
+        UnicodeString name = record.RecordId;
+        if (!record.DeviceNo.IsEmpty()) {
+            name += (name.IsEmpty() ? u"(" : u" (") + record.DeviceNo + u")";
         }
-        list += (list.IsEmpty() ? u"" : u", ") + IntToStr(*first + 1);
-        if (last != first) {
-            list += u"-" + IntToStr(*last + 1);
+        if (name.IsEmpty()) {
+            name = ReplaceFirst(positionText, u"%1", IntToStr(record.Pos + 1));
         }
-        first = last + 1;
+        const bool newFile = withFiles && (!previous || previous->SourceFile != record.SourceFile);
+        if (!list.IsEmpty()) {
+            list += newFile ? u"; " : u", ";
+        }
+        if (newFile && !record.SourceFile.IsEmpty()) {
+            list += record.SourceFile + u": ";
+        }
+        list += name;
+        previous = &record;
     }
     return list;
 }
@@ -59,7 +114,7 @@ CTransfer::~CTransfer() = default;
 bool CTransfer::ReadReviewWrite(bool fromFile, EFileKind importMode, const std::vector<UnicodeString>& fileNames,
                                 const UnicodeString& folder) {
     const CINIFile settings;
-    if (!CheckImportRight(HostClass::kDevice)) {
+    if (!CheckTexts() || !CheckImportRight(HostClass::kDevice)) {
         return false;
     }
     fImportMode = importMode;
@@ -84,7 +139,7 @@ bool CTransfer::ReadReviewWrite(bool fromFile, EFileKind importMode, const std::
 
 bool CTransfer::Run(bool fromFile) {
     const CINIFile settings;
-    if (!CheckImportRight(HostClass::kDeviceType)) {
+    if (!CheckTexts() || !CheckImportRight(HostClass::kDeviceType)) {
         return false;
     }
     const BTL::CHourGlassCursor busy;
@@ -125,6 +180,31 @@ bool CTransfer::ReadLoginNameAsTesterName() {
     return IsHostOptionOn(u"LoginNameAsTesterName", false);
 }
 
+/// Refuses the import when the files of the user's or of the database's language lack a text that it needs: every
+/// record would be refused, or every box blank.
+bool CTransfer::CheckTexts() {
+    Ci18n shown;
+    Ci18nDB stored;
+    std::optional<EIDS> missing = FindMissing(shown, kLabelsNeeded);
+    const AIdFile* file = &shown;
+    if (!missing) {
+        missing = FindMissing(shown, kMessagesNeeded);
+    }
+    if (!missing) {
+        missing = FindMissing(stored, kLabelsNeeded);
+        file = &stored;
+    }
+    if (missing) {
+        UnicodeString text = Text(EIDS::MsgTextMissing);
+        if (!text.Contains(u"%1") || !text.Contains(u"%2")) {
+            text = kTextMissingText;
+        }
+        text = ReplaceFirst(text, u"%1", file->GetOpenedName());
+        ShowError(ReplaceFirst(text, u"%2", IntToStr(static_cast<int>(*missing))));
+    }
+    return !missing;
+}
+
 bool CTransfer::CheckImportRight(int table) {
     const bool allowed = HasTableRight5(table, fDatabase);
     if (!allowed) {
@@ -155,8 +235,10 @@ void CTransfer::Write(std::span<const int> changedTables, const std::function<vo
         Transact(fDatabase, steps);
         SendRefreshNotices(changedTables);
     }
-    if (!fRefusedPositions.empty()) {
-        ShowWarning(ReplaceFirst(Text(EIDS::MsgRecordsNotWritten), u"%1", ListRecordNumbers(fRefusedPositions)));
+    if (!fRefused.empty()) {
+        std::ranges::sort(fRefused, {}, &CRecordName::Pos);
+        ShowWarning(
+            TextWithList(EIDS::MsgRecordsNotWritten, kRecordsNotWrittenText, ListRecords(fRefused, fSeveralFiles)));
     }
 }
 
@@ -168,13 +250,13 @@ void CTransfer::BeginWrite() {
     fTestIntervals.clear();
     fTestDates.clear();
     fWrittenPositions.clear();
-    fRefusedPositions.clear();
+    fRefused.clear();
     fDatabase.ClearCaches();
 
     const auto isUnsound = [this](const CProtokoll& record) { return !IsSound(record); };
     for (const CProtokoll& record : fRecords) {
         if (isUnsound(record)) {
-            fRefusedPositions.push_back(record.Pos);
+            fRefused.push_back(NameOf(record));
         } else {
             fTestDates.push_back(ReadTestDate(record));
         }

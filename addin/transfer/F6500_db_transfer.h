@@ -39,8 +39,22 @@ inline constexpr std::int64_t kUnknownId = -1;
 /// Hazard classes count from 0. A device type and a task have one test interval for each.
 inline constexpr int kHazardClassCount = 8;
 
-/// Positions of records as the user is told them: "2, 5, 6", counted from 1.
-UnicodeString ListRecordNumbers(std::vector<std::int32_t> positions);
+/// The record's device number, or one made of the date and test number that the tester printed, so that every road
+/// files the record under the same device. Empty for a record that needs no device. Give it the record as read.
+UnicodeString DeviceNoOf(const CProtokoll& record);
+
+/// What the user is told of a record that the import leaves out, so that it can be found on the tester.
+struct CRecordName {
+    UnicodeString RecordId;    ///< The test number that the tester printed.
+    UnicodeString DeviceNo;    ///< The item that the tester printed.
+    UnicodeString SourceFile;  ///< Empty from the tester.
+    std::int32_t Pos = 0;      ///< In the run, counted from 0.
+};
+CRecordName NameOf(const CProtokoll& record);
+
+/// "58 (D2), 61 (D7)": each record by test number and item, by its position in the run only where neither was read.
+/// With `withFiles`, the records are grouped by their files: "a.flk: 58 (D2); b.flk: 3 (X)".
+UnicodeString ListRecords(const std::vector<CRecordName>& records, bool withFiles);
 
 /// One import: it reads records from the tester or from files, and writes them to the host in one transaction.
 /// Make one for a command, and call `ReadReviewWrite` or `Run` once. A progress dialog must be published meanwhile.
@@ -65,6 +79,8 @@ public:
     bool WriteToHost(std::int64_t taskKindId);
     /// The `Pos` of each record that the last committed `WriteToHost` stored as a report.
     const std::vector<std::int32_t>& GetWrittenPositions() const { return fWrittenPositions; }
+    /// Whether the run read more than one export file, so that its records must be named with their files.
+    bool ReadSeveralFiles() const { return fSeveralFiles; }
 
     // The host's records, or null. The host owns them, and frees them at the next write. These raise its errors:
     XQRO::GRef<XQRO::AwCCustomer> FindCustomerByName(const UnicodeString& name);
@@ -90,6 +106,7 @@ public:
 
 private:
     // F6500_db_transfer.cpp
+    bool CheckTexts();
     bool CheckImportRight(int table);
     bool ReportIfNothingRead(const CINIFile& settings) const;
     bool AskTesterName();
@@ -109,7 +126,8 @@ private:
     void WaitForStartBlock();
     bool TakeStartBlock(const UnicodeString& startBlock, std::vector<CProtokoll>& raw);
     bool ReadDataFile(std::vector<CProtokoll>& raw);
-    void AppendRecords(std::vector<CProtokoll> raw);
+    /// `sourceFile` is the bare name of the export file, empty for the tester.
+    void AppendRecords(std::vector<CProtokoll> raw, const UnicodeString& sourceFile = {});
 
     // F6500_db_transfer_sites.cpp
     void WriteCustomers(const CINIFile& settings);
@@ -165,6 +183,7 @@ private:
     std::vector<CProtokoll> fRecords;
     bool fRecordsHaveTester = true;
     bool fReviewed = false;
+    bool fSeveralFiles = false;
 
     // Kept from one write to the next.
     UnicodeString fTesterName;
@@ -186,7 +205,7 @@ private:
     std::vector<int> fTestIntervals;  ///< In months.
     std::vector<std::int64_t> fDeviceIds;
     std::vector<std::int32_t> fWrittenPositions;
-    std::vector<std::int32_t> fRefusedPositions;
+    std::vector<CRecordName> fRefused;
 };
 
 }  // namespace F6500

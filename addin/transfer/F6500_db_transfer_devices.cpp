@@ -39,13 +39,12 @@ int ProtectionClassOf(const CProtokoll& record) {
     return number > 0 && number < std::ssize(kPlaceholderTypeNames) ? number : 0;
 }
 
-/// Empty for a record that needs no device.
+}  // namespace
+
 UnicodeString DeviceNoOf(const CProtokoll& record) {
     const bool needsNumber = record.DeviceNo.IsEmpty() && HasTests(record);
     return needsNumber ? u"InvNr " + record.TestDate + u"-" + record.RecordId : record.DeviceNo;
 }
-
-}  // namespace
 
 void CTransfer::LoadHostOptions() {
     if (std::exchange(fHostOptionsRead, true)) {

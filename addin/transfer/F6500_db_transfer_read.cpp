@@ -190,6 +190,7 @@ bool CTransfer::ReadDataFile(std::vector<CProtokoll>& raw) {
 /// The last file decides whether the run goes on.
 bool CTransfer::ReadFromFiles(const std::vector<UnicodeString>& fileNames, const UnicodeString& folder) {
     bool read = true;
+    fSeveralFiles = fileNames.size() > 1;
     UnicodeString fruitless;
     for (const UnicodeString& name : fileNames) {
         const std::size_t countBefore = fRecords.size();
@@ -212,13 +213,13 @@ bool CTransfer::ReadFromFile(const UnicodeString& path) try {
     if (!TakeStartBlock(header, raw)) {
         return false;
     }
-    AppendRecords(std::move(raw));
+    AppendRecords(std::move(raw), ExtractFileName(path));
     return true;
 } catch (const CTooManyRecords&) {
     throw Exception(ReplaceFirst(Text(EIDS::MsgTooManyRecords), u"%1", ExtractFileName(path)));
 }
 
-void CTransfer::AppendRecords(std::vector<CProtokoll> raw) {
+void CTransfer::AppendRecords(std::vector<CProtokoll> raw, const UnicodeString& sourceFile) {
     const BTL::CHourGlassCursorSQLWait busy;
     const CINIFile settings;
     Ci18n texts;
@@ -235,6 +236,7 @@ void CTransfer::AppendRecords(std::vector<CProtokoll> raw) {
             LogDamagedRecord(fRecords.size() - first);
         }
         record.TesterSerialNo = fTesterSerialNo;
+        record.SourceFile = sourceFile;
         record.Pos = static_cast<std::int32_t>(fRecords.size());
         fRecordsHaveTester &= HasTesterName(record) || !IsSound(record);
         fRecords.push_back(std::move(record));

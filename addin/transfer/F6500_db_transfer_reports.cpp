@@ -73,7 +73,7 @@ void CTransfer::WriteTestReports(std::int64_t taskKindId, const CINIFile& settin
         std::set<std::int64_t> testedDevices;
         for (std::size_t i = 0; i < fRecords.size(); ++i) {
             if (!HasTests(fRecords[i]) || fDeviceIds[i] == 0) {
-                fRefusedPositions.push_back(fRecords[i].Pos);
+                fRefused.push_back(NameOf(fRecords[i]));
                 continue;
             }
             WriteTestReport(i, run);

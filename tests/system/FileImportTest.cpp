@@ -92,7 +92,8 @@ TEST_F(FileImport, UnsoundRecordsLeaveNothingAndAreListed) {
     bytes.resize(bytes.size() - 2);
 
     const ProcessResult run = host.Import(bytes);
-    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "1, 3, 4, 5, 6."));
+    EXPECT_TRUE(
+        Shows(run, "warning", EIDS::MsgRecordsNotWritten, "1 (X), 3 (X), 4 (NoValues), 5 (OnlySettings), 6 (X)."));
     EXPECT_EQ(Verdicts(), "Sound|3");
     EXPECT_THAT(host.Dump(), testing::Not(HasSubstr("Ghost")));
     EXPECT_THAT(host.Read("UserData/Log/AddIn_TESMARO.log"), HasSubstr("RECORD NR 0 HAS DAMAGED RECORD DATA"));
@@ -187,6 +188,36 @@ TEST_F(FileImport, AFailureAtAnyWriteLeavesTheDatabaseAsItWasAndIsShown) {
                          "(SELECT count(*) FROM TEST_RSLT), (SELECT count(*) FROM C_DEPARTMENT) FROM C_DEVICE "
                          "JOIN DEVICE_DUE_DATE USING (DEV_ID) JOIN C_DEPARTMENT d ON d.K_ID = K_DEPARTMENT_ID"),
               "4|4|4|Maintenance|2|4|2");
+}
+
+/// Records that are left out are named as the tester printed them, so that they can be looked up there.
+TEST(RefusedRecords, AreNamedByTestNumberItemAndFileInEitherLanguage) {
+    const std::string head = "MODEL 6500-02\r\nSN 7\r\n\r\n";
+    const std::string undated = "TEST NUMBER 58\r\nDATE never\r\nITEM D2\r\nVISUAL F\r\n\r\n";
+    const std::string sound = "TEST NUMBER 59\r\nDATE 05-MAR-21\r\nITEM D3\r\nUSER Ann\r\nVISUAL P\r\n\r\n";
+    const std::string nameless = "TEST NUMBER 3\r\nDATE never\r\nVISUAL F\r\n\r\n";
+    for (const char* language : {"en_GB", "de"}) {
+        StagedHost host(language);
+        const std::string text = host.Text(static_cast<int>(EIDS::MsgRecordsNotWritten));
+        ProcessResult run = host.Import(head + undated + sound);
+        EXPECT_THAT(run.output, HasSubstr("warning: " + text + "58 (D2).")) << run;
+        EXPECT_EQ(host.Query("SELECT DEV_NO FROM TEST_REPORT JOIN C_DEVICE USING (DEV_ID)"), "D3");
+
+        host.Write("in/a.flk", head + sound + undated);
+        host.Write("in/b.flk", head + nameless);
+        host.Set("Import from Divers ESCAP File", "1");
+        run = host.Run({"--command", "201", "--folder", host.Native("in")});
+        EXPECT_THAT(run.output, HasSubstr("warning: " + text + "a.flk: 58 (D2); b.flk: 3.")) << run;
+
+        // A translation that lost its placeholder cannot hide the list.
+        const std::string ids = "AddIns/TESMARO/Data/IDS/AddIn_TESMARO_" + std::string(language) + ".ids";
+        std::string file = host.Read(ids);
+        const std::size_t at = file.find("%1", file.find("200000032="));
+        host.Write(ids, file.erase(at, 2));
+        host.Set("Import from Divers ESCAP File", "0");
+        run = host.Import(head + undated);
+        EXPECT_THAT(run.output, HasSubstr("warning: These records were not stored as test reports: 58 (D2).")) << run;
+    }
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST_F(HostData, OtherMissingRightsAreNoErrors) {
                     {"--deny", "C_CUSTOMER.1", "--deny", "C_DEVICE.1", "--deny", "DEVICE_DUE_DATE.2", "--deny",
                      "GLOBAL.TESTING.7", "--deny", "GLOBAL.TESTING.8", "--do", "fCB_TaskKind=Maintenance"});
     ASSERT_TRUE(Succeeded(run));
-    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "1."));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "1 (New)."));
     EXPECT_EQ(Verdicts(), "Known|0\nKnown|3");
     EXPECT_EQ(host.Query("SELECT REPORT_ID, F_PROTECTED FROM SNAPSHOT_DEVICE JOIN TEST_REPORT USING (REPORT_ID)"),
               "2|1");

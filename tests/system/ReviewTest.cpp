@@ -59,7 +59,7 @@ TEST_F(Review, OpensWithWhatTesterAndHostKnow) {
                                            "DATE 06-MAR-21;ITEM D1;SITE Other;USER E2;VISUAL P;EARTH 9 R F",
                                            Record("D4", "07-MAR-21", "RCD 30 mA 180 DEG;RCD 24 ms P;LIMIT 300 ms"),
                                        }) + "TEST NUMBER 5\r\nDATE 08-MAR-21\r\nITEM Cut\r\nVISUAL P\r\n");
-    EXPECT_TRUE(Shows(run, "warning", EIDS::ReviewRecordsWithoutDate, "2."));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::ReviewRecordsWithoutDate, "2 (D2)."));
     EXPECT_EQ(Rows("POS, date(TESTDATE), TESTPERSON, RESULT, DEV_EXIST_ICON, CUST_APP, DEV_NO_APP, DEV_TYPE_APP, "
                    "DEV_TYPE_ID_APP, DEV_KIND_APP, MANUFACTURER_APP, LOC_APP, COST_APP"),
               "0|2021-03-05|Ann|OK|X|Acme|D1|Drill|1|Tool|Maker|Hall|Workshop\n"
@@ -118,8 +118,8 @@ TEST_F(Review, AWrittenRowIsMarkedBehindAFilterAndARefusedOneIsNot) {
              ExportFile({Record("D1", "05-MAR-21", "VISUAL P"), Record("Refused", "05-MAR-21", "VISUAL F")}),
              {"--deny", "C_DEVICE.1"});
     EXPECT_TRUE(Shows(run, "confirmation", EIDS::ReviewAskDespiteFilters));
-    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "2."));
-    EXPECT_THAT(run.output, Not(HasSubstr(host.Text(static_cast<int>(EIDS::MsgRecordsNotWritten)) + "1.")));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "2 (Refused)."));
+    EXPECT_THAT(run.output, Not(HasSubstr(host.Text(static_cast<int>(EIDS::MsgRecordsNotWritten)) + "1 ")));
     EXPECT_EQ(Reports(), "D1|Acme");
     EXPECT_EQ(Rows("ISIMPORTED"), "1\n0");
 }
@@ -268,6 +268,50 @@ TEST_F(Review, TheColumnChooserKeepsItsCrossedKeys) {
     EXPECT_THAT(
         host.Import(ThreeRecords(), {"--do", "fM_Col", "--do", "fcxBtn_OK", "--do", "DBGrid=1,DEV_KIND_APP"}).output,
         HasSubstr("has no cell"));
+}
+
+TEST_F(Review, TheTableStartsAsTheRecordsSayWhateverTheTemplateSays) {
+    const std::string open = "ATTACH '" + host.Native("AddIns/TESMARO/F6500.DB") + "' AS review; ";
+    std::string table = host.Query(open + "SELECT sql FROM review.sqlite_master WHERE name = 'RecordTable'");
+    for (const char* column : {"DEV_EXIST ", "DOIMPORT ", "ISIMPORTED ", "HAZARD_CLASS_ID "}) {
+        const std::size_t at = table.find(" DEFAULT 0", table.find(column));
+        table.replace(at, 10, " DEFAULT 1");
+    }
+    table.replace(table.find("'?'"), 3, "'X'");
+    host.Query(open + "DROP TABLE review.RecordTable; " + table.replace(0, 13, "CREATE TABLE review."));
+    Work({});
+    EXPECT_EQ(Rows("DEV_EXIST, DOIMPORT, ISIMPORTED, HAZARD_CLASS_ID, DEV_EXIST_ICON"),
+              "1|0|0|0|X\n0|0|0|0|?\n0|0|0|0|?");
+
+    host.Query(open + "INSERT INTO review.RecordTable (POS, DEV_NO_TESTDEV) VALUES (7, 'Left over')");
+    const ProcessResult run = host.Import(ThreeRecords(), {"--do", kMarkAll[0], "--do", kImport[0]});
+    EXPECT_TRUE(Shows(run, "error", EIDS::ReviewNotOpened));
+    EXPECT_THAT(run.output, HasSubstr("F6500.DB"));
+    EXPECT_EQ(Reports(), "");
+}
+
+TEST_F(Review, ReportsStandWhenTheGridCannotMarkThem) {
+    const ProcessResult sound = Work({Mark(2), kImport});
+    EXPECT_TRUE(Shows(sound, "information", EIDS::MsgReportsStored, "1."));
+    EXPECT_THAT(sound.output, Not(HasSubstr("error")));
+
+    host.Query("ATTACH '" + host.Native("AddIns/TESMARO/F6500.DB") + "' AS review; " +
+               "CREATE TRIGGER review.Full BEFORE UPDATE OF ISIMPORTED ON RecordTable " +
+               "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    const ProcessResult run = Work({Mark(3), kImport, kImport, kMarkAll, kImport});
+    EXPECT_TRUE(Succeeded(run));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgStoredButNotMarked, "disk full"));
+    EXPECT_THAT(run.output, Not(HasSubstr("error:")));
+    EXPECT_EQ(Reports(), "D2|Acme\nD3|Acme\nD1|Acme\nD2|Acme");
+}
+
+TEST_F(Review, ARecordWithoutAnItemGetsOneDeviceOnEveryRoad) {
+    const std::string file = ExportFile({"DATE 05-MAR-21;SITE Acme;USER Ann;VISUAL F"});
+    Work({kMarkAll, kImport}, file);
+    host.Set("Use Importinterface", "0");
+    ASSERT_TRUE(Succeeded(host.Import(file)));
+    EXPECT_EQ(host.Query("SELECT DEV_NO, count(*) FROM TEST_REPORT JOIN C_DEVICE USING (DEV_ID) GROUP BY DEV_ID"),
+              "InvNr 05-MAR-21-1|2");
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ TEST_F(TesterImport, FollowsTheDataFileMode) {
 
     const std::string whole = host.Read(kDataFile);
     host.Write(kDataFile, whole.substr(0, whole.find("B-2002")));
-    EXPECT_TRUE(Shows(host.Run({"--command", "200"}), "warning", EIDS::MsgRecordsNotWritten, "6."));
+    EXPECT_TRUE(Shows(host.Run({"--command", "200"}), "warning", EIDS::MsgRecordsNotWritten,
+                      host.Text(static_cast<int>(EIDS::MsgRecordOfTheRun)) + "6 "));
     EXPECT_EQ(reports(), "23");
 }
 
@@ -91,7 +92,8 @@ TEST_F(TesterImport, NoRecordVanishesInAGarbledByte) {
     EXPECT_EQ(Verdicts(), "A|3\nB|3\nC|3");
 
     // The start block loses its end, and swallows the first record.
-    EXPECT_TRUE(Shows(garbled(bytes.find("TEST NUMBER 1") - 1), "warning", EIDS::MsgRecordsNotWritten, "1."));
+    EXPECT_TRUE(Shows(garbled(bytes.find("TEST NUMBER 1") - 1), "warning", EIDS::MsgRecordsNotWritten,
+                      host.Text(static_cast<int>(EIDS::MsgRecordOfTheRun)) + "1 "));
     EXPECT_EQ(Verdicts(), "A|3\nB|3\nC|3\nB|3\nC|3");
 }
 

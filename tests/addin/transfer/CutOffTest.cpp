@@ -65,8 +65,13 @@ protected:
         EXPECT_EQ(ImportFromTester({}), kReports[2]);
     }
 
+    /// The warning names the record by its test number, or by its position where the number was lost.
     bool SawRefusalOf(std::size_t number) const {
-        return user.Saw(StringReplace(Text(EIDS::MsgRecordsNotWritten), u"%1", IntToStr(static_cast<int>(number)), {}));
+        const UnicodeString text = Text(EIDS::MsgRecordsNotWritten);
+        const UnicodeString head = text.SubString(1, text.Pos(u"%1") - 1);
+        const UnicodeString digits = IntToStr(static_cast<int>(number));
+        return user.Saw(head + digits + u".") || user.Saw(head + digits + u" (") ||
+               user.Saw(head + StringReplace(Text(EIDS::MsgRecordOfTheRun), u"%1", digits, {}) + u".");
     }
 
     CAddIn& addIn = GetAddIn();
