@@ -35,6 +35,9 @@ constexpr int kRightToChangeTester = 5;
 constexpr char16_t kRecordsNotWrittenText[] =
     u"These records were not stored as test reports: %1. Look these tests up on the tester before you clear its "
     u"memory: some may have failed.";
+constexpr char16_t kCorrectionsNotWrittenText[] =
+    u"For these known devices the location, cost centre or hazard class was not changed, because \"Update the data "
+    u"of existing devices\" is off in the options: %1. The test reports are stored.";
 constexpr char16_t kRecordOfTheRunText[] = u"record %1 of the transfer";
 constexpr char16_t kTextMissingText[] =
     u"The import cannot start: the file %1 lacks the text %2. Install the add-in again.";
@@ -235,6 +238,10 @@ void CTransfer::Write(std::span<const int> changedTables, const std::function<vo
         Transact(fDatabase, steps);
         SendRefreshNotices(changedTables);
     }
+    if (!fCorrectionsNotWritten.empty()) {
+        ShowWarning(TextWithList(EIDS::MsgCorrectionsNotWritten, kCorrectionsNotWrittenText,
+                                 ListRecords(fCorrectionsNotWritten, fSeveralFiles)));
+    }
     if (!fRefused.empty()) {
         std::ranges::sort(fRefused, {}, &CRecordName::Pos);
         ShowWarning(
@@ -251,6 +258,7 @@ void CTransfer::BeginWrite() {
     fTestDates.clear();
     fWrittenPositions.clear();
     fRefused.clear();
+    fCorrectionsNotWritten.clear();
     fDatabase.ClearCaches();
 
     const auto isUnsound = [this](const CProtokoll& record) { return !IsSound(record); };
@@ -293,6 +301,23 @@ void CTransfer::WriteMasterData(const CINIFile& settings) {
 }
 
 /// The data is committed by now, so an error here must not pass for a failed write.
+/// Without the setting to update devices, a known device keeps its data. A review value that differs from it was a
+/// correction of the user's, who must hear that it was not written.
+void CTransfer::NoteCorrectionsNotWritten(std::int64_t deviceId, std::size_t index) {
+    const CProtokoll& record = fRecords[index];
+    const auto device = Load<XQRO::AwCDevice>(fDatabase, kIdField, deviceId);
+    if (!device) {
+        return;
+    }
+    const std::int64_t costCentre = record.CostApp.IsEmpty() ? 0 : FindCostCentreId(record.CostApp);
+    const bool corrected = (!record.LocApp.IsEmpty() && fLocationIds[index] != device->Get_LOCATION_ID()) ||
+                           (costCentre != 0 && costCentre != device->Get_COST_CENTRE_ID()) ||
+                           (record.HazardClassId != 0 && record.HazardClassId != device->Get_F_HAZARD_CLASS());
+    if (corrected) {
+        fCorrectionsNotWritten.push_back(NameOf(record));
+    }
+}
+
 void CTransfer::SendRefreshNotices(std::span<const int> changedTables) {
     try {
         for (const int lookup : kChangedLookups) {

@@ -156,6 +156,7 @@ private:
     void WriteDevices(const CINIFile& settings);
     std::int64_t InsertDevice(const UnicodeString& deviceNo, std::size_t index);
     void UpdateDevice(std::int64_t deviceId, std::size_t index);
+    void NoteCorrectionsNotWritten(std::int64_t deviceId, std::size_t index);
     std::int64_t FindCostCentreId(const UnicodeString& name);
 
     // F6500_db_transfer_reports.cpp
@@ -206,6 +207,7 @@ private:
     std::vector<std::int64_t> fDeviceIds;
     std::vector<std::int32_t> fWrittenPositions;
     std::vector<CRecordName> fRefused;
+    std::vector<CRecordName> fCorrectionsNotWritten;
 };
 
 }  // namespace F6500

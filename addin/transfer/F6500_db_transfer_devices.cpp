@@ -146,6 +146,8 @@ void CTransfer::WriteDevices(const CINIFile& settings) {
             fDeviceIds.push_back(id);
             if (id != 0 && update) {
                 UpdateDevice(id, i);
+            } else if (id != 0 && fReviewed) {
+                NoteCorrectionsNotWritten(id, i);
             }
         }
     });

@@ -314,5 +314,19 @@ TEST_F(Review, ARecordWithoutAnItemGetsOneDeviceOnEveryRoad) {
               "InvNr 05-MAR-21-1|2");
 }
 
+TEST_F(Review, ACorrectionOfAKnownDeviceThatIsNotWrittenIsNamed) {
+    const std::vector<Arguments> corrections = {Pick("1,COST_APP", "Stores"),
+                                                Pick("1,HAZARD_CLASS_NAME", "Hazard class 4"), kMarkAll, kImport};
+    constexpr char kDevice[] = "SELECT COST_CENTRE_ID, F_HAZARD_CLASS FROM C_DEVICE WHERE DEV_NO = 'D1'";
+    const ProcessResult kept = Work(corrections);
+    EXPECT_TRUE(Shows(kept, "warning", EIDS::MsgCorrectionsNotWritten, "1 (D1)."));
+    EXPECT_EQ(host.Query(kDevice), "2|");
+
+    host.Set("update device data", "1");
+    const ProcessResult updated = Work(corrections);
+    EXPECT_FALSE(Shows(updated, "warning", EIDS::MsgCorrectionsNotWritten));
+    EXPECT_EQ(host.Query(kDevice), "3|4");
+}
+
 }  // namespace
 }  // namespace test
