@@ -5,18 +5,27 @@
 #include "platform/rtl/SysUtils.h"
 
 namespace F6500 {
+namespace {
+
+/// The whole text of a column: the record classes' own getters give it in Windows-1252, where "Ωmega" is "?mega",
+/// and a name that is not the host's own is neither found again nor kept.
+UnicodeString FullText(const AW::ARoObject* record, const char16_t* column) {
+    return record ? record->GetString(record->GetFieldNo(column)) : UnicodeString();
+}
+
+}  // namespace
 
 CDevTypeTexts::CDevTypeTexts(XQRO::GRef<XQRO::AwCDevType> type) {
     if (!type) {
         return;
     }
-    Name = type->Get_TYPE_NAME();
+    Name = FullText(type, u"TYPE_NAME");
     Id = IntToStr(type->Get_TYPE_ID());
     if (const XQRO::GRef<XQRO::AwCManufacturer> manufacturer = type->GetRef1()) {
-        Manufacturer = manufacturer->Get_F_ACRONYM();
+        Manufacturer = FullText(manufacturer, u"F_ACRONYM");
     }
     if (const XQRO::GRef<XQRO::AwCDevKind> kind = type->GetRef0()) {
-        Kind = kind->Get_DSCR();
+        Kind = FullText(kind, u"DSCR");
     }
 }
 
@@ -28,19 +37,19 @@ CAssignments CDevTypeTexts::ToAssignments() const {
 }
 
 UnicodeString CustomerText(XQRO::GRef<XQRO::AwCCustomer> customer) {
-    return customer ? customer->Get_F_ACRONYM() : AnsiString();
+    return FullText(customer, u"F_ACRONYM");
 }
 
 UnicodeString LocationText(XQRO::GRef<XQRO::AwCLocation> location) {
-    return location ? location->Get_LOCATION_NAME() : AnsiString();
+    return FullText(location, u"LOCATION_NAME");
 }
 
 UnicodeString CostCentreText(XQRO::GRef<XQRO::AwCCostCentre> costCentre) {
-    return costCentre ? costCentre->Get_COST_CENTRE_NAME() : AnsiString();
+    return FullText(costCentre, u"COST_CENTRE_NAME");
 }
 
 UnicodeString EmployeeText(XQRO::GRef<XQRO::AwCEmployee> employee) {
-    return employee ? employee->Get_F_LAST_NAME() : AnsiString();
+    return FullText(employee, u"F_LAST_NAME");
 }
 
 UnicodeString GetHazardClassName(std::int64_t id) {
@@ -49,7 +58,7 @@ UnicodeString GetHazardClassName(std::int64_t id) {
         XQRO::AwCDatabase database;
         const XQRO::GRef<XQRO::AwCLuHazardClass> hazardClass =
             database.LoadRecord(XQRO::kAwCLuHazardClass, AW::CRoKey(id), AW::CRoFieldNos(kIdField));
-        return hazardClass ? hazardClass->Get_F_TEXT() : AnsiString();
+        return FullText(hazardClass, u"F_TEXT");
     } catch (const Exception&) {
         return u"0";
     }

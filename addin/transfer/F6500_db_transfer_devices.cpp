@@ -117,7 +117,7 @@ int CTransfer::GetUnknownTypeInterval() {
 std::int64_t CTransfer::InsertDeviceType(const UnicodeString& name, int protectionClass) {
     return Explain(u"inserting device type record", [&] {
         return Insert<AwCDevType>(fDatabase, [&](GRef<AwCDevType> type) {
-            type->Set_TYPE_NAME(AnsiString(name));
+            type->SetString(kTypeNameField, name);
             type->Set_DEV_KIND_ID(kUnknownId);
             type->Set_MANUFACTURER_ID(kUnknownId);
             type->Set_CLASS_EQUIP(protectionClass);
@@ -167,7 +167,7 @@ GRef<AwCDevice> CTransfer::FindDeviceById(std::int64_t id) {
 std::int64_t CTransfer::InsertDevice(const UnicodeString& deviceNo, std::size_t index) {
     return Explain(u"insering inventory record", [&] {
         return Insert<AwCDevice>(fDatabase, [&](GRef<AwCDevice> device) {
-            device->Set_DEV_NO(AnsiString(deviceNo));
+            device->SetString(kDeviceNumberField, deviceNo);
             device->Set_SERIAL_NO("___");
             device->Set_CUST_ID(fCustomerIds[index]);
             device->Set_TYPE_ID(fDeviceTypeIds[index]);

@@ -106,8 +106,9 @@ void CTransfer::WriteTestReport(std::size_t index, CReportRun& run) {
     report->Set_F_TE_SERIAL_NO(0, AnsiString(record.TesterSerialNo));
     report->Set_F_USER_DEF(0, AnsiString(record.UserDef));
     report->Set_F_PROTECTED(run.Protect);
-    report->Set_TESTER_NAME(
-        AnsiString(!fReviewed && record.TesterName == kNoTesterName ? fTesterName : record.TesterName));
+    // In full: the person may be one of the host's whose name Windows-1252 cannot hold.
+    report->SetString(report->GetFieldNo(u"TESTER_NAME"),
+                      !fReviewed && record.TesterName == kNoTesterName ? fTesterName : record.TesterName);
     if (!fTestSession.IsEmpty()) {
         report->Set_F_TEST_SESSION(AnsiString(fTestSession));
     }

@@ -57,8 +57,8 @@ GRef<AwCCustomer> CTransfer::FindCustomerByNumber(const UnicodeString& number) {
 std::int64_t CTransfer::InsertCustomer(const UnicodeString& name) {
     return Explain(u"inserting new customer record", [&] {
         return Insert<AwCCustomer>(fDatabase, [&](GRef<AwCCustomer> customer) {
-            customer->Set_F_ACRONYM(AnsiString(name));
-            customer->Set_CUST_NO(AnsiString(NewCustomerNumber()));
+            customer->SetString(kCustomerNameField, name);
+            customer->SetString(kCustomerNumberField, NewCustomerNumber());
         });
     });
 }
@@ -113,7 +113,7 @@ GRef<AwCLocation> CTransfer::FindLocationById(std::int64_t id) {
 std::int64_t CTransfer::InsertLocation(const UnicodeString& name) {
     return Explain(u"insering location record", [&] {
         return Insert<AwCLocation>(fDatabase,
-                                   [&](GRef<AwCLocation> location) { location->Set_LOCATION_NAME(AnsiString(name)); });
+                                   [&](GRef<AwCLocation> location) { location->SetString(kLocationNameField, name); });
     });
 }
 
@@ -134,8 +134,8 @@ GRef<AwCDepartment> CTransfer::FindDepartmentByName(const UnicodeString& name) {
 }
 
 std::int64_t CTransfer::InsertDepartment(const UnicodeString& name) {
-    return Insert<AwCDepartment>(fDatabase,
-                                 [&](GRef<AwCDepartment> department) { department->Set_F_NAME(AnsiString(name)); });
+    return Insert<AwCDepartment>(
+        fDatabase, [&](GRef<AwCDepartment> department) { department->SetString(kDepartmentNameField, name); });
 }
 
 }  // namespace F6500

@@ -328,5 +328,22 @@ TEST_F(Review, ACorrectionOfAKnownDeviceThatIsNotWrittenIsNamed) {
     EXPECT_EQ(host.Query(kDevice), "3|4");
 }
 
+TEST_F(Review, WritesTheNamesThatTheUserChoseInFull) {
+    host.Query(
+        "INSERT INTO C_CUSTOMER VALUES (3, 'Ωmega GmbH', 'C3'); INSERT INTO C_LOCATION VALUES (2, 'Hall № 5');"
+        "INSERT INTO TE_EMPLOYEE VALUES (3, 'Ivan', 'Жukov', 'E3'); INSERT INTO COST_CENTRE VALUES (4, 'Łódź');");
+    const std::string before = host.Query("SELECT count(*) FROM C_CUSTOMER, C_LOCATION, TE_EMPLOYEE, COST_CENTRE");
+    Work({Mark(3), Pick("3,CUST_APP", "C3"), Pick("3,LOC_APP", "Hall № 5"), Pick("3,TESTPERSON", "Жukov"),
+          Pick("3,COST_APP", "Łódź"), kImport});
+    EXPECT_EQ(Rows("CUST_APP, LOC_APP, TESTPERSON, COST_APP"),
+              "Acme|Hall|Ann|Workshop\nAcme||Ann|\n"
+              "Ωmega GmbH|Hall № 5|Жukov|Łódź");
+    EXPECT_EQ(host.Query("SELECT F_ACRONYM, LOCATION_NAME, TESTER_NAME, COST_CENTRE_NAME, FINAL_RSLT FROM TEST_REPORT "
+                         "JOIN C_DEVICE USING (DEV_ID) JOIN C_CUSTOMER USING (CUST_ID) JOIN C_LOCATION "
+                         "USING (LOCATION_ID) JOIN COST_CENTRE USING (COST_CENTRE_ID)"),
+              "Ωmega GmbH|Hall № 5|Жukov|Łódź|3");
+    EXPECT_EQ(host.Query("SELECT count(*) FROM C_CUSTOMER, C_LOCATION, TE_EMPLOYEE, COST_CENTRE"), before);
+}
+
 }  // namespace
 }  // namespace test
