@@ -345,5 +345,13 @@ TEST_F(Review, WritesTheNamesThatTheUserChoseInFull) {
     EXPECT_EQ(host.Query("SELECT count(*) FROM C_CUSTOMER, C_LOCATION, TE_EMPLOYEE, COST_CENTRE"), before);
 }
 
+TEST_F(Review, UndatedRowsAreNamedWithTheirFiles) {
+    host.Set("Import from Divers ESCAP File", "1");
+    host.Write("in/a.flk", ExportFile({Record("A", "05-MAR-21", "VISUAL P"), Record("B", "never", "VISUAL F")}));
+    host.Write("in/b.flk", ExportFile({"DATE never;SITE Acme;USER Ann;VISUAL F"}));
+    const ProcessResult run = host.Run({"--command", "201", "--folder", host.Native("in"), "--do", "fM_Close"});
+    EXPECT_TRUE(Shows(run, "warning", EIDS::ReviewRecordsWithoutDate, "a.flk: 2 (B); b.flk: 1."));
+}
+
 }  // namespace
 }  // namespace test
