@@ -89,7 +89,7 @@ void TDLG_EditRecord::SetDevice(bool allRows, std::int64_t deviceId) {
     // Only the selected rows get the details, whatever was asked for.
     SetDeviceDetails(device);
     if (allRows) {
-        Correct(WhereTarget(true), {{Column::kDeviceNo, UnicodeString(device->Get_DEV_NO())}});
+        Correct(WhereTarget(true), {{Column::kDeviceNo, DeviceNoText(device)}});
     }
     MarkExistingDevices();
 }
@@ -108,7 +108,7 @@ void TDLG_EditRecord::SetDeviceDetails(XQRO::GRef<XQRO::AwCDevice> device) {
     if (const auto costCentre = device->GetRef9()) {
         details.push_back({Column::kCostCentre, CostCentreText(costCentre)});
     }
-    details.push_back({Column::kDeviceNo, UnicodeString(device->Get_DEV_NO())});
+    details.push_back({Column::kDeviceNo, DeviceNoText(device)});
     // In one statement, since each value may take a row out of the filter.
     Correct(WhereTarget(false), details);
 }

@@ -75,8 +75,8 @@ void TDLG_EditRecord::CompleteFromHost() {
                 locations.Get(device->Get_LOCATION_ID(), [&] { return LocationText(device->GetRef4()); });
             const UnicodeString& costCentre =
                 costCentres.Get(device->Get_COST_CENTRE_ID(), [&] { return CostCentreText(device->GetRef9()); });
-            UniConnection->ExecSQL(updateDevice, {UnicodeString(device->Get_DEV_NO()), type.Name, type.Id, location,
-                                                  costCentre, type.Manufacturer, type.Kind, record.Pos});
+            UniConnection->ExecSQL(updateDevice, {DeviceNoText(device), type.Name, type.Id, location, costCentre,
+                                                  type.Manufacturer, type.Kind, record.Pos});
         }
     });
 }

@@ -52,6 +52,10 @@ UnicodeString EmployeeText(XQRO::GRef<XQRO::AwCEmployee> employee) {
     return FullText(employee, u"F_LAST_NAME");
 }
 
+UnicodeString DeviceNoText(XQRO::GRef<XQRO::AwCDevice> device) {
+    return FullText(device, u"DEV_NO");
+}
+
 UnicodeString GetHazardClassName(std::int64_t id) {
     constexpr std::int32_t kIdField = 0;
     try {

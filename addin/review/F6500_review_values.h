@@ -32,6 +32,7 @@ UnicodeString CustomerText(XQRO::GRef<XQRO::AwCCustomer> customer);
 UnicodeString LocationText(XQRO::GRef<XQRO::AwCLocation> location);
 UnicodeString CostCentreText(XQRO::GRef<XQRO::AwCCostCentre> costCentre);
 UnicodeString EmployeeText(XQRO::GRef<XQRO::AwCEmployee> employee);
+UnicodeString DeviceNoText(XQRO::GRef<XQRO::AwCDevice> device);
 
 /// Empty when the host has no such class, and "0" when it cannot be asked.
 UnicodeString GetHazardClassName(std::int64_t id);

@@ -331,18 +331,22 @@ TEST_F(Review, ACorrectionOfAKnownDeviceThatIsNotWrittenIsNamed) {
 TEST_F(Review, WritesTheNamesThatTheUserChoseInFull) {
     host.Query(
         "INSERT INTO C_CUSTOMER VALUES (3, 'Ωmega GmbH', 'C3'); INSERT INTO C_LOCATION VALUES (2, 'Hall № 5');"
-        "INSERT INTO TE_EMPLOYEE VALUES (3, 'Ivan', 'Жukov', 'E3'); INSERT INTO COST_CENTRE VALUES (4, 'Łódź');");
-    const std::string before = host.Query("SELECT count(*) FROM C_CUSTOMER, C_LOCATION, TE_EMPLOYEE, COST_CENTRE");
-    Work({Mark(3), Pick("3,CUST_APP", "C3"), Pick("3,LOC_APP", "Hall № 5"), Pick("3,TESTPERSON", "Жukov"),
+        "INSERT INTO TE_EMPLOYEE VALUES (3, 'Ivan', 'Жukov', 'E3'); INSERT INTO COST_CENTRE VALUES (4, 'Łódź');"
+        "INSERT INTO C_DEVICE (DEV_ID, DEV_NO, CUST_ID, TYPE_ID) VALUES (2, '№ 7', 3, 1)");
+    host.Set("update device data", "1");
+    constexpr char kMasterData[] = "SELECT count(*) FROM C_CUSTOMER, C_LOCATION, TE_EMPLOYEE, COST_CENTRE, C_DEVICE";
+    const std::string before = host.Query(kMasterData);
+    Work({Mark(3), Pick("3,DEV_NO_APP", "№ 7"), Pick("3,LOC_APP", "Hall № 5"), Pick("3,TESTPERSON", "Жukov"),
           Pick("3,COST_APP", "Łódź"), kImport});
     EXPECT_EQ(Rows("CUST_APP, LOC_APP, TESTPERSON, COST_APP"),
               "Acme|Hall|Ann|Workshop\nAcme||Ann|\n"
               "Ωmega GmbH|Hall № 5|Жukov|Łódź");
-    EXPECT_EQ(host.Query("SELECT F_ACRONYM, LOCATION_NAME, TESTER_NAME, COST_CENTRE_NAME, FINAL_RSLT FROM TEST_REPORT "
+    EXPECT_EQ(host.Query("SELECT DEV_ID, F_ACRONYM, LOCATION_NAME, TESTER_NAME, COST_CENTRE_NAME, FINAL_RSLT FROM "
+                         "TEST_REPORT "
                          "JOIN C_DEVICE USING (DEV_ID) JOIN C_CUSTOMER USING (CUST_ID) JOIN C_LOCATION "
                          "USING (LOCATION_ID) JOIN COST_CENTRE USING (COST_CENTRE_ID)"),
-              "Ωmega GmbH|Hall № 5|Жukov|Łódź|3");
-    EXPECT_EQ(host.Query("SELECT count(*) FROM C_CUSTOMER, C_LOCATION, TE_EMPLOYEE, COST_CENTRE"), before);
+              "2|Ωmega GmbH|Hall № 5|Жukov|Łódź|3");
+    EXPECT_EQ(host.Query(kMasterData), before);
 }
 
 TEST_F(Review, UndatedRowsAreNamedWithTheirFiles) {
