@@ -1,5 +1,6 @@
 #include <random>
 
+#include "platform/win/IniFiles.h"
 #include "tests/system/Imports.h"
 
 namespace test {
@@ -210,10 +211,8 @@ TEST(RefusedRecords, AreNamedByTestNumberItemAndFileInEitherLanguage) {
         EXPECT_THAT(run.output, HasSubstr("warning: " + text + "a.flk: 58 (D2); b.flk: 3.")) << run;
 
         // A translation that lost its placeholder cannot hide the list.
-        const std::string ids = "AddIns/TESMARO/Data/IDS/AddIn_TESMARO_" + std::string(language) + ".ids";
-        std::string file = host.Read(ids);
-        const std::size_t at = file.find("%1", file.find("200000032="));
-        host.Write(ids, file.erase(at, 2));
+        TIniFile ids(host.Path("AddIns/TESMARO/Data/IDS/AddIn_TESMARO_" + std::string(language) + ".ids"));
+        ids.WriteString(u"IDS", u"200000032", u"No list here.");
         host.Set("Import from Divers ESCAP File", "0");
         run = host.Import(head + undated);
         EXPECT_THAT(run.output, HasSubstr("warning: These records were not stored as test reports: 58 (D2).")) << run;

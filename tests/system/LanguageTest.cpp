@@ -1,3 +1,4 @@
+#include "platform/win/IniFiles.h"
 #include "tests/system/Imports.h"
 
 namespace test {
@@ -30,10 +31,7 @@ TEST_F(Languages, WithoutTheirOwnIdFileTheNearestShippedOneSpeaks) {
 }
 
 TEST_F(Languages, AnIdFileThatLacksALabelRefusesTheImportAndSaysWhere) {
-    const std::string ids = "AddIns/TESMARO/Data/IDS/AddIn_TESMARO_en_GB.ids";
-    std::string file = host.Read(ids);
-    const std::size_t at = file.find("300000049=");
-    host.Write(ids, file.erase(at, file.find('\n', at) - at + 1));
+    TIniFile(host.Path("AddIns/TESMARO/Data/IDS/AddIn_TESMARO_en_GB.ids")).DeleteKey(u"IDS", u"300000049");
 
     const ProcessResult run = host.Run({"--command", "201", "--file", Sample("workshop.flk")});
     EXPECT_EQ(run.exitCode, 1) << run;
