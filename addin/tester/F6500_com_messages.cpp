@@ -59,8 +59,12 @@ bool CDeviceDataMsg::Read(AWU::CComPort& port) {
     bool began = false;
     std::size_t unbroken = 0;
     try {
-        for (AnsiString mark; port.ReadIt(mark, kMarkLength);) {
+        // The first byte alone, so that silence right after it is known as silence in mid-transfer.
+        for (AnsiString mark; port.ReadIt(mark, 1);) {
             began = true;
+            AnsiString markRest;
+            port.ReadIt(markRest, kMarkLength - 1);
+            mark += markRest;
             AnsiString block;
             if (mark == kEndMark) {
                 const bool whole = port.ReadTill(block, kWireLineEnd, false);
