@@ -120,5 +120,17 @@ TEST_F(Messages, SilenceAfterTheFirstByteOfARecordSaysHowManyCame) {
     }
 }
 
+TEST_F(Messages, ALineThatNeverEndsABlockSendsNoise) {
+    platform::SetClockSpeed(400);
+    std::jthread sender([&] { tester.Send("TEST NUMBER 1\r\n" + std::string(6 * kMaxBlockLength, 'x')); });
+    EXPECT_THROW(CDeviceDataProtocol().Execute(port), CLineNoiseException);
+    // Take the rest off the line, so that the sender can end.
+    try {
+        for (AnsiString rest;; port.ReadIt(rest, 1)) {
+        }
+    } catch (const AWU::CTimeoutException&) {
+    }
+}
+
 }  // namespace
 }  // namespace F6500
