@@ -19,6 +19,7 @@ constexpr std::uint32_t kByteBits = 8;
 constexpr std::uint32_t kTwoBytes = 0xFFFF;
 constexpr std::uint32_t kLfLf = 0x0A0A;
 constexpr std::uint32_t kCrLfCrLf = 0x0D0A0D0A;
+constexpr std::size_t kLongestEmptyLine = 2;
 
 /// A record keeps one line end of the two that end it.
 std::string_view WithoutEmptyLine(std::string_view block) {
@@ -48,7 +49,7 @@ void CRecordCutter::Feed(std::string_view bytes) {
         if (!oversized_) {
             block_ += byte;
             // The text may be as long as the limit, and its empty line comes on top.
-            if (block_.size() > kMaxLength + 2) {
+            if (block_.size() > kMaxLength + kLongestEmptyLine) {
                 oversized_ = true;
                 block_ = {};
             }

@@ -68,6 +68,7 @@ bool CDeviceDataMsg::Read(AWU::CComPort& port) {
             AnsiString block;
             if (mark == kEndMark) {
                 const bool whole = port.ReadTill(block, kWireLineEnd, false);
+                complete &= whole;
                 text_ += mark + block;
                 if (whole && mark + block == AnsiString(kDataEnd) + kWireLineEnd) {
                     break;
@@ -99,8 +100,7 @@ bool CDeviceDataMsg::Read(AWU::CComPort& port) {
     if (progress) {
         (*progress)->SetPosition(kReadSteps);
     }
-    // A tester that sends its memory again does so at once. What it sends is left in the queue, for the user to hear
-    // of.
+    // A tester that sends its memory again does so at once. Those bytes stay in the queue; the user hears of them.
     Sleep(kFollowTime);
     std::uint32_t waiting = 0;
     std::uint32_t unsent = 0;
