@@ -98,30 +98,30 @@ void CFileDataStream::Put(const AnsiString& bytes) {
 }
 
 void CFileDataStream::ReadHeader() {
-    headerFound_ = !ReadUntil(kCrLf + AnsiString(kVersionLabel), false).IsEmpty();
-    formatVersion_ = ReadUntil(kCrLf, true).ToIntDef(0);
+    headerFound_ = ReadUntil(kCrLf + AnsiString(kVersionLabel), false).has_value();
+    formatVersion_ = ReadUntil(kCrLf, true).value_or("").ToIntDef(0);
     ReadUntil(kModeLabel, false);
-    binary_ = ReadUntil(kCrLf, false).Contains(kBinaryMode);
+    binary_ = ReadUntil(kCrLf, false).value_or("").Contains(kBinaryMode);
     ReadUntil(HeaderSeparator(), false);
 }
 
 CTestDevInfo CFileDataStream::ReadDeviceInfo() {
     CTestDevInfo info;
     for (const CDeviceLine& line : kDeviceLines) {
-        if (ReadUntil(line.label, false).IsEmpty()) {
+        if (!ReadUntil(line.label, false)) {
             break;
         }
-        info.*line.value = ReadUntil(line.End(), true);
+        info.*line.value = ReadUntil(line.End(), true).value_or("");
     }
     return info;
 }
 
-AnsiString CFileDataStream::ReadData() {
-    const AnsiString block = headerFound_ ? ReadUntil(BlockEnd(), true) : AnsiString();
-    return binary_ ? block : CFileLogStream::HexToBytes(block);
+std::optional<AnsiString> CFileDataStream::ReadData() {
+    std::optional<AnsiString> block = headerFound_ ? ReadUntil(BlockEnd(), true) : std::nullopt;
+    return binary_ || !block ? block : CFileLogStream::HexToBytes(*block);
 }
 
-AnsiString CFileDataStream::ReadUntil(const AnsiString& marker, bool cut) {
+std::optional<AnsiString> CFileDataStream::ReadUntil(const AnsiString& marker, bool cut) {
     AnsiString text;
     for (char byte = 0; stream_ && stream_->Read(&byte, 1) == 1;) {
         text += byte;
@@ -131,7 +131,7 @@ AnsiString CFileDataStream::ReadUntil(const AnsiString& marker, bool cut) {
         }
     }
     cutOff_ |= !text.Trim().IsEmpty();
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace AWU

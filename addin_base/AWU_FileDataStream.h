@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "addin_base/AWU_TestDevInfo.h"
 #include "platform/rtl/Strings.h"
@@ -25,8 +26,8 @@ public:
     void WriteData(const AnsiString& block);
 
     CTestDevInfo ReadDeviceInfo();
-    /// Empty when there are no more blocks.
-    AnsiString ReadData();
+    /// Nothing when there are no more blocks. An empty block is one.
+    std::optional<AnsiString> ReadData();
     /// Whether a read met the end of the file in the middle of a value or block.
     bool IsCutOff() const { return cutOff_; }
 
@@ -37,8 +38,8 @@ private:
     void WriteHeader();
     void Put(const AnsiString& bytes);
     void ReadHeader();
-    /// Empty when the file ends before the marker.
-    AnsiString ReadUntil(const AnsiString& marker, bool cut);
+    /// Nothing when the file ends before the marker.
+    std::optional<AnsiString> ReadUntil(const AnsiString& marker, bool cut);
 
     std::unique_ptr<TFileStream> stream_;
     bool binary_;

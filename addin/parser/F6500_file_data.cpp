@@ -1,6 +1,9 @@
 #include "addin/parser/F6500_file_data.h"
 
-#include "addin/parser/F6500_text.h"
+#include <algorithm>
+#include <utility>
+
+#include "addin/parser/F6500_cutting.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Files.h"
@@ -8,8 +11,9 @@
 namespace F6500 {
 namespace {
 
-constexpr char kRecordStart[] = "TEST NUMBER";
-const UnicodeString kRecordStartText = AnsiString(kRecordStart);
+constexpr std::string_view kRecordStart = "TEST NUMBER";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr int kPieceLength = 64 * 1024;
 
 UnicodeString WorkingCopyName(const UnicodeString& path) {
     if (path.Contains(u".flk")) {
@@ -18,75 +22,66 @@ UnicodeString WorkingCopyName(const UnicodeString& path) {
     return path.Contains(u".escap") ? kEscapWorkingCopy : ExtractFileName(path);
 }
 
-bool BeginsRecord(const UnicodeString& text) {
-    return text.Contains(kRecordStartText);
-}
-
-/// Text after the last record, such as "END OF DATA". It is neither the start of a record nor the rest of one.
-bool IsTrailer(const UnicodeString& text) {
-    const bool cutInsideStart = kRecordStartText.StartsWith(text.Trim());
-    return !BeginsRecord(text) && !cutInsideStart && !HasAnyMark(text);
+void AppendBounded(std::string& text, std::string_view part) {
+    text.append(part.substr(0, std::max<std::size_t>(kMaxBlockLength, text.size()) - text.size()));
 }
 
 }  // namespace
 
 CFlkFileData::CFlkFileData(const UnicodeString& path, const UnicodeString& copyFolder) {
     if (FileExists(path)) {
-        bytes_ = TFileStream(path, fmOpenRead | fmShareDenyNone).ReadRest().view();
-        std::erase(bytes_, '\0');
+        stream_ = std::make_unique<TFileStream>(path, fmOpenRead | fmShareDenyNone);
         CopyFile(path, copyFolder + WorkingCopyName(path), false);
     }
 }
 
+CFlkFileData::~CFlkFileData() = default;
+
+bool CFlkFileData::ReadPiece(std::string& piece) {
+    piece.resize(kPieceLength);
+    piece.resize(stream_ ? static_cast<std::size_t>(std::max(stream_->Read(piece.data(), kPieceLength), 0)) : 0);
+    const bool read = !piece.empty();
+    std::erase(piece, '\0');
+    return read;
+}
+
 UnicodeString CFlkFileData::ReadHeader() {
-    const std::size_t end = bytes_.find(kRecordStart);
-    UnicodeString header = end == bytes_.npos ? UnicodeString() : ReadUntil(end);
-    isTesterFile_ = header.Contains(u"6500");
-    // The header of a refused file must not yield a record: the user would hear of that one, and not of the others.
-    return isTesterFile_ ? header : UnicodeString();
+    std::string header;
+    // The unsearched end of what was read, which may hold the first letters of the record start.
+    std::string rest;
+    bool found = false;
+    bool atStart = true;
+    for (std::string piece; !found && ReadPiece(piece);) {
+        if (std::exchange(atStart, false) && piece.starts_with(kUtf8Mark)) {
+            isUtf8_ = true;
+            piece.erase(0, kUtf8Mark.size());
+        }
+        rest += piece;
+        const std::size_t start = rest.find(kRecordStart);
+        found = start != rest.npos;
+        const std::size_t searched = found ? start : rest.size() - std::min(rest.size(), kRecordStart.size() - 1);
+        AppendBounded(header, std::string_view(rest).substr(0, searched));
+        rest.erase(0, searched);
+    }
+    isTesterFile_ = found && header.find("6500") != header.npos;
+    if (!isTesterFile_) {
+        // The header of a refused file must not yield a record: the user would hear of that one, and not of others.
+        return {};
+    }
+    firstRecord_ = std::move(rest);
+    return isUtf8_ ? FromUtf8(header) : UnicodeString(AnsiString(header));
 }
 
 std::vector<CProtokoll> CFlkFileData::ReadRecords() {
-    std::vector<CProtokoll> records;
-    bool lastIsStray = false;
-    while (isTesterFile_ && position_ < bytes_.size()) {
-        CProtokoll block{.Text = ReadUntilEmptyLine()};
-        if (block.Text.IsEmpty()) {
-            block = {.Text = ReadUntil(bytes_.size()), .Damaged = true};
-        }
-        if (block.Text.Trim().IsEmpty()) {
-            continue;
-        }
-        // A stretch of text that begins no record counts as one, so that a file of noise cannot fill the memory.
-        const bool isStray = !BeginsRecord(block.Text);
-        if (isStray && lastIsStray) {
-            records.back().Text += block.Text;
-            records.back().Damaged = true;
-        } else {
-            Append(records, std::move(block));
-        }
-        lastIsStray = isStray;
+    if (!isTesterFile_) {
+        return {};
     }
-    if (!records.empty() && IsTrailer(records.back().Text)) {
-        records.pop_back();
+    CRecordCutter cutter(isUtf8_);
+    cutter.Feed(std::exchange(firstRecord_, {}));
+    for (std::string piece; ReadPiece(piece);) {
+        cutter.Feed(piece);
     }
-    return records;
-}
-
-UnicodeString CFlkFileData::ReadUntilEmptyLine() {
-    for (std::size_t end = bytes_.find('\n', position_); end != bytes_.npos; end = bytes_.find('\n', end + 1)) {
-        const auto read = std::string_view(bytes_).substr(position_, end + 1 - position_);
-        if (read.ends_with("\r\n\r\n") || read.ends_with("\n\n")) {
-            return ReadUntil(end + 1);
-        }
-    }
-    return {};
-}
-
-UnicodeString CFlkFileData::ReadUntil(std::size_t end) {
-    const AnsiString read(std::string_view(bytes_).substr(position_, end - position_));
-    position_ = end;
-    return read;
+    return cutter.Finish();
 }
 
 }  // namespace F6500

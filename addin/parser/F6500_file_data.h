@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "addin/parser/F6500_record.h"
+
+class TFileStream;
 
 namespace F6500 {
 
@@ -11,27 +14,31 @@ namespace F6500 {
 inline constexpr char16_t kFlkWorkingCopy[] = u"ZUZAV6500_FLK.flk";
 inline constexpr char16_t kEscapWorkingCopy[] = u"ZUZAVDMS_ESCAP.escap";
 
-/// An export file: a header, then records that each begin with "TEST NUMBER" and end with an empty line.
-/// Call `ReadHeader` first, and once.
+/// An export file: a header, then records that each begin with "TEST NUMBER" and end with an empty line. It is
+/// Windows-1252 text, or UTF-8 after its mark. Call `ReadHeader` first, and once, then `ReadRecords`.
+/// The file is read piece by piece, so that memory grows with its largest record, not with its size.
 class CFlkFileData {
 public:
     /// Leaves a working copy in `copyFolder`. A missing file reads as an empty one; an unreadable one raises.
     CFlkFileData(const UnicodeString& path, const UnicodeString& copyFolder);
+    ~CFlkFileData();
 
-    /// What stands before the first record; empty for a file that gives no records.
+    /// What stands before the first record, of which only the first kMaxBlockLength bytes are kept; empty for a file
+    /// that gives no records.
     UnicodeString ReadHeader();
 
-    /// The raw records; none unless the header contains "6500". One that the file's end cuts off is `Damaged`.
+    /// The raw records, cut as those from the tester are; none unless the header contains "6500". One that the file's
+    /// end cuts off is `Damaged`.
     std::vector<CProtokoll> ReadRecords();
 
 private:
-    /// Through the next empty line; empty, and without moving on, when none follows.
-    UnicodeString ReadUntilEmptyLine();
-    UnicodeString ReadUntil(std::size_t end);
+    /// The next piece of the file, without bytes of value 0. False at its end.
+    bool ReadPiece(std::string& piece);
 
-    std::string bytes_;
-    std::size_t position_ = 0;
+    std::unique_ptr<TFileStream> stream_;
+    std::string firstRecord_;  ///< What the header's search read beyond the header.
     bool isTesterFile_ = false;
+    bool isUtf8_ = false;
 };
 
 }  // namespace F6500

@@ -1,7 +1,8 @@
 #include "addin/tester/F6500_com_messages.h"
 
 #include "addin/dialogs/F6500_dlg_progressbar.h"
-#include "addin_base/AWU_ComPort.h"
+#include "addin/parser/F6500_cutting.h"
+#include "platform/win/Clock.h"
 
 namespace F6500 {
 namespace {
@@ -15,10 +16,15 @@ constexpr char kWireLineEnd[] = "\r\n";
 constexpr char kBlockEnd[] = "\r\n\r\n";
 constexpr char kDataEnd[] = "END OF DATA";
 
-/// The first three bytes of "TEST NUMBER" and of "END OF DATA".
+/// The first three bytes of "END OF DATA", which the tester sends where the next record would begin.
 constexpr int kMarkLength = 3;
-constexpr char kRecordMark[] = "TES";
 constexpr char kEndMark[] = "END";
+
+/// Far longer than any record: a line that sends this much without an empty line sends noise.
+constexpr std::size_t kMaxUnbrokenLength = 4 * static_cast<std::size_t>(kMaxBlockLength);
+
+/// How long a second transmission may take to follow the first, in milliseconds.
+constexpr std::uint32_t kFollowTime = 20;
 
 }  // namespace
 
@@ -48,27 +54,58 @@ bool CStartBlockMsg::Read(AWU::CComPort& port) {
 
 bool CDeviceDataMsg::Read(AWU::CComPort& port) {
     CProgressCreator* const progress = GetProgressDialogCreator();
-    AnsiString mark;
-    AnsiString block;
-    while (port.ReadIt(mark, kMarkLength)) {
-        const bool isEnd = mark == kEndMark;
-        if (!port.ReadTill(block, isEnd ? kWireLineEnd : kBlockEnd, true)) {
-            break;
-        }
-        text_ += mark + block + (isEnd ? kWireLineEnd : kBlockEnd);
-        if (isEnd) {
-            if (progress) {
-                (*progress)->SetPosition(kReadSteps);
+    CRecordCutter cutter;
+    bool complete = true;
+    bool began = false;
+    std::size_t unbroken = 0;
+    try {
+        // The first byte alone, so that silence right after it is known as silence in mid-transfer.
+        for (AnsiString mark; port.ReadIt(mark, 1);) {
+            began = true;
+            AnsiString markRest;
+            port.ReadIt(markRest, kMarkLength - 1);
+            mark += markRest;
+            AnsiString block;
+            if (mark == kEndMark) {
+                const bool whole = port.ReadTill(block, kWireLineEnd, false);
+                complete &= whole;
+                text_ += mark + block;
+                if (whole && mark + block == AnsiString(kDataEnd) + kWireLineEnd) {
+                    break;
+                }
+                // Not the end after all: these bytes begin a block like any others.
+                cutter.Feed((mark + block).view());
+                mark = {};
             }
-            return true;
+            const bool whole = port.ReadTill(block, kBlockEnd, false);
+            complete &= whole;
+            text_ += mark + block;
+            unbroken = whole ? 0 : unbroken + block.Length();
+            if (unbroken > kMaxUnbrokenLength) {
+                throw CLineNoiseException();
+            }
+            const std::size_t before = cutter.Count();
+            cutter.Feed((mark + block).view());
+            if (progress && cutter.Count() > before) {
+                (*progress)->StepRound();
+            }
         }
-        // Any other three bytes after a record are taken for a garbled record mark, so that nothing after them is lost.
-        records_.push_back({.Text = (records_.empty() ? mark : kRecordMark) + block + kWireLineEnd});
-        if (progress) {
-            (*progress)->StepRound();
+    } catch (const AWU::CTimeoutException&) {
+        if (began) {
+            throw CTesterFellSilent(cutter.Count());
         }
+        throw;
     }
-    return false;
+    records_ = cutter.Finish();
+    if (progress) {
+        (*progress)->SetPosition(kReadSteps);
+    }
+    // A tester that sends its memory again does so at once. Those bytes stay in the queue; the user hears of them.
+    Sleep(kFollowTime);
+    std::uint32_t waiting = 0;
+    std::uint32_t unsent = 0;
+    hasMoreData_ = port.BytesInQueues(waiting, unsent) && waiting > 0;
+    return complete;
 }
 
 bool CTesterResponse::Read(AWU::CComPort& port) {

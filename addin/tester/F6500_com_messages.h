@@ -1,12 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "addin/parser/F6500_record.h"
-
-namespace AWU {
-class CComPort;
-}
+#include "addin_base/AWU_ComPort.h"
 
 // A message is made, run once against an open port, and read out. AWU::CTimeoutException and AWU::CPortException pass
 // through it, unless a comment says otherwise.
@@ -25,6 +23,25 @@ UnicodeString PCCommandByte(int command);
 class CNegResponceException : public Exception {
 public:
     using Exception::Exception;
+};
+
+/// The tester fell silent after it had begun to send its records. It is a time-out, so it passes where one does.
+class CTesterFellSilent : public AWU::CTimeoutException {
+public:
+    explicit CTesterFellSilent(std::size_t records)
+        : AWU::CTimeoutException(u"The tester fell silent"), records_(records) {}
+
+    /// How many whole records came before the silence.
+    std::size_t GetRecordCount() const { return records_; }
+
+private:
+    std::size_t records_;
+};
+
+/// The line sends on and on, far beyond any record, without ending a block.
+class CLineNoiseException : public Exception {
+public:
+    CLineNoiseException() : Exception(u"Line noise") {}
 };
 
 class AMessage {
@@ -55,15 +72,22 @@ protected:
 };
 
 /// All records, and the "END OF DATA" line after them. It steps the shared progress dialog, if there is one.
+/// Every byte is kept as it came, and the records are cut as those of an export file are. A read that stops short of
+/// a block's end makes the result false, and the reading goes on. Silence after the first byte raises
+/// CTesterFellSilent; a block that goes on far beyond kMaxBlockLength raises CLineNoiseException.
 class CDeviceDataMsg : public ATesterMessage {
 public:
     const std::vector<CProtokoll>& GetRecords() const { return records_; }
+
+    /// Whether bytes followed "END OF DATA": the tester has sent more than one transmission.
+    bool HasMoreData() const { return hasMoreData_; }
 
 protected:
     bool Read(AWU::CComPort& port) override;
 
 private:
     std::vector<CProtokoll> records_;
+    bool hasMoreData_ = false;
 };
 
 /// One line, with its CR LF. A time-out gives false.

@@ -10,6 +10,7 @@
 #include "addin/dialogs/F6500_dlg_serialno.h"
 #include "addin/dialogs/F6500_file_choice.h"
 #include "addin/parser/F6500_conversion.h"
+#include "addin/parser/F6500_cutting.h"
 #include "addin/parser/F6500_file_data.h"
 #include "addin/parser/F6500_text.h"
 #include "addin/shell/F6500_i18n.h"
@@ -44,6 +45,19 @@ Step Receive(CCom_Port& port) {
         throw Exception(Text(EIDS::MsgLineNoise));
     }
     return step;
+}
+
+/// An incomplete read of a record makes a damaged record, not a failed transfer; only endless noise does.
+CDeviceDataProtocol ReceiveRecords(CCom_Port& port) try {
+    CDeviceDataProtocol step;
+    step.Execute(port);
+    return step;
+} catch (const CLineNoiseException&) {
+    throw Exception(Text(EIDS::MsgLineNoise));
+} catch (const CTesterFellSilent& silence) {
+    ShowWarning(ReplaceFirst(Text(EIDS::MsgTesterFellSilent), u"%1",
+                             IntToStr(static_cast<std::int64_t>(silence.GetRecordCount()))));
+    throw;
 }
 
 void WriteDataFile(const UnicodeString& serialNo, const std::vector<CProtokoll>& raw) {
@@ -89,8 +103,12 @@ bool CTransfer::ReadFromTester() {
         if (!startBlock) {
             return true;
         }
-        raw = Receive<CDeviceDataProtocol>(*fPort).GetRecords();
+        const CDeviceDataProtocol data = ReceiveRecords(*fPort);
+        raw = data.GetRecords();
         // Only now may a question be asked: the tester does not wait for the answer.
+        if (data.HasMoreData()) {
+            ShowWarning(Text(EIDS::MsgMoreThanOneTransmission));
+        }
         if (!TakeStartBlock(*startBlock, raw)) {
             return false;
         }
@@ -172,8 +190,8 @@ bool CTransfer::TakeStartBlock(const UnicodeString& startBlock, std::vector<CPro
 bool CTransfer::ReadDataFile(std::vector<CProtokoll>& raw) {
     AWU::CFileDataStream file(/*write=*/false, /*binary=*/true);
     fTesterSerialNo = file.ReadDeviceInfo().SerialNo;
-    for (AnsiString block = file.ReadData(); !block.IsEmpty(); block = file.ReadData()) {
-        raw.push_back({.Text = block});
+    for (std::optional<AnsiString> block = file.ReadData(); block; block = file.ReadData()) {
+        Append(raw, RawRecord(block->view()));
     }
     if (file.IsCutOff()) {
         raw.push_back({.Damaged = true});

@@ -22,6 +22,7 @@ It runs until it is killed or its parent ends.
   --reply NAME=TEXT  replace an answer; ';' separates its lines, and no text means silence.
                      NAME is id, rpe200, rpe10, riso, iea, ib, load or lead
   --noise            answer nothing, and send bytes without end while the port is open
+  --twice            send the records twice in a row, as a tester that sends its memory again
   --trace            print every byte received, in hexadecimal, one to a line
   --help             print this text
 )";
@@ -71,7 +72,7 @@ struct Switch {
 
 constexpr Switch kSwitches[] = {
     {"--manual", &Options::manual}, {"--paced", &Options::paced}, {"--noise", &Options::noise},
-    {"--trace", &Options::trace},   {"--help", &Options::help},
+    {"--twice", &Options::twice},   {"--trace", &Options::trace}, {"--help", &Options::help},
 };
 
 struct Setting {
@@ -106,6 +107,9 @@ Options ParseOptions(std::span<char*> arguments) {
             throw std::invalid_argument(name + " needs a value");
         }
         setting->apply(options, *argument);
+    }
+    if (options.twice) {
+        options.tester.RepeatTransmission();
     }
     return options;
 }

@@ -24,6 +24,7 @@ struct Options {
     bool manual = false;
     bool paced = false;
     bool noise = false;
+    bool twice = false;
     bool trace = false;
     bool help = false;
 };

@@ -83,6 +83,11 @@ void Tester::SetRecords(std::string_view exportFile) {
     answers_[kSendRecordsKeys] = transmission_;
 }
 
+void Tester::RepeatTransmission() {
+    transmission_ += transmission_;
+    answers_[kSendRecordsKeys] = transmission_;
+}
+
 bool Tester::SetReply(std::string_view name, std::string_view lines) {
     const auto reply = std::ranges::find(kReplies, name, &Reply::name);
     if (reply == std::end(kReplies)) {

@@ -15,6 +15,8 @@ public:
     void SetModel(std::string_view model);
     /// Stores the start block and the records of an export file.
     void SetRecords(std::string_view exportFile);
+    /// Sends the records a second time right after the first, start block and end mark included.
+    void RepeatTransmission();
     /// Replaces an answer by lines that are separated by ';'. False for an unknown name.
     bool SetReply(std::string_view name, std::string_view lines);
 

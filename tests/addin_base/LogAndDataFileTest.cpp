@@ -59,8 +59,8 @@ protected:
         AWU::CFileDataStream file(path, false, true);
         info = file.ReadDeviceInfo();
         std::vector<AnsiString> blocks;
-        for (AnsiString block; !(block = file.ReadData()).IsEmpty();) {
-            blocks.push_back(block);
+        while (const std::optional<AnsiString> block = file.ReadData()) {
+            blocks.push_back(*block);
         }
         return blocks;
     }
@@ -80,7 +80,8 @@ TEST_F(DataFile, HasItsFixedLayout) {
 }
 
 TEST_F(DataFile, ReadsBackInEitherMode) {
-    const std::vector<AnsiString> blocks = {"one\r\n---\r\n", AnsiString("\0\xFF\x1A", 3)};
+    // An empty block stands for a lost record, and must not end the reading.
+    const std::vector<AnsiString> blocks = {"one\r\n---\r\n", "", AnsiString("\0\xFF\x1A", 3)};
     for (const bool binary : {true, false}) {
         Write(binary, blocks);
         EXPECT_EQ(Read(), blocks);

@@ -45,5 +45,50 @@ TEST_F(ExportFile, AnEndlessRecordIsDamagedWithoutBeingParsed) {
     EXPECT_TRUE(GetsReport(records[1]));
 }
 
+TEST_F(ExportFile, ALongRecordHarmsNoNeighbour) {
+    const std::string longRecord = "TEST NUMBER 9\r\n" + std::string(kMaxBlockLength, 'x') + "\r\n\r\n";
+    const auto records = Read(header + first + longRecord + second);
+    ASSERT_EQ(records.size(), 3U);
+    EXPECT_TRUE(GetsReport(records[0]) && GetsReport(records[2]));
+    EXPECT_TRUE(records[1].Damaged);
+}
+
+TEST_F(ExportFile, HonoursAUtf8Mark) {
+    const std::string record = "TEST NUMBER 1\r\nDATE 05-MAR-21\r\nITEM A\r\nUSER J. Br";
+    EXPECT_EQ(Read("\xEF\xBB\xBF" + header + record +
+                   "\xC3\xBC"
+                   "ckner\r\nVISUAL P\r\n\r\n")
+                  .at(0)
+                  .TesterName,
+              u"J. Brückner");
+    EXPECT_EQ(Read(header + record +
+                   "\xFC"
+                   "ckner\r\nVISUAL P\r\n\r\n")
+                  .at(0)
+                  .TesterName,
+              u"J. Brückner");
+}
+
+TEST_F(ExportFile, OnlyTheEndMarkEndsTheFile) {
+    // What follows the last empty line: the end mark, whole or cut, is dropped; anything else is a damaged record.
+    // Tests there may have been parted from the record before, which then cannot pass either.
+    const struct {
+        std::string last;
+        bool isRecord;
+        bool holdsTests;
+    } cases[] = {
+        {"END OF DATA\r\n", false, false},   {"END OF", false, false},           {"\r\n", false, false},
+        {"DATE 07-MAR-21\r\n", true, false}, {"ITEM C\r\n", true, false},        {"TEST NUM", true, false},
+        {"VISUAL P\r\n", true, true},        {"EARTH 1.87 OHM\r\n", true, true},
+    };
+    for (const auto& [last, isRecord, holdsTests] : cases) {
+        const auto records = Read(header + first + second + last);
+        ASSERT_EQ(records.size(), isRecord ? 3U : 2U) << last;
+        EXPECT_TRUE(GetsReport(records[0])) << last;
+        EXPECT_EQ(GetsReport(records[1]), !holdsTests) << last;
+        EXPECT_TRUE(!isRecord || records[2].Damaged) << last;
+    }
+}
+
 }  // namespace
 }  // namespace F6500

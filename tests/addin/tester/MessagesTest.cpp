@@ -1,5 +1,9 @@
+#include <thread>
+
 #include "addin/tester/F6500_com_port.h"
 #include "addin/tester/F6500_com_protocol.h"
+#include "platform/win/Clock.h"
+#include "tests/addin/parser/Fixture.h"
 #include "tests/support/SerialPorts.h"
 #include "tests/support/Testing.h"
 
@@ -25,13 +29,107 @@ TEST_F(Messages, StrayBytesAfterTheFirstRecordLoseNoOther) {
     CDeviceDataProtocol step;
     ASSERT_TRUE(step.Execute(port));
     ASSERT_EQ(step.GetRecords().size(), 3U);
-    EXPECT_TRUE(step.GetRecords()[1].Text.EndsWith(u"TEST NUMBER 2\r\n"));
+    // Every byte stays as it came: the garbled mark is not mended into a record start.
+    EXPECT_EQ(step.GetRecords()[1].Text, u"???TEST NUMBER 2\r\n");
     EXPECT_EQ(step.GetRecords()[2].Text, u"TEST NUMBER 3\r\n");
     EXPECT_EQ(ToUtf8(step.GetText()), data + "\r\n");
+    EXPECT_TRUE(step.HasMoreData()) << "the second transmission";
 
     ATesterMessage unparted;
     EXPECT_TRUE(unparted.Receive(port));
     EXPECT_EQ(ToUtf8(unparted.GetText()), data);
+}
+
+/// Per record: P a passed report, F a failed one, - none, and the user hears of it.
+std::string Outcomes(const std::vector<CProtokoll>& records) {
+    std::string outcomes;
+    for (const CProtokoll& record : records) {
+        outcomes += GetsPassedReport(record) ? 'P' : GetsReport(record) ? 'F' : '-';
+    }
+    return outcomes;
+}
+
+std::string Texts(const std::vector<CProtokoll>& records) {
+    std::string texts;
+    for (const CProtokoll& record : records) {
+        texts += (record.Damaged ? "damaged: " : "") + ToUtf8(record.Text) + "|";
+    }
+    return texts;
+}
+
+TEST_F(Messages, TheLineAndAFileCutTheSameBytesAlike) {
+    using namespace std::string_literals;
+    const std::string sound = "TEST NUMBER 1\r\nDATE 05-MAR-21\r\nITEM A\r\nVISUAL P\r\n\r\n";
+    const std::string failed = "TEST NUMBER 2\r\nDATE 05-MAR-21\r\nITEM B\r\nVISUAL F\r\n\r\n";
+    const std::string oversized = "TEST NUMBER 3\r\n" + std::string(kMaxBlockLength, 'x') + "\r\n\r\n";
+    const struct {
+        std::string records;
+        std::string outcomes;
+    } cases[] = {
+        {sound + failed, "PF"},
+        // A stray empty line parts the earth test from its record, which must not pass without it.
+        {"TEST NUMBER 1\r\nDATE 05-MAR-21\r\nITEM A\r\nVISUAL P\r\n\r\nEARTH 1.87 OHM F\r\n\r\n" + failed, "--F"},
+        {sound + "TEST NUMBER 2\r\nDATE 05-MAR-21\r\nITEM B\r\nVISUAL P\r\n\n" + failed, "PPF"},
+        {sound + "XYZT NUMBER 2\r\nDATE 05-MAR-21\r\nITEM B\r\nVISUAL F\r\n\r\n", "PF"},
+        // Each garbled start is an entry of its own, and the record before them cannot pass.
+        {sound + "TEXT NUMBER 2\r\nVISUAL F\r\n\r\nTEXT NUMBER 3\r\nVISUAL F\r\n\r\n" + sound, "---P"},
+        {sound + oversized + sound, "P-P"},
+        {sound + "TEST NUMBER 2\r\n\0DATE 05-MAR-21\r\nITEM B\r\nVISUAL F\r\n\r\n"s, "PF"},
+    };
+    const test::TempFolder folder;
+    const CConversionRules rules = Rules();
+    for (const auto& [records, outcomes] : cases) {
+        SCOPED_TRACE(records.substr(0, 200));
+        const std::string header = "MODEL 6500\r\nSN 1\r\n\r\n";
+        const std::string end = "END OF DATA\r\n";
+        const auto fromFile = ReadExport(folder.Write("tests.flk", header + records + end), folder.Path(), rules);
+
+        // The line holds less than a long record.
+        std::jthread sender([&] { tester.Send(header + records + end); });
+        CDeviceSBProtocol startBlock;
+        CDeviceDataProtocol data;
+        ASSERT_TRUE(startBlock.Execute(port));
+        // A record that is too long makes the read incomplete, and the reading goes on.
+        EXPECT_EQ(data.Execute(port), records.find(oversized) == records.npos);
+        EXPECT_FALSE(data.HasMoreData());
+        sender.join();
+        const auto fromLine = ConvertBlocks(startBlock.GetText(), data.GetRecords(), rules);
+
+        EXPECT_EQ(Texts(fromLine), Texts(fromFile));
+        EXPECT_EQ(Outcomes(fromLine), outcomes);
+        EXPECT_EQ(Outcomes(fromFile), outcomes);
+    }
+}
+
+TEST_F(Messages, SilenceAfterTheFirstByteOfARecordSaysHowManyCame) {
+    platform::SetClockSpeed(400);
+    tester.Send("TEST NUMBER 1\r\n\r\nTEST NUMBER 2\r\n\r\nTES");
+    try {
+        CDeviceDataProtocol().Execute(port);
+        ADD_FAILURE() << "no time-out";
+    } catch (const CTesterFellSilent& silence) {
+        EXPECT_EQ(silence.GetRecordCount(), 2U);
+    }
+    // Silence before anything came is a time-out like any other.
+    try {
+        CDeviceDataProtocol().Execute(port);
+        ADD_FAILURE() << "no time-out";
+    } catch (const CTesterFellSilent&) {
+        ADD_FAILURE() << "nothing came";
+    } catch (const AWU::CTimeoutException&) {
+    }
+}
+
+TEST_F(Messages, ALineThatNeverEndsABlockSendsNoise) {
+    platform::SetClockSpeed(400);
+    std::jthread sender([&] { tester.Send("TEST NUMBER 1\r\n" + std::string(6 * kMaxBlockLength, 'x')); });
+    EXPECT_THROW(CDeviceDataProtocol().Execute(port), CLineNoiseException);
+    // Take the rest off the line, so that the sender can end.
+    try {
+        for (AnsiString rest;; port.ReadIt(rest, 1)) {
+        }
+    } catch (const AWU::CTimeoutException&) {
+    }
 }
 
 }  // namespace

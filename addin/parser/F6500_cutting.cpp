@@ -1,0 +1,146 @@
+#include "addin/parser/F6500_cutting.h"
+
+#include <optional>
+#include <utility>
+
+#include "addin/parser/F6500_conversion.h"
+#include "addin/parser/F6500_text.h"
+
+namespace F6500 {
+namespace {
+
+constexpr auto kMaxLength = static_cast<std::size_t>(kMaxBlockLength);
+
+/// What the tester prints after its last record.
+constexpr std::string_view kDataEnd = "END OF DATA";
+
+constexpr std::uint32_t kByteBits = 8;
+/// The empty line after a record, in the last bytes of a block: LF LF, or CR LF CR LF.
+constexpr std::uint32_t kTwoBytes = 0xFFFF;
+constexpr std::uint32_t kLfLf = 0x0A0A;
+constexpr std::uint32_t kCrLfCrLf = 0x0D0A0D0A;
+constexpr std::size_t kLongestEmptyLine = 2;
+
+/// A record keeps one line end of the two that end it.
+std::string_view WithoutEmptyLine(std::string_view block) {
+    block.remove_suffix(1);
+    return block.ends_with('\r') ? block.substr(0, block.size() - 1) : block;
+}
+
+bool IsBlank(std::string_view bytes) {
+    return bytes.find_first_not_of(" \t\r\n") == bytes.npos;
+}
+
+/// The end mark, or the part of it that came before the input ended.
+bool IsDataEnd(std::string_view bytes) {
+    const std::size_t first = bytes.find_first_not_of(" \t\r\n");
+    const std::size_t last = bytes.find_last_not_of(" \t\r\n");
+    return first == bytes.npos || kDataEnd.starts_with(bytes.substr(first, last + 1 - first));
+}
+
+}  // namespace
+
+void CRecordCutter::Feed(std::string_view bytes) {
+    for (const char byte : bytes) {
+        if (byte == '\0') {
+            continue;
+        }
+        lastBytes_ = (lastBytes_ << kByteBits) | static_cast<unsigned char>(byte);
+        if (!oversized_) {
+            block_ += byte;
+            // The text may be as long as the limit, and its empty line comes on top.
+            if (block_.size() > kMaxLength + kLongestEmptyLine) {
+                oversized_ = true;
+                block_ = {};
+            }
+        }
+        if (byte == '\n' && EndsBlock()) {
+            EndBlock();
+        }
+    }
+}
+
+bool CRecordCutter::EndsBlock() const {
+    return (lastBytes_ & kTwoBytes) == kLfLf || lastBytes_ == kCrLfCrLf;
+}
+
+void CRecordCutter::EndBlock() {
+    if (oversized_) {
+        Append(records_, {.Damaged = true});
+    } else if (!IsBlank(block_)) {
+        const std::string_view text = WithoutEmptyLine(block_);
+        Append(records_, text.size() > kMaxLength ? CProtokoll{.Damaged = true} : CProtokoll{.Text = Decode(text)});
+    }
+    block_.clear();
+    lastBytes_ = 0;
+    oversized_ = false;
+}
+
+std::vector<CProtokoll> CRecordCutter::Finish() {
+    if (oversized_) {
+        Append(records_, {.Damaged = true});
+    } else if (!IsDataEnd(block_)) {
+        Append(records_, {.Text = Decode(block_), .Damaged = true});
+    }
+    block_.clear();
+    lastBytes_ = 0;
+    oversized_ = false;
+    return std::exchange(records_, {});
+}
+
+UnicodeString CRecordCutter::Decode(std::string_view bytes) const {
+    return utf8_ ? FromUtf8(bytes) : UnicodeString(AnsiString(bytes));
+}
+
+CProtokoll RawRecord(std::string_view block) {
+    if (IsBlank(block) || block.size() > kMaxLength) {
+        return {.Damaged = true};
+    }
+    return {.Text = AnsiString(block)};
+}
+
+std::vector<CProtokoll> SplitAtRecordStarts(const CProtokoll& raw, const CLabels& labels) {
+    const UnicodeString& label = labels[EIDS::LabelRecordId];
+    std::vector<CProtokoll> pieces;
+    std::u16string_view rest = raw.Text.view();
+    std::size_t start = labels.Find(rest, label);
+    if (start != rest.npos && HasAnyMark(UnicodeString(rest.substr(0, start)))) {
+        // Tests that stand before the start are not this record's.
+        pieces.push_back({.Text = UnicodeString(rest.substr(0, start)), .Damaged = true});
+        rest.remove_prefix(std::exchange(start, 0));
+    }
+    for (; start != rest.npos; start = 0) {
+        const std::size_t afterLabel = start + label.Length();
+        const std::size_t next = labels.Find(rest.substr(afterLabel), label);
+        if (next == rest.npos) {
+            break;
+        }
+        Append(pieces, {.Text = UnicodeString(rest.substr(0, afterLabel + next)), .Damaged = true});
+        rest.remove_prefix(afterLabel + next);
+    }
+    pieces.push_back({.Text = UnicodeString(rest), .Damaged = raw.Damaged});
+    return pieces;
+}
+
+std::vector<CProtokoll> ConvertRecords(const std::vector<CProtokoll>& raw, const CConversionRules& rules) {
+    std::vector<CProtokoll> records;
+    records.reserve(raw.size());
+    std::optional<std::size_t> lastRecord;
+    for (const CProtokoll& block : raw) {
+        for (const CProtokoll& piece : SplitAtRecordStarts(block, rules.Labels)) {
+            const CProtokoll& record = Append(records, ConvertRecord(piece, rules));
+            const bool hasDate = !record.TestDate.IsEmpty();
+            const bool hasHeader = !record.RecordId.IsEmpty() || (hasDate && !record.DeviceNo.IsEmpty());
+            if (!hasHeader && lastRecord && (!record.Values.empty() || HasLineMarked(piece.Text, kFailMark))) {
+                // A stray empty line has parted these tests from their record, which must not pass without them.
+                records[*lastRecord].Damaged = true;
+            }
+            if (hasHeader || hasDate) {
+                lastRecord = records.size() - 1;
+            }
+        }
+    }
+    return records;
+}
+
+}  // namespace F6500

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "addin/parser/F6500_labels.h"
+#include "addin/parser/F6500_record.h"
+
+namespace F6500 {
+
+/// Cuts what follows the start block into raw records at its empty lines, as the bytes come in. The tester, an export
+/// file and the data file hand their bytes to it alike, so the same bytes give the same records on every road.
+/// It keeps no more than one record at a time: a record longer than kMaxBlockLength is kept as a `Damaged` record
+/// without its text, and does not harm its neighbours.
+class CRecordCutter {
+public:
+    /// The bytes are UTF-8 or else Windows-1252.
+    explicit CRecordCutter(bool utf8 = false) : utf8_(utf8) {}
+
+    /// Bytes of value 0 are dropped. Raises CTooManyRecords when the list is full.
+    void Feed(std::string_view bytes);
+
+    /// How many records the empty lines have ended so far.
+    std::size_t Count() const { return records_.size(); }
+
+    /// The records, each through its last line end. What follows the last empty line is the end mark, or a part
+    /// of it, and is dropped; anything else there is a record that has lost its end, and so is `Damaged`.
+    std::vector<CProtokoll> Finish();
+
+private:
+    bool EndsBlock() const;
+    void EndBlock();
+    UnicodeString Decode(std::string_view bytes) const;
+
+    std::vector<CProtokoll> records_;
+    std::string block_;
+    std::uint32_t lastBytes_ = 0;  ///< The last four bytes of the block, the newest lowest.
+    bool oversized_ = false;
+    bool utf8_;
+};
+
+/// The raw record of a block that a reader has parted already: an empty block stands for a record that was lost, and
+/// is `Damaged`, as is one longer than kMaxBlockLength, which keeps no text.
+CProtokoll RawRecord(std::string_view block);
+
+/// A lost empty line joins two records. Every piece but the last then lacks its end, and so is `Damaged`.
+std::vector<CProtokoll> SplitAtRecordStarts(const CProtokoll& raw, const CLabels& labels);
+
+}  // namespace F6500

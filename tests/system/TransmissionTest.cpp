@@ -1,0 +1,110 @@
+// How the import ends when the tester's transmission does not end as it should.
+
+#include "tests/support/SerialPorts.h"
+#include "tests/system/Imports.h"
+
+namespace test {
+namespace {
+
+using F6500::EIDS;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr char kDataFile[] = "UserData/Temp/AddIn_TESMARO.dat";
+
+class Transmission : public ImportTest {
+protected:
+    Transmission() { host.Write("tester.flk", bytes); }
+
+    ProcessResult ImportFrom(Arguments tester) const {
+        tester.insert(tester.begin(), {"--records", host.Native("tester.flk")});
+        const TesterSim sim(tester);
+        return host.Run({"--port", sim.PortOption(), "--command", "200"});
+    }
+
+    const std::string header = "MODEL 6500-02;SN 4711";
+    const std::string bytes = ExportFile({Record("A", "05-MAR-21", "VISUAL P"), Record("B", "05-MAR-21", "VISUAL F"),
+                                          Record("C", "05-MAR-21", "VISUAL P")},
+                                         header);
+    const std::string allVerdicts = "A|0\nB|3\nC|0";
+};
+
+TEST_F(Transmission, ATesterThatFallsSilentSaysAfterHowManyRecords) {
+    host.environment["TESMARO_CLOCK_SPEED"] = "20";
+    const std::size_t startBlockEnd = bytes.find("TEST NUMBER 1");
+    const struct {
+        std::size_t silentAfter;
+        const char* records;  // Null where nothing of a record came, which stays silent.
+    } cases[] = {
+        {0, nullptr},
+        {startBlockEnd - 3, nullptr},
+        {startBlockEnd, nullptr},
+        {startBlockEnd + 1, "0"},
+        {bytes.find("TEST NUMBER 2") - 1, "0"},
+        {bytes.find("TEST NUMBER 2"), "1"},
+        {bytes.find("TEST NUMBER 3") + 5, "2"},
+        {bytes.size(), "3"},
+    };
+    for (const auto& [silentAfter, records] : cases) {
+        SCOPED_TRACE(silentAfter);
+        const ProcessResult run = ImportFrom({"--stop-at", std::to_string(silentAfter)});
+        EXPECT_TRUE(Failed(run));
+        EXPECT_EQ(Verdicts(), "");
+        if (records) {
+            EXPECT_TRUE(Shows(run, "warning", EIDS::MsgTesterFellSilent, records + std::string(" ")));
+        } else {
+            EXPECT_THAT(run.output, Not(HasSubstr(host.Text(static_cast<int>(EIDS::MsgTesterFellSilent)))));
+        }
+        EXPECT_FALSE(Shows(run, "information", EIDS::MsgTransferEnded));
+    }
+    // The transfer can be repeated.
+    ASSERT_TRUE(Succeeded(ImportFrom({})));
+    EXPECT_EQ(Verdicts(), allVerdicts);
+}
+
+TEST_F(Transmission, ASecondTransmissionIsNotClearedUnseen) {
+    const ProcessResult once = ImportFrom({});
+    ASSERT_TRUE(Succeeded(once));
+    EXPECT_FALSE(Shows(once, "warning", EIDS::MsgMoreThanOneTransmission));
+
+    const ProcessResult twice = ImportFrom({"--twice"});
+    ASSERT_TRUE(Succeeded(twice));
+    EXPECT_TRUE(Shows(twice, "warning", EIDS::MsgMoreThanOneTransmission));
+    EXPECT_EQ(Verdicts(), allVerdicts + "\n" + allVerdicts);
+}
+
+TEST_F(Transmission, AnEmptyBlockOfTheDataFileIsListedAndTheReadingGoesOn) {
+    host.Set("Data file mode", "into", "IMPORT");
+    ASSERT_TRUE(Shows(ImportFrom({}), "information", EIDS::MsgStoredInDataFile));
+    const std::string stored = host.Read(kDataFile);
+    host.Set("Data file mode", "from", "IMPORT");
+
+    const ProcessResult whole = host.Run({"--command", "200"});
+    ASSERT_TRUE(Succeeded(whole));
+    EXPECT_FALSE(Shows(whole, "warning", EIDS::MsgRecordsNotWritten));
+    EXPECT_EQ(Verdicts(), allVerdicts);
+
+    const std::string blockEnd = "\r\n" + std::string(65, '-') + "\r\n";
+    const std::size_t firstEnd = stored.find(blockEnd, stored.find("TEST NUMBER 1")) + blockEnd.size();
+    host.Write(kDataFile, stored.substr(0, firstEnd) + blockEnd + stored.substr(firstEnd));
+    const ProcessResult holed = host.Run({"--command", "200"});
+    EXPECT_TRUE(Shows(holed, "warning", EIDS::MsgRecordsNotWritten));
+    EXPECT_EQ(Verdicts(), allVerdicts + "\n" + allVerdicts);
+}
+
+TEST_F(Transmission, ALongRecordIsRefusedAloneOnEitherRoad) {
+    const std::string longRecord = "TEST NUMBER 9\r\n" + std::string(70'000, 'x') + "\r\n\r\n";
+    const std::string withLong =
+        bytes.substr(0, bytes.find("TEST NUMBER 2")) + longRecord + bytes.substr(bytes.find("TEST NUMBER 2"));
+    host.Write("tester.flk", withLong + "END OF DATA\r\n");
+    const ProcessResult line = ImportFrom({});
+    EXPECT_TRUE(Shows(line, "warning", EIDS::MsgRecordsNotWritten));
+    EXPECT_EQ(Verdicts(), allVerdicts);
+
+    const ProcessResult file = host.Run({"--command", "201", "--file", host.Native("tester.flk")});
+    EXPECT_TRUE(Shows(file, "warning", EIDS::MsgRecordsNotWritten));
+    EXPECT_EQ(Verdicts(), allVerdicts + "\n" + allVerdicts);
+}
+
+}  // namespace
+}  // namespace test
