@@ -12,7 +12,8 @@ namespace F6500 {
 inline constexpr int kReadSteps = 5;
 
 /// The progress dialog of imports and live measurements, with a counter of records. Prepare it for a phase, start it,
-/// step it, prepare it for the next phase, and at last finish it. It cannot be cancelled.
+/// step it, prepare it for the next phase, and at last finish it. Only the start of a transfer from the tester offers
+/// Cancel, and watches it itself.
 /// It stands above the main form, but not above all windows: there it would cover the questions of an import.
 class TDLG_PROGRESSBAR : public TProgressDLG {
 public:

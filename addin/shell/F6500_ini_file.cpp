@@ -1,5 +1,6 @@
 #include "addin/shell/F6500_ini_file.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "addin/shell/F6500_utilities.h"
@@ -14,6 +15,8 @@ constexpr std::array<const char16_t*, kColumnFlagCount> kColumnNames = {
 };
 
 constexpr int kDefaultPause = 1000;
+/// Ten times the default. With four pauses, the start of a transfer takes at most 40 seconds.
+constexpr int kLongestPause = 10000;
 
 template <class T>
 constexpr bool kIsText = std::is_class_v<T>;
@@ -73,6 +76,10 @@ void CINIFile::SaveSpecific() {
             WriteInteger(key, static_cast<int>(member));
         }
     });
+}
+
+std::uint32_t CINIFile::GetPause() const {
+    return static_cast<std::uint32_t>(std::clamp(Pause, 0, kLongestPause));
 }
 
 bool CINIFile::IsColumnVisible(EColumnFlag column) const {

@@ -46,7 +46,7 @@ public:
     AnsiString LastTestDeviceSerialNr;
     AnsiString ImportPath;  ///< The export file chosen last.
     ETransferStart Transfer{};
-    int Pause = 0;  ///< Milliseconds between the start codes.
+    int Pause = 0;  ///< Milliseconds between the start codes, as stored. Wait `GetPause()`.
     EFirmware Firmware{};
     bool UseTaskKinds = false;  ///< Read and written only when the host uses task kinds, like `LastTaskKind`.
     AnsiString LastTaskKind;
@@ -58,6 +58,8 @@ public:
     UnicodeString DefaultTestKind;
 
     bool IsColumnVisible(EColumnFlag column) const;
+    /// "Pause" within what a tester can need. A hand-edited value beyond stays in the file, but is not waited for.
+    std::uint32_t GetPause() const;
 
     void SetLastTester(const AnsiString& value) { Set(LastTester, value); }
     void SetLastTestDeviceSerialNr(const AnsiString& value) { Set(LastTestDeviceSerialNr, value); }

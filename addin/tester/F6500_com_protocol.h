@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "addin/tester/F6500_com_messages.h"
 
 namespace F6500 {
@@ -51,10 +53,22 @@ private:
     int command_;
 };
 
-/// Makes the tester send its records. It waits the setting "Pause" between the codes.
+/// Makes the tester send its records. It waits the setting "Pause" between the codes, with messages handled, and asks
+/// `cancelled` during each wait: once that answers true, it sends no further code and returns false.
 class CStartTransferProtocol final : public CProtocol {
 public:
+    CStartTransferProtocol() = default;
+    explicit CStartTransferProtocol(std::function<bool()> cancelled) : cancelled_(std::move(cancelled)) {}
+
     bool Execute(AWU::CComPort& port) override;
+    bool WasCancelled() const { return wasCancelled_; }
+
+private:
+    /// False when it was cancelled.
+    bool Wait(std::uint32_t milliseconds);
+
+    std::function<bool()> cancelled_;
+    bool wasCancelled_ = false;
 };
 
 }  // namespace F6500

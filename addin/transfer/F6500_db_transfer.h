@@ -123,6 +123,7 @@ private:
     bool ReadFromFiles(const std::vector<UnicodeString>& fileNames, const UnicodeString& folder);
     bool ReadFromFile(const UnicodeString& path);
     std::optional<UnicodeString> ReceiveStartBlock(const CINIFile& settings);
+    bool SendStartCodes();
     void WaitForStartBlock();
     bool TakeStartBlock(const UnicodeString& startBlock, std::vector<CProtokoll>& raw);
     bool ReadDataFile(std::vector<CProtokoll>& raw);
@@ -181,6 +182,7 @@ private:
     std::unique_ptr<BTL::TActionThreadWithForm> fWaitThread;
     std::optional<UnicodeString> fStartBlock;
     std::exception_ptr fWaitFailure;
+    bool fStartCancelled = false;  ///< The user ended the run while the start codes were sent.
     std::vector<CProtokoll> fRecords;
     bool fRecordsHaveTester = true;
     bool fReviewed = false;

@@ -101,7 +101,7 @@ bool CTransfer::ReadFromTester() {
     if (mode != AWU::kDataFileFrom) {
         const std::optional<UnicodeString> startBlock = ReceiveStartBlock(settings);
         if (!startBlock) {
-            return true;
+            return !fStartCancelled;
         }
         const CDeviceDataProtocol data = ReceiveRecords(*fPort);
         raw = data.GetRecords();
@@ -137,7 +137,9 @@ std::optional<UnicodeString> CTransfer::ReceiveStartBlock(const CINIFile& settin
     const bool manual = settings.Transfer == ETransferStart::Manual ||
                         (settings.Transfer == ETransferStart::Ask && AskYesNo(Text(EIDS::MsgAskManualStart)));
     if (!manual) {
-        CStartTransferProtocol().Execute(*fPort);
+        if (!SendStartCodes()) {
+            return std::nullopt;
+        }
         return Receive<CDeviceSBProtocol>(*fPort).GetText();
     }
 
@@ -152,6 +154,19 @@ std::optional<UnicodeString> CTransfer::ReceiveStartBlock(const CINIFile& settin
         std::rethrow_exception(fWaitFailure);
     }
     return received ? fStartBlock : std::nullopt;
+}
+
+/// False when the user cancels during the pauses between the codes, which a hand-edited setting can make long. Then
+/// the run ends without a word, as the user asked.
+bool CTransfer::SendStartCodes() {
+    TDLG_PROGRESSBAR& progress = Progress();
+    // The next phase's Prepare hides the button again, also after an exception.
+    progress.SetShowCancel(true);
+    CStartTransferProtocol start([&] { return progress.UserCancel; });
+    start.Execute(*fPort);
+    progress.SetShowCancel(false);
+    fStartCancelled = start.WasCancelled();
+    return !fStartCancelled;
 }
 
 /// Runs on the main thread, again and again while the waiting dialog shows.

@@ -1,0 +1,80 @@
+// The start of a transfer from the tester, under the setting "Pause" as a user may have edited it by hand.
+
+#include "addin/dialogs/F6500_dlg_progressbar.h"
+#include "addin/shell/F6500_addin.h"
+#include "addin/shell/F6500_messages.h"
+#include "addin/tester/F6500_com_port.h"
+#include "addin/tester/F6500_com_protocol.h"
+#include "platform/vcl/Application.h"
+#include "platform/win/Clock.h"
+#include "tests/support/LinkedHost.h"
+#include "tests/support/SerialPorts.h"
+#include "tests/support/Testing.h"
+
+namespace F6500 {
+namespace {
+
+constexpr char kStartCodes[] = "\x0E\x12\x0D\x0D\x0D";
+constexpr std::int64_t kLongestPause = 10000;
+
+class StartCodes : public testing::Test {
+protected:
+    StartCodes() { linked.Install("data/ids", "AddIns/TESMARO/Data/IDS"); }
+
+    ~StartCodes() override { platform::SetSleepHandler(nullptr); }
+
+    void SetPause(const std::string& pause) {
+        linked.Write("UserData/Ini/AddIn_TESMARO.ini",
+                     "[COMMUNICATION]\r\nUsed port=0\r\n[SPECIFIC]\r\nPause=" + pause + "\r\nUse task kinds=0\r\n");
+    }
+
+    CAddIn& addIn = GetAddIn();
+    test::LinkedHost linked;
+    test::ScriptedUser user;
+};
+
+TEST_F(StartCodes, EachPauseStaysWithinWhatATesterNeedsAndTheFileKeepsItsValue) {
+    const std::pair<std::string, std::int64_t> cases[] = {
+        {"2147483647", 4 * kLongestPause}, {"1500", 4 * 1500}, {"0", 0}, {"-2147483648", 0}};
+    platform::SetClockSpeed(100);
+    for (const auto& [stored, waited] : cases) {
+        SCOPED_TRACE(stored);
+        SetPause(stored);
+        test::PseudoTerminal tester;
+        CCom_Port port(WIN::kCom1, nullptr, 0);
+        const std::int64_t start = platform::ClockMilliseconds();
+        EXPECT_TRUE(CStartTransferProtocol().Execute(port));
+        const std::int64_t took = platform::ClockMilliseconds() - start;
+        EXPECT_GE(took, waited);
+        EXPECT_LT(took, waited + kLongestPause / 2);
+        EXPECT_EQ(tester.Receive(5), kStartCodes);
+        EXPECT_THAT(linked.Read("UserData/Ini/AddIn_TESMARO.ini"), testing::HasSubstr("Pause=" + stored + "\r\n"));
+    }
+}
+
+/// Clicks Cancel as soon as the progress dialog offers it.
+void ClickCancel(std::int64_t) {
+    if (const CProgressCreator* creator = GetProgressDialogCreator(); creator && Progress().GetShowCancel()) {
+        Progress().UserCancelClick();
+    }
+}
+
+TEST_F(StartCodes, CancelEndsALongPauseAndTheImportSendsAndWritesNothingMore) {
+    SetPause("2147483647");
+    test::PseudoTerminal tester;
+    Application->Initialize(/*offScreen=*/true);  // Which sets a handler of its own.
+    platform::SetSleepHandler(ClickCancel);
+    const std::int64_t start = platform::ClockMilliseconds();
+    addIn.OnCommand(kCmdImportFromTester);
+    linked.host.EndCommand();
+
+    EXPECT_LT(platform::ClockMilliseconds() - start, kLongestPause / 2);
+    EXPECT_EQ(tester.Receive(2), "\x0E");
+    EXPECT_EQ(linked.Query("SELECT count(*) FROM TEST_REPORT"), "0");
+    // The user has asked for the end, and is told of neither.
+    EXPECT_FALSE(user.Saw(Text(EIDS::MsgNothingRead)));
+    EXPECT_FALSE(user.Saw(Text(EIDS::MsgTransferEnded)));
+}
+
+}  // namespace
+}  // namespace F6500
