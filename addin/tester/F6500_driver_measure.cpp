@@ -9,6 +9,7 @@
 #include "addin/tester/F6500_functions.h"
 #include "addin_base/AWU_AddIn.h"
 #include "hostlink/AW_Values.h"
+#include "platform/rtl/Character.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Dialogs.h"
@@ -26,8 +27,8 @@ constexpr int kPelvHelpContext = 10016;
 
 /// Every value marker, and both verdicts, hold one of these.
 constexpr char16_t kResultLetters[] = u"RMAW";
-/// What may stand before the number of a reading.
-constexpr std::u16string_view kPrefixes = u"<>=:+-";
+/// What may stand before the number of a reading. No reading is below zero, so a minus is a damaged digit.
+constexpr std::u16string_view kPrefixes = u"<>=:+";
 constexpr char16_t kMissingValue[] = u"?";
 constexpr std::uint8_t kFailed = 0;
 constexpr std::uint8_t kPassed = 1;
@@ -61,22 +62,39 @@ void WaitForTester(int steps) {
     progress->Finish();
 }
 
-/// A damaged reading counts as missing, or it could pass for a good one: a text that is no number converts to 0, and
-/// a damaged first digit is taken for a prefix, which makes 0.5 of 1.5.
-AW::CResultValue ToResult(const UnicodeString& text) {
+/// A damaged reading counts as missing, or it could pass for a good one: a text that is no number converts to 0, a
+/// damaged first digit is taken for a prefix, which makes 0.5 of 1.5, and garbled digits can give any number at all.
+AW::CResultValue ToResult(const UnicodeString& text, double maximum) {
     const AW::CResultValue result(text);
-    const bool saysZero = text.Contains(u"0") && text.view().find_first_not_of(u" <>=:+-.,0") == text.view().npos;
+    const bool saysZero = text.Contains(u"0") && text.view().find_first_not_of(u" <>=:+.,0") == text.view().npos;
     const bool soundPrefix =
         result.Prefix == 0 || kPrefixes.find(static_cast<char16_t>(result.Prefix)) != kPrefixes.npos;
-    return soundPrefix && (result.Value != 0 || saysZero) ? result : AW::CResultValue(kMissingValue);
+    const bool inRange = result.Value >= 0 && result.Value <= maximum;
+    return soundPrefix && inRange && (result.Value != 0 || saysZero) ? result : AW::CResultValue(kMissingValue);
 }
 
+/// Whether the upper-cased line holds the word on its own, not as a part of another ("PASSED", "BYPASS").
+bool HoldsWord(const UnicodeString& line, std::u16string_view word) {
+    const std::u16string_view text = line.view();
+    for (std::size_t at = text.find(word); at != text.npos; at = text.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        if ((at == 0 || !TCharacter::IsLetter(text[at - 1])) &&
+            (end == text.size() || !TCharacter::IsLetter(text[end]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Only a plain "PASS" passes. Any mention of a failure wins, so that a line with both words is no pass, and a line
+/// that negates ("NOT PASSED", "NOT PASS") or says something else gives no verdict.
 void AddVerdict(const UnicodeString& line, AW::CResults& results) {
+    const UnicodeString upper = line.UpperCase();
     if (line.IsEmpty()) {
         results.Add(AW::CResultValue(kMissingValue));
-    } else if (line.UpperCase().Contains(u"FAIL")) {  // First, so that a line with both words is no pass.
+    } else if (upper.Contains(u"FAIL")) {
         results.Add(AW::CResultValue(kFailed));
-    } else if (line.UpperCase().Contains(u"PASS")) {
+    } else if (HoldsWord(upper, u"PASS") && !HoldsWord(upper, u"NOT")) {
         results.Add(AW::CResultValue(kPassed));
     }
 }
@@ -84,6 +102,10 @@ void AddVerdict(const UnicodeString& line, AW::CResults& results) {
 /// A reading settles while the tester measures, so a later line replaces an earlier one.
 void AddResults(const CMeasuringFunction& function, const CLines& lines, AW::CResults& results) {
     CLines values(function.markers.size());
+    std::vector<double> maxima(function.markers.size());
+    for (const CValueMarker& marker : function.markers) {
+        maxima[marker.result] = marker.maximum;
+    }
     UnicodeString verdict;
     for (const UnicodeString& line : lines) {
         const auto marker =
@@ -94,8 +116,8 @@ void AddResults(const CMeasuringFunction& function, const CLines& lines, AW::CRe
             values[marker->result] = CDriver::ValueOfMarker(line, marker->text);
         }
     }
-    for (const UnicodeString& value : values) {
-        results.Add(ToResult(value));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        results.Add(ToResult(values[i], maxima[i]));
     }
     if (function.verdict == EVerdict::Tester) {
         AddVerdict(verdict, results);

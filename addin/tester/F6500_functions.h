@@ -22,6 +22,7 @@ struct CFunctionItem {
 struct CValueMarker {
     const char16_t* text;
     std::size_t result;
+    double maximum;  ///< The largest reading that the tester shows in this range; above it, it shows ">" and this.
 };
 
 /// Who says whether a function has passed.
