@@ -38,16 +38,22 @@ bool IsExportFile(const UnicodeString& name, EFileKind fileKind) {
 
 UnicodeString ChooseImportFile(EFileKind fileKind) {
     CINIFile settings;
-    TOpenDialog dialog(nullptr);
-    dialog.setTitle(Text(EIDS::FileDialogTitle));
-    dialog.setFilter(Text(FilterFor(fileKind, settings.ImportPath)));
-    dialog.setFilterIndex(1);
-    dialog.setInitialDir(StartFolder(settings.ImportPath));
-    if (!dialog.Execute()) {
-        return {};
+    UnicodeString path(settings.ImportPath);
+    try {
+        TOpenDialog dialog(nullptr);
+        dialog.setTitle(Text(EIDS::FileDialogTitle));
+        dialog.setFilter(Text(FilterFor(fileKind, settings.ImportPath)));
+        dialog.setFilterIndex(1);
+        dialog.setInitialDir(StartFolder(settings.ImportPath));
+        if (!dialog.Execute()) {
+            return {};
+        }
+        path = dialog.getFileName();
+        settings.SetImportPath(AnsiString(path));
+    } catch (...) {
+        // The answer stays the file chosen last.
     }
-    settings.SetImportPath(AnsiString(dialog.getFileName()));
-    return dialog.getFileName();
+    return path;
 }
 
 std::optional<CImportFolder> ChooseImportFolder(EFileKind fileKind) {

@@ -7,7 +7,8 @@
 
 namespace F6500 {
 
-/// Lets the user choose an export file, and remembers it in the settings. Empty when the user cancels.
+/// Lets the user choose an export file, and remembers it in the settings. Empty when the user cancels. It raises
+/// nothing: when the dialog cannot be built or shown, the answer is the file chosen last, or empty.
 UnicodeString ChooseImportFile(EFileKind fileKind);
 
 struct CImportFolder {

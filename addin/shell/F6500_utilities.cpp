@@ -1,5 +1,7 @@
 #include "addin/shell/F6500_utilities.h"
 
+#include <optional>
+
 #include "BTL/system/BTL_Paths.h"
 #include "addin_base/AWU_AddIn.h"
 #include "hostlink/AW_RO_Database.h"
@@ -52,12 +54,24 @@ UnicodeString GetHostIniFolder() {
     return BTL::GetUserIniPath();
 }
 
-UnicodeString ReadHostOption(const UnicodeString& key, const UnicodeString& fallback) {
+namespace {
+
+/// Nothing when the file cannot be read.
+std::optional<UnicodeString> TryReadHostOption(const UnicodeString& key, const UnicodeString& fallback) try {
     return TIniFile(GetHostIniFolder() + u"xq.ini").ReadString(u"OPTIONS", key, fallback);
+} catch (...) {
+    return std::nullopt;
+}
+
+}  // namespace
+
+UnicodeString ReadHostOption(const UnicodeString& key, const UnicodeString& fallback) {
+    return TryReadHostOption(key, fallback).value_or(fallback);
 }
 
 bool IsHostOptionOn(const UnicodeString& key, bool fallback) {
-    return SameText(ReadHostOption(key, fallback ? u"TRUE" : u"FALSE").Trim(), u"TRUE");
+    const std::optional<UnicodeString> value = TryReadHostOption(key, fallback ? u"TRUE" : u"FALSE");
+    return value && SameText(value->Trim(), u"TRUE");
 }
 
 bool DefaultReportProtection() {

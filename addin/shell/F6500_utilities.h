@@ -40,9 +40,9 @@ bool HostUsesTaskKinds();
 
 /// The folder of the host's "xq.ini", with a trailing backslash.
 UnicodeString GetHostIniFolder();
-/// A value of the host's section "OPTIONS".
+/// A value of the host's section "OPTIONS"; the fallback also when the file cannot be read.
 UnicodeString ReadHostOption(const UnicodeString& key, const UnicodeString& fallback);
-/// Whether that value is "TRUE", in any case.
+/// Whether that value is "TRUE", in any case. False when the file cannot be read.
 bool IsHostOptionOn(const UnicodeString& key, bool fallback);
 bool DefaultReportProtection();
 
