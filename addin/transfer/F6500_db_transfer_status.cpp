@@ -110,7 +110,10 @@ GRef<AwCDeviceDueDate> InsertDueDate(AW::CRoDatabase& database, GRef<AwCDevice> 
     }
     dueDate->Set_K_TASK_KIND_ID(taskKindId);
     SaveChange(database, HostClass::kDueDate, dueDate);
-    device->GetList15()->AddItem(dueDate);
+    // Only a user who may change reports links the new due date, to its device as to the report.
+    if (HasTableRight2(HostClass::kTestReport, database)) {
+        device->GetList15()->AddItem(dueDate);
+    }
     return dueDate;
 }
 
