@@ -1,0 +1,42 @@
+// What the reports and due dates of an import hold.
+
+#include "tests/system/Imports.h"
+
+namespace test {
+namespace {
+
+using StoredResults = ImportTest;
+
+TEST_F(StoredResults, AHazardClassWithoutAnIntervalFallsBackAsFarAsClassZero) {
+    host.Run();
+    host.Query(R"(
+        INSERT INTO C_CUSTOMER VALUES (1, 'Acme', '1');
+        INSERT INTO C_DEV_TYPE (TYPE_ID, MANUFACTURER_ID, TYPE_NAME, TEST_INTERVAL, F_INTERVAL_0, F_INTERVAL_UNIT_0,
+                                F_INTERVAL_UNIT_1, F_INTERVAL_UNIT_2)
+            VALUES (1, -1, 'Saw', 24, 5, 2, -1, -1);
+        INSERT INTO C_DEVICE (DEV_NO, CUST_ID, TYPE_ID, F_HAZARD_CLASS) VALUES ('A', 1, 1, 2);
+        INSERT INTO DEVICE_TASK_KIND VALUES (5000000000, 'Wide');
+        INSERT INTO DEVICE_TASK (K_ID, K_TASK_KIND_ID, F_DSGN, F_AUTO_UPDATE, F_INTERVAL_0, F_INTERVAL_UNIT_0,
+                                 F_INTERVAL_UNIT_1, F_INTERVAL_UNIT_2)
+            VALUES (7, 5000000000, 'Saw check', 1, 4, 4, -1, -1);
+        INSERT INTO DEV_TYPE_TASK VALUES (1, 1, 7);)");
+    const std::string bytes = ExportFile({Record("A", "05-JAN-21", "TYPE1 Saw;VISUAL P")});
+
+    ASSERT_TRUE(Succeeded(host.Import(bytes)));
+    EXPECT_EQ(host.Query("SELECT date(F_NEXT_TEST_DATE) FROM TEST_REPORT"), "2021-06-05") << "five months";
+    ASSERT_TRUE(Succeeded(host.Import(bytes, {"--do", "fCB_TaskKind=Wide"})));
+    EXPECT_EQ(host.Query("SELECT date(F_NEXT_TEST_DATE) FROM TEST_REPORT WHERE REPORT_ID = 2"), "2021-01-09")
+        << "four days";
+    EXPECT_EQ(host.Query("SELECT K_TASK_ID, date(F_DATE) FROM DEVICE_DUE_DATE"), "7|2021-01-09");
+}
+
+TEST_F(StoredResults, AVisualCheckThatLostItsMarkIsStoredAsFailed) {
+    ASSERT_TRUE(
+        Succeeded(host.Import(ExportFile({Record("A", "05-MAR-21", "VISUAL"), Record("B", "05-MAR-21", "VISUAL P")}))));
+    EXPECT_EQ(host.Query("SELECT DEV_NO, FINAL_RSLT, NAME, RESULT FROM TEST_REPORT JOIN C_DEVICE USING (DEV_ID) "
+                         "JOIN TEST_REPORT_ITEM USING (REPORT_ID) JOIN TEST_RSLT USING (ITEM_ID) ORDER BY REPORT_ID"),
+              "A|3|i F6500 Sicht|3\nB|0|i F6500 Sicht|2");
+}
+
+}  // namespace
+}  // namespace test
