@@ -21,7 +21,8 @@ constexpr CFunctionItem kLeadItems[] = {
 };
 constexpr CFunctionItem kPelvItems[] = {{AW::kItemKindCheck, EIDS::QuestionPelv, u""}};
 
-// The ends of the tester's ranges, in the unit of each reading.
+// The ends of the tester's ranges, in the unit of each reading, as far as we know them: no real tester has shown
+// them to us.
 constexpr double kMaxOhm = 19.99;
 constexpr double kMaxMegaohm = 299;
 constexpr double kMaxMilliampere = 19.99;

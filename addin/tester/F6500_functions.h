@@ -22,7 +22,7 @@ struct CFunctionItem {
 struct CValueMarker {
     const char16_t* text;
     std::size_t result;
-    double maximum;  ///< The largest reading that the tester shows in this range; above it, it shows ">" and this.
+    double maximum;  ///< The largest reading that we take the tester to show in this range. A larger one is damaged.
 };
 
 /// Who says whether a function has passed.
