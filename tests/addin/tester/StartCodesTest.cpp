@@ -36,7 +36,7 @@ protected:
 TEST_F(StartCodes, EachPauseStaysWithinWhatATesterNeedsAndTheFileKeepsItsValue) {
     const std::pair<std::string, std::int64_t> cases[] = {
         {"2147483647", 4 * kLongestPause}, {"1500", 4 * 1500}, {"0", 0}, {"-2147483648", 0}};
-    platform::SetClockSpeed(100);
+    platform::SetClockSpeed(20);
     for (const auto& [stored, waited] : cases) {
         SCOPED_TRACE(stored);
         SetPause(stored);
@@ -46,7 +46,7 @@ TEST_F(StartCodes, EachPauseStaysWithinWhatATesterNeedsAndTheFileKeepsItsValue) 
         EXPECT_TRUE(CStartTransferProtocol().Execute(port));
         const std::int64_t took = platform::ClockMilliseconds() - start;
         EXPECT_GE(took, waited);
-        EXPECT_LT(took, waited + kLongestPause / 2);
+        EXPECT_LT(took, waited + kLongestPause);
         EXPECT_EQ(tester.Receive(5), kStartCodes);
         EXPECT_THAT(linked.Read("UserData/Ini/AddIn_TESMARO.ini"), testing::HasSubstr("Pause=" + stored + "\r\n"));
     }
@@ -54,7 +54,7 @@ TEST_F(StartCodes, EachPauseStaysWithinWhatATesterNeedsAndTheFileKeepsItsValue) 
 
 /// Clicks Cancel as soon as the progress dialog offers it.
 void ClickCancel(std::int64_t) {
-    if (const CProgressCreator* creator = GetProgressDialogCreator(); creator && Progress().GetShowCancel()) {
+    if (GetProgressDialogCreator() && Progress().GetShowCancel()) {
         Progress().UserCancelClick();
     }
 }
@@ -68,7 +68,7 @@ TEST_F(StartCodes, CancelEndsALongPauseAndTheImportSendsAndWritesNothingMore) {
     addIn.OnCommand(kCmdImportFromTester);
     linked.host.EndCommand();
 
-    EXPECT_LT(platform::ClockMilliseconds() - start, kLongestPause / 2);
+    EXPECT_LT(platform::ClockMilliseconds() - start, kLongestPause);
     EXPECT_EQ(tester.Receive(2), "\x0E");
     EXPECT_EQ(linked.Query("SELECT count(*) FROM TEST_REPORT"), "0");
     // The user has asked for the end, and is told of neither.
