@@ -71,7 +71,9 @@ UnicodeString ReadLanguage(const UnicodeString& file) {
     if (!::FileExists(path)) {
         UTL::THROW_XAssert((u"File " + path + u" missing!").c_str(), kUnit, __LINE__);
     }
-    return CIniFile(kSection, path).GetVclString(kKey, kDefaultCode);
+    const UnicodeString code = CIniFile(kSection, path).GetVclString(kKey, kDefaultCode);
+    const bool leavesFolder = code.LastDelimiter(u"\\/") > 0 || code.Contains(u"..");
+    return leavesFolder ? UnicodeString(kDefaultCode) : code;
 }
 
 void WriteLanguage(const UnicodeString& code, const UnicodeString& file) {

@@ -21,7 +21,8 @@ enum ELanguage : int {
 bool IsDevelopmentEnvironment();
 
 /// The user's language code, "de" by default. An empty `file` is "Language.ini" in the user's settings folder.
-/// A missing file is a failed precondition.
+/// A missing file is a failed precondition. Callers make file names of the code, so one that holds a separator or
+/// ".." counts as the default.
 UnicodeString ReadLanguage(const UnicodeString& file = {});
 /// Also makes it the current language, even when the code is unknown.
 void WriteLanguage(const UnicodeString& code, const UnicodeString& file = {});

@@ -105,6 +105,13 @@ TEST_F(Texts, ErrorsOfANamedFunctionComeFromTheFileOfTheLanguage) {
     EXPECT_EQ(WIN::GetErrorMessage(99999), u"The function 'FormatMessage' fails.");
     root.SetLanguage("fr");
     EXPECT_EQ(WIN::GetErrorMessage(2, u"ShellExecute"), u"WIN-Error-IDS File is missing.");
+
+    // A code that would lead the file name out of its folder counts as the default.
+    root.Write("ProgramData/x.ids", "[ShellExecute]\n11=outside\n");
+    for (const char* code : {"../../x", "..\\..\\x"}) {
+        root.Write("UserData/Ini/Language.ini", std::string("[MAIN]\r\nLanguage=") + code + "\r\n");
+        EXPECT_EQ(WIN::GetErrorMessage(11, u"ShellExecute"), u"Die Datei ist kein gültiges Programm.") << code;
+    }
 }
 
 TEST_F(Texts, TheLastErrorIsRaisedUnlessThereIsNone) {
