@@ -1,6 +1,8 @@
 #include "platform/win/Registry.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <QDir>
 #include <QJsonDocument>
@@ -117,6 +119,19 @@ std::uint32_t Update(const TRegistryKey& key, Change change) {
     return saved ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
 }
 
+/// A DWORD only from a whole number in its range: the store is a text file, and a wrong value must not pass as one.
+TRegistryData StoredData(const QJsonValue& stored) {
+    if (stored.isString()) {
+        return FromQt(stored.toString());
+    }
+    const double number = stored.toDouble(-1);
+    if (stored.isDouble() && number >= 0 && number <= std::numeric_limits<std::uint32_t>::max() &&
+        number == std::floor(number)) {
+        return static_cast<std::uint32_t>(number);
+    }
+    return TRegistryOther{};
+}
+
 template <class Data>
 std::uint32_t GetValue(const TRegistryKey& key, const UnicodeString& name, Data& data) {
     TRegistryValues values;
@@ -173,8 +188,7 @@ std::uint32_t RegEnumValues(const TRegistryKey& key, TRegistryValues& values) {
     values.clear();
     const QJsonObject members = stored.toObject();
     for (auto member = members.begin(); member != members.end(); ++member) {
-        values.emplace_back(FromQt(member.key()), member->isString() ? TRegistryData(FromQt(member->toString()))
-                                                                     : static_cast<std::uint32_t>(member->toInteger()));
+        values.emplace_back(FromQt(member.key()), StoredData(*member));
     }
     return ERROR_SUCCESS;
 }
@@ -190,6 +204,9 @@ std::uint32_t RegGetValue(const TRegistryKey& key, const UnicodeString& name, Un
 std::uint32_t RegSetValue(const TRegistryKey& key, const UnicodeString& name, const TRegistryData& data) {
     if (!(key.Access & kKeySetValue)) {
         return ERROR_ACCESS_DENIED;
+    }
+    if (std::holds_alternative<TRegistryOther>(data)) {
+        return ERROR_INVALID_PARAMETER;
     }
     const auto* text = std::get_if<UnicodeString>(&data);
     const QJsonValue value = text ? QJsonValue(ToQt(*text)) : QJsonValue(qint64{std::get<std::uint32_t>(data)});

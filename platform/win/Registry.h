@@ -24,8 +24,10 @@ constexpr std::uint32_t KEY_READ = 0x20019;
 constexpr std::uint32_t KEY_ALL_ACCESS = 0xF003F;
 constexpr std::uint32_t KEY_WOW64_64KEY = 0x100;  ///< Accepted; there is only one view.
 
-/// REG_DWORD or REG_SZ.
-using TRegistryData = std::variant<std::uint32_t, UnicodeString>;
+/// A stored value of another type, which no read takes for either of the two.
+struct TRegistryOther {};
+/// REG_DWORD or REG_SZ, or what the store holds otherwise. Only the first two can be written.
+using TRegistryData = std::variant<std::uint32_t, UnicodeString, TRegistryOther>;
 using TRegistryValues = std::vector<std::pair<UnicodeString, TRegistryData>>;
 
 /// An open key. It holds nothing of the system, and every call sees the registry as it is then.

@@ -50,6 +50,18 @@ TEST_F(Registry, ValuesKeepTheirTypeAndKeysAreNotCreatedByAWrite) {
     EXPECT_TRUE(error.text.Contains(u"\"Text\" could not be read"));
 }
 
+TEST_F(Registry, AStoredValueOfAnotherTypeIsNoDword) {
+    root.Write("tesmaro/registry.json", R"({"HKLM\\A": {"Yes": true, "List": [1, 2], "Half": 1.5,
+        "Large": 5000000000, "Below": -1, "Top": 4294967295}})");
+    for (const char16_t* name : {u"Yes", u"List", u"Half", u"Large", u"Below"}) {
+        const RegistryError error = Failure([&] { registry.ReadDwordValue(HKEY_LOCAL_MACHINE, u"A", name); });
+        EXPECT_EQ(error.errorCode, ERROR_UNSUPPORTED_TYPE) << ToUtf8(name);
+        EXPECT_TRUE(error.text.Contains(u"could not be read")) << ToUtf8(name);
+        EXPECT_THROW(registry.ReadStrValue(HKEY_LOCAL_MACHINE, u"A", name), RegistryError);
+    }
+    EXPECT_EQ(registry.ReadDwordValue(HKEY_LOCAL_MACHINE, u"A", u"Top"), 0xFFFFFFFF);
+}
+
 TEST_F(Registry, ADamagedFileIsReportedAndLeftAlone) {
     root.Write("tesmaro/registry.json", "{ half");
     TRegistryKey key;
