@@ -18,8 +18,9 @@ TEST(DebugLog, OpensOnFirstUseAndIsHeadedOnce) {
     UTL::set_logging(true);
     *UTL::get_log_stream() << "one\n";
     UTL::set_log_file(folder.Path("other.txt"));
-    *UTL::get_log_stream() << "two" << std::endl;
-    EXPECT_THAT(folder.Read("log.txt"), testing::MatchesRegex("earlier\n\n[0-9]{4}-[-0-9 :]+ -{52}\none\ntwo\n"));
+    *UTL::get_log_stream() << "two" << std::endl << "three\r\n" << std::flush;
+    EXPECT_THAT(folder.Read("log.txt"),
+                testing::MatchesRegex("earlier\n\r\n[0-9]{4}-[-0-9 :]+ -{52}\r\none\r\ntwo\r\nthree\r\n"));
     EXPECT_FALSE(folder.Exists("other.txt"));
 }
 
