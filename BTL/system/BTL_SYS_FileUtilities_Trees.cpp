@@ -12,6 +12,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/win/Clock.h"
 #include "platform/win/LastError.h"
+#include "platform/win/OpenFolder.h"
 #include "platform/win/Paths.h"
 
 namespace BTL {
@@ -73,40 +74,75 @@ bool WithProgress(const UnicodeString& folder, const UnicodeString& message, con
     return result;
 }
 
-bool CopyTree(const UnicodeString& source, const UnicodeString& target, TProgressDLG* dialog) {
-    ShowFolder(dialog, target);
-    const auto entries = Entries(source, faAnyFile);
-    if (entries.empty() || !CreatePath(target)) {
-        return false;
-    }
-    bool complete = true;
+bool CopyTree(const platform::TOpenFolder& source, const platform::TOpenFolder& target, TProgressDLG* dialog) {
+    ShowFolder(dialog, target.getPath());
+    const auto entries = source.Entries(u"*", faAnyFile);
+    bool complete = !entries.empty();
     for (const TSearchRec& entry : entries) {
-        const UnicodeString from = Join(source, entry);
-        const UnicodeString to = Join(target, entry);
         if (IsSubfolder(entry)) {
-            complete &= !IsSymbolicLink(to) && CopyTree(from, to + PathDelim, dialog);
+            platform::TOpenFolder from;
+            platform::TOpenFolder to;
+            complete &= from.OpenSubfolder(source, entry.Name) && to.CreateSubfolder(target, entry.Name) &&
+                        CopyTree(from, to, dialog);
         } else if (!IsDots(entry)) {
-            complete &= entry.Attr & faSymLink ? CopySymbolicLink(from, to) : CopyFile(from, to, false);
+            complete &= entry.Attr & faSymLink ? source.CopySymbolicLink(entry.Name, target)
+                                               : source.CopyFile(entry.Name, target, false);
             Advance(dialog);
         }
     }
     return complete;
 }
 
-int SetTreeAttributes(const UnicodeString& folder, int bits, bool on) {
-    const auto entries = Entries(folder, faAnyFile);
+/// Deletes what it can inside the folder.
+void DeleteContents(const platform::TOpenFolder& folder) {
+    for (const TSearchRec& entry : folder.Entries(u"*", faAnyFile & ~faDirectory)) {
+        folder.DeleteFile(entry.Name);
+    }
+    // Hidden folders are spared, and so keep the folders above them.
+    for (const TSearchRec& entry : folder.Entries(u"*", faDirectory)) {
+        if (entry.Attr & faSymLink) {
+            folder.DeleteFile(entry.Name);
+        } else if (platform::TOpenFolder subfolder; !IsDots(entry) && subfolder.OpenSubfolder(folder, entry.Name)) {
+            DeleteContents(subfolder);
+            folder.RemoveSubfolder(entry.Name);
+        }
+    }
+}
+
+int SetTreeAttributes(const platform::TOpenFolder& folder, int bits, bool on) {
+    const auto entries = folder.Entries(u"*", faAnyFile);
     int firstError = entries.empty() ? static_cast<int>(::GetLastError()) : 0;
     for (const TSearchRec& entry : entries) {
         Application->ProcessMessages();
         int error = 0;
-        if (IsSubfolder(entry)) {
-            error = SetTreeAttributes(Join(folder, entry), bits, on);
+        if (platform::TOpenFolder subfolder; IsSubfolder(entry)) {
+            error = subfolder.OpenSubfolder(folder, entry.Name) ? SetTreeAttributes(subfolder, bits, on)
+                                                                : static_cast<int>(::GetLastError());
         } else if (!(entry.Attr & (faDirectory | faSymLink))) {
-            error = FileSetAttr(Join(folder, entry), on ? entry.Attr | bits : entry.Attr & ~bits);
+            error = folder.FileSetAttr(entry.Name, on ? entry.Attr | bits : entry.Attr & ~bits);
         }
         firstError = firstError != 0 ? firstError : error;
     }
     return firstError;
+}
+
+/// Moves the files of the tree, those of each folder before those of its subfolders, in the order of a search; the
+/// target itself is passed over. False at the first failure.
+bool MoveTree(const platform::TOpenFolder& source, const platform::TOpenFolder& target, int& moved) {
+    for (const TSearchRec& entry : source.Entries(u"*", faSysFile)) {
+        if (!source.MoveFile(entry.Name, target)) {
+            return false;
+        }
+        ++moved;
+    }
+    for (const TSearchRec& entry : source.Entries(u"*", faDirectory)) {
+        platform::TOpenFolder subfolder;
+        if (IsSubfolder(entry) && subfolder.OpenSubfolder(source, entry.Name) && !subfolder.IsSameFolder(target) &&
+            !MoveTree(subfolder, target, moved)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -125,10 +161,14 @@ int CountFiles(const UnicodeString& folder, bool recursive) {
 }
 
 bool DeleteAllFiles(const UnicodeString& folder, const UnicodeString& mask) {
-    const auto entries = Entries(folder, faAnyFile & ~faDirectory, mask);
+    platform::TOpenFolder opened;
+    if (!opened.Open(folder)) {
+        return ::GetLastError() != ERROR_ACCESS_DENIED;
+    }
+    const auto entries = opened.Entries(mask, faAnyFile & ~faDirectory);
     bool complete = !entries.empty() || ::GetLastError() != ERROR_ACCESS_DENIED;
     for (const TSearchRec& entry : entries) {
-        complete &= DeleteFile(Join(folder, entry));
+        complete &= opened.DeleteFile(entry.Name);
     }
     return complete;
 }
@@ -137,12 +177,8 @@ bool DeleteFolder(const UnicodeString& folder) {
     if (IsSymbolicLink(folder)) {
         return DeleteFile(folder);
     }
-    DeleteAllFiles(folder, u"*");
-    // Hidden folders are spared, and so keep the folders above them.
-    for (const TSearchRec& entry : Entries(folder, faDirectory)) {
-        if (!IsDots(entry)) {
-            DeleteFolder(Join(folder, entry));
-        }
+    if (platform::TOpenFolder opened; opened.Open(folder)) {
+        DeleteContents(opened);
     }
     return RemoveDir(folder);
 }
@@ -153,7 +189,10 @@ bool RemovePath(const UnicodeString& folder) {
 
 bool CopyPathExt(const UnicodeString& source, const UnicodeString& target, TProgressDLG* dialog) {
     // A copy into the tree itself would never end.
-    return !target.IsEmpty() && !platform::IsInsideFolder(target, source) && CopyTree(source, target, dialog);
+    platform::TOpenFolder from;
+    platform::TOpenFolder to;
+    return !target.IsEmpty() && !platform::IsInsideFolder(target, source) && from.Open(source) && CreatePath(target) &&
+           to.Open(target) && CopyTree(from, to, dialog);
 }
 
 bool CopyPath(const UnicodeString& source, const UnicodeString& target) {
@@ -170,17 +209,16 @@ int MoveFiles(const UnicodeString& source, const UnicodeString& target, bool thr
         return kMoveNotAttempted;
     }
     CreatePath(target);
-    TStringList files;
-    SearchDirForFiles(source, u"*", &files);
-    for (const UnicodeString& file : files.ToStringArray()) {
-        if (!MoveFile(file, AddPathDelimiter(target) + ::ExtractFileName(file))) {
-            if (throwOnError) {
-                WIN::ThrowLastError();
-            }
-            return kMoveFailed;
+    platform::TOpenFolder from;
+    platform::TOpenFolder to;
+    int moved = 0;
+    if (!from.Open(source) || !to.Open(target) || !MoveTree(from, to, moved)) {
+        if (throwOnError) {
+            WIN::ThrowLastError();
         }
+        return kMoveFailed;
     }
-    return files.getCount();
+    return moved;
 }
 
 bool MoveDir(const UnicodeString& source, const UnicodeString& target) {
@@ -247,7 +285,8 @@ bool SearchDirForFilesProgressed(const UnicodeString& folder, const UnicodeStrin
 int DirSetAttr(const UnicodeString& folder, int bits, bool on) {
     const UnicodeString fullPath = ExpandFileName(folder);
     SetCurrentDir(fullPath);
-    return SetTreeAttributes(fullPath, bits, on);
+    platform::TOpenFolder opened;
+    return opened.Open(fullPath) ? SetTreeAttributes(opened, bits, on) : static_cast<int>(::GetLastError());
 }
 
 int DirSetAttrOn(const UnicodeString& folder, int bits) {

@@ -6,7 +6,8 @@ class TProgressDLG;
 class TStrings;
 
 // Operations on whole folder trees. A folder may end in a backslash or not. An empty folder text fails at once,
-// and no walk enters a symbolic link. A dialog may be null.
+// and no walk enters a symbolic link: the walks go from folder to open folder, so that a link swapped in while they
+// run leads them nowhere. Each file is written under its exact name. A dialog may be null.
 namespace BTL {
 
 /// Without `recursive` every entry counts: folders, "." and ".." too.
@@ -27,7 +28,8 @@ bool CopyPathProgressed(const UnicodeString& source, const UnicodeString& target
 
 constexpr int kMoveNotAttempted = -1;
 constexpr int kMoveFailed = -2;
-/// Moves the files of the tree straight into `target` and gives their number. It stops at the first failure.
+/// Moves the files of the tree straight into `target` and gives their number. It stops at the first failure. When the
+/// target lies in the tree, its own files stay.
 int MoveFiles(const UnicodeString& source, const UnicodeString& target, bool throwOnError);
 /// Renames a folder or file, after creating the parent of `target`.
 bool MoveDir(const UnicodeString& source, const UnicodeString& target);

@@ -1,5 +1,6 @@
 #include "platform/win/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <random>
+#include <vector>
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -15,6 +18,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/private/QtText.h"
 #include "platform/win/Paths.h"
+#include "platform/win/private/FileStatus.h"
 #include "platform/win/private/Posix.h"
 #include "platform/win/private/WholeFile.h"
 
@@ -24,7 +28,9 @@ using platform::FailWithErrno;
 
 namespace {
 
-using Status = struct stat;
+using platform::Attributes;
+using platform::IsReadOnly;
+using platform::Status;
 
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 
@@ -55,33 +61,15 @@ bool Stat(const std::string& native, Status& status) {
     return stat(native.c_str(), &status) == 0 || FailAt(native);
 }
 
-bool IsReadOnly(const Status& status) {
-    return (status.st_mode & kWriteBits) == 0;
-}
-
-int Attributes(const std::string& name, const Status& status) {
-    const int kind = S_ISDIR(status.st_mode) ? faDirectory : S_ISREG(status.st_mode) ? faArchive : faSysFile;
-    const bool hidden = name.starts_with('.') && name != "." && name != "..";
-    return kind | (hidden ? faHidden : 0) | (IsReadOnly(status) ? faReadOnly : 0);
-}
-
-/// Copies beside the target and then renames, so that nobody ever sees half a file.
+/// The path form of the copy.
 bool CopyOver(const std::string& source, const Status& status, const std::string& target) {
-    std::string draft = (fs::path(target).parent_path() / ".copy-XXXXXX").native();
-    if (target.empty() || !platform::Descriptor(mkostemp(draft.data(), O_CLOEXEC))) {
+    const platform::Descriptor from(open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    const std::string parent = fs::path(target).parent_path();
+    const platform::Descriptor folder(open(parent.empty() ? "." : parent.c_str(), O_DIRECTORY | O_CLOEXEC));
+    if (target.empty() || !from || !folder) {
         return target.empty() ? Fail(ERROR_PATH_NOT_FOUND) : FailAt(target);
     }
-    std::error_code error;
-    fs::copy_file(source, draft, fs::copy_options::overwrite_existing, error);
-    if (!error) {
-        const timespec times[] = {status.st_atim, status.st_mtim};
-        utimensat(AT_FDCWD, draft.c_str(), times, 0);
-        fs::rename(draft, target, error);
-    }
-    if (error) {
-        unlink(draft.c_str());
-    }
-    return Succeeded(error);
+    return platform::CopyOver(from.get(), status, folder.get(), fs::path(target).filename());
 }
 
 QRegularExpression MaskPattern(const UnicodeString& mask) {
@@ -94,14 +82,13 @@ QRegularExpression MaskPattern(const UnicodeString& mask) {
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
 }
 
-std::optional<TSearchRec> Describe(const fs::path& folder, const std::string& name) {
-    const fs::path path = folder / name;
+std::optional<TSearchRec> Describe(int folder, const std::string& name) {
     Status status;
-    if (lstat(path.c_str(), &status) != 0) {
+    if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         return std::nullopt;
     }
     const bool isLink = S_ISLNK(status.st_mode);
-    const bool isDangling = isLink && stat(path.c_str(), &status) != 0;
+    const bool isDangling = isLink && fstatat(folder, name.c_str(), &status, 0) != 0;
     TSearchRec entry{FromUtf8(name), Attributes(name, status) | (isLink ? faSymLink : 0), status.st_size};
     entry.Attr &= isDangling ? ~faSysFile : ~0;
     // Joined to its folder, a name with a backslash would point elsewhere. This way it points nowhere.
@@ -109,7 +96,129 @@ std::optional<TSearchRec> Describe(const fs::path& folder, const std::string& na
     return entry;
 }
 
+bool WriteAll(int file, const char* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = write(file, bytes, size);
+        if (written < 0 && errno != EINTR) {
+            return false;
+        }
+        bytes += std::max<ssize_t>(written, 0);
+        size -= std::max<ssize_t>(written, 0);
+    }
+    return true;
+}
+
+bool CopyContents(int source, int target) {
+    constexpr std::size_t kChunk = 1 << 16;
+    std::vector<char> buffer(kChunk);
+    for (;;) {
+        const ssize_t got = read(source, buffer.data(), buffer.size());
+        if (got == 0) {
+            return true;
+        }
+        if ((got < 0 && errno != EINTR) || (got > 0 && !WriteAll(target, buffer.data(), got))) {
+            return false;
+        }
+    }
+}
+
+/// A new, empty file with a name of its own in the folder.
+platform::Descriptor CreateDraft(int folder, std::string& name) {
+    constexpr int kAttempts = 100;
+    constexpr int kRandomLength = 8;
+    constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        name = ".copy-";
+        for (int index = 0; index < kRandomLength; ++index) {
+            name += kLetters[letter(random)];
+        }
+        platform::Descriptor draft(
+            openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
+        if (draft || errno != EEXIST) {
+            return draft;
+        }
+    }
+    return platform::Descriptor();
+}
+
 }  // namespace
+
+bool platform::IsReadOnly(const Status& status) {
+    return (status.st_mode & kWriteBits) == 0;
+}
+
+int platform::Attributes(const std::string& name, const Status& status) {
+    const int kind = S_ISDIR(status.st_mode) ? faDirectory : S_ISREG(status.st_mode) ? faArchive : faSysFile;
+    const bool hidden = name.starts_with('.') && name != "." && name != "..";
+    return kind | (hidden ? faHidden : 0) | (IsReadOnly(status) ? faReadOnly : 0);
+}
+
+bool platform::FailToList() {
+    return Fail(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : ErrorFromErrno(errno));
+}
+
+std::vector<TSearchRec> platform::ListFolder(int folder, const UnicodeString& mask, int attributes) {
+    std::vector<std::string> names = {".", ".."};
+    // The listing has a descriptor of its own, but shares the position with `folder`.
+    DIR* listing = fdopendir(fcntl(folder, F_DUPFD_CLOEXEC, 0));
+    if (!listing) {
+        FailToList();
+        return {};
+    }
+    rewinddir(listing);
+    errno = 0;
+    while (const dirent* item = readdir(listing)) {
+        if (std::string_view(item->d_name) != "." && std::string_view(item->d_name) != "..") {
+            names.emplace_back(item->d_name);
+        }
+    }
+    const int readError = errno;
+    closedir(listing);
+    if (readError != 0) {
+        errno = readError;
+        FailToList();
+        return {};
+    }
+
+    const QRegularExpression pattern = MaskPattern(mask);
+    const int excluded = ~attributes & (faHidden | faSysFile | faDirectory);
+    std::vector<TSearchRec> found;
+    for (const std::string& name : names) {
+        if (pattern.match(QString::fromStdString(name)).hasMatch()) {
+            if (auto entry = Describe(folder, name); entry && !(entry->Attr & excluded)) {
+                found.push_back(std::move(*entry));
+            }
+        }
+    }
+    std::ranges::sort(found, [](const TSearchRec& left, const TSearchRec& right) {
+        const int order = CompareText(left.Name, right.Name);
+        return order != 0 ? order < 0 : left.Name < right.Name;
+    });
+    if (found.empty()) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+    }
+    return found;
+}
+
+bool platform::CopyOver(int source, const Status& status, int folder, const std::string& name) {
+    std::string draftName;
+    const Descriptor draft = CreateDraft(folder, draftName);
+    if (!draft) {
+        return FailWithErrno();
+    }
+    const timespec times[] = {status.st_atim, status.st_mtim};
+    const bool copied = lseek(source, 0, SEEK_SET) == 0 && CopyContents(source, draft.get()) &&
+                        fchmod(draft.get(), status.st_mode & ALLPERMS) == 0 && futimens(draft.get(), times) == 0 &&
+                        renameat(folder, draftName.c_str(), folder, name.c_str()) == 0;
+    if (!copied) {
+        const int reason = errno;
+        unlinkat(folder, draftName.c_str(), 0);
+        errno = reason;
+    }
+    return copied || FailWithErrno();
+}
 
 bool FileExists(const UnicodeString& fileName) {
     Status status;
@@ -259,36 +368,13 @@ std::optional<TFileDate> GetFileCreationDate(const UnicodeString& fileName) {
 
 std::vector<TSearchRec> FindAll(const UnicodeString& pathAndMask, int attributes) {
     const UnicodeString folderPart = ExtractFilePath(pathAndMask);
-    const fs::path folder = folderPart.IsEmpty() ? "." : Native(folderPart);
-    std::vector<std::string> names = {".", ".."};
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        names.push_back(entry->path().filename());
-    }
-    if (error) {
-        const bool missing = error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
-        SetLastError(missing ? ERROR_PATH_NOT_FOUND : platform::ErrorFromErrno(error.value()));
+    const std::string folder = folderPart.IsEmpty() ? "." : Native(folderPart);
+    const platform::Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!opened) {
+        platform::FailToList();
         return {};
     }
-
-    const QRegularExpression pattern = MaskPattern(ExtractFileName(pathAndMask));
-    const int excluded = ~attributes & (faHidden | faSysFile | faDirectory);
-    std::vector<TSearchRec> found;
-    for (const std::string& name : names) {
-        if (pattern.match(QString::fromStdString(name)).hasMatch()) {
-            if (auto entry = Describe(folder, name); entry && !(entry->Attr & excluded)) {
-                found.push_back(std::move(*entry));
-            }
-        }
-    }
-    std::ranges::sort(found, [](const TSearchRec& left, const TSearchRec& right) {
-        const int order = CompareText(left.Name, right.Name);
-        return order != 0 ? order < 0 : left.Name < right.Name;
-    });
-    if (found.empty()) {
-        SetLastError(ERROR_FILE_NOT_FOUND);
-    }
-    return found;
+    return platform::ListFolder(opened.get(), ExtractFileName(pathAndMask), attributes);
 }
 
 bool platform::ReplaceFileContent(const UnicodeString& fileName, const AnsiString& bytes) {

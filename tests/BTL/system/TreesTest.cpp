@@ -1,6 +1,9 @@
 #include <sched.h>
 
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "BTL/system/BTL_Rsrc_Utilities.h"
 #include "BTL/system/BTL_SYS_FileUtilities.h"
@@ -9,6 +12,7 @@
 #include "platform/rtl/Lists.h"
 #include "platform/vcl/Application.h"
 #include "platform/win/LastError.h"
+#include "platform/win/OpenFolder.h"
 #include "tests/BTL/system/Helpers.h"
 #include "tests/support/Installation.h"
 #include "tests/support/Testing.h"
@@ -134,6 +138,62 @@ TEST_F(Trees, AttributesReachEveryFileAndAnyFailureIsReported) {
     root.Write("tree/0\\0", "");
     EXPECT_NE(DirSetAttrOff(tree, faReadOnly), 0);
     EXPECT_FALSE(FileReadOnly(root.Path("tree/sub/deep/Setup.exe")));
+}
+
+TEST_F(Trees, NamesThatDifferOnlyInCaseAreCopiedAndMovedEach) {
+    const std::pair<const char*, const char*> files[] = {
+        {"cased/Report.txt", "upper"}, {"cased/report.txt", "lower"}, {"cased/Sub/a", "1"}, {"cased/sub/a", "2"}};
+    for (const auto& [name, text] : files) {
+        root.Write(name, text);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_TRUE(CopyPath(root.Path("cased"), root.Path("copy"))) << "Pass " << pass;
+        for (const auto& [name, text] : files) {
+            EXPECT_EQ(root.Read("copy" + std::string(name).substr(std::strlen("cased"))), text) << name;
+        }
+    }
+    EXPECT_EQ(MoveFiles(root.Path("copy"), root.Path("flat"), false), kMoveFailed) << "At the second a";
+    EXPECT_EQ(root.Read("flat/Report.txt") + root.Read("flat/report.txt") + root.Read("flat/a"), "upperlower1");
+}
+
+/// Each walk finds, once it is in "walk/a/b", that "a" has been replaced by a link to "beyond", which holds a file
+/// of the same name. Acting by path, it would reach that file.
+TEST_F(Trees, AWalkStaysInItsTreeWhenALinkIsSwappedIn) {
+    const struct {
+        const char* operation;
+        const char* swapped;
+        std::function<void()> walk;
+    } cases[] = {
+        {"delete", "walk/a", [&] { DeleteFolder(root.Path("walk")); }},
+        {"copy", "copy/a", [&] { CopyPath(root.Path("walk"), root.Path("copy")); }},
+        {"move", "walk/a", [&] { MoveFiles(root.Path("walk"), root.Path("flat"), false); }},
+        {"attributes", "walk/a", [&] { DirSetAttrOn(root.Path("walk"), faReadOnly); }},
+    };
+    const auto listedHook = [](std::function<void(const UnicodeString&)> hook) {
+        platform::SetFolderListedHook(std::move(hook));
+        return std::unique_ptr<void, void (*)(void*)>(&hook, [](void*) { platform::SetFolderListedHook({}); });
+    };
+    for (const auto& test : cases) {
+        for (const char* folder : {"walk", "copy", "flat", "beyond"}) {
+            fs::remove_all(root.Native(folder));
+        }
+        root.Write("walk/a/b/x.txt", "inside");
+        root.Write("beyond/b/x.txt", "beyond");
+        fs::create_directories(root.Native("copy/a/b"));
+        bool swapped = false;
+        const auto guard = listedHook([&](const UnicodeString& folder) {
+            if (!swapped && folder.EndsWith(u"walk\\a\\b")) {
+                fs::rename(root.Native(test.swapped), root.Native(test.swapped) + ".moved");
+                fs::create_symlink(root.Native("beyond"), root.Native(test.swapped));
+                swapped = true;
+            }
+        });
+        test.walk();
+        EXPECT_TRUE(swapped) << test.operation;
+        EXPECT_EQ(root.Read("beyond/b/x.txt"), "beyond") << test.operation;
+        EXPECT_FALSE(FileReadOnly(root.Path("beyond/b/x.txt"))) << test.operation;
+        EXPECT_EQ(std::distance(fs::recursive_directory_iterator(root.Native("beyond")), {}), 2) << test.operation;
+    }
 }
 
 TEST_F(Trees, WorkWithAProgressDialog) {
