@@ -7,8 +7,8 @@
 DEFINE_CLASS(TCTL_Edit, TMaskEdit, PROPERTY(TextHasAttributes), PROPERTY(ValueType), PROPERTY(Required),
              PROPERTY(RequiredText), PROPERTY(MinValue), PROPERTY(MaxValue), PROPERTY(DragAcceptFiles),
              PROPERTY(DragAcceptMultiFiles), PROPERTY(BeforeDropFiles), PROPERTY(AfterDropFiles),
-             PROPERTY(VisibleButtons), PROPERTY(OnEllipsisButtonClick), PROPERTY(OnButtonClick), PROPERTY(IntValue),
-             PROPERTY(FloatValue))
+             PROPERTY(VisibleButtons), PROPERTY(OnEllipsisButtonClick), PROPERTY(OnButtonClick),
+             VIEW_PROPERTY(IntValue), VIEW_PROPERTY(FloatValue))
 
 void TCTL_Edit::Loaded() {
     TMaskEdit::Loaded();

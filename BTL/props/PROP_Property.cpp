@@ -59,8 +59,8 @@ void CProperty::ApplyProperty(TObject* obj) const {
     TObject* owner = GetPropPathOwner(obj, Name, lastName);
     if (auto* collection = dynamic_cast<TCollection*>(owner); collection && lastName != Name) {
         SetItemPropValuesFromString(collection, lastName, Value);
-    } else if (owner) {
-        SetPropValueFromString(owner, lastName, Value);
+    } else if (const TPropInfo* info = owner ? GetPropInfo(owner, lastName) : nullptr; info && info->Stored) {
+        SetPropValueFromString(owner, info, Value);
     }
 }
 
@@ -110,6 +110,9 @@ void CProperties::AddNested(TObject* obj, const UnicodeString& prefix, const CFi
 
     const UnicodeString head = prefix.IsEmpty() ? prefix : prefix + u'.';
     for (const TPropInfo* info : CPropList(obj, filter)) {
+        if (!info->Stored) {
+            continue;
+        }
         const UnicodeString path = head + info->Name;
         if (info->PropType.Kind != tkClass) {
             AddProperty(path, GetPropValueAsString(obj, info, false));

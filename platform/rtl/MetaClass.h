@@ -93,6 +93,9 @@ TClass GetClass(const UnicodeString& name);
 #define READONLY_PROPERTY(Name) platform::PublishProperty<Self, &Self::get##Name, nullptr>(u"" #Name)
 /// A property with accessors of other names.
 #define PROPERTY_BY(Name, Getter, Setter) platform::PublishProperty<Self, &Self::Getter, &Self::Setter>(u"" #Name)
+/// A property with the accessors getName and setName that shows another property in another form, so that it is not
+/// stored (TPropInfo::Stored).
+#define VIEW_PROPERTY(Name) platform::Unstored(PROPERTY(Name))
 /// A property that is a plain data member.
 #define MEMBER_PROPERTY(Name) platform::PublishProperty<Self, &Self::Name, &Self::Name>(u"" #Name)
 #define METHOD(Name) platform::PublishMethod<&Self::Name>(u"" #Name)
@@ -225,6 +228,11 @@ TMetaClass::Member PublishProperty(const char16_t* name) {
         };
     }
     return {.property = property};
+}
+
+inline TMetaClass::Member Unstored(TMetaClass::Member member) {
+    member.property.Stored = false;
+    return member;
 }
 
 template <auto Method>

@@ -70,6 +70,9 @@ struct TPropInfo {
     /// For the functions below. `value` points to the type that they use for the property's kind.
     void (*read)(TObject* object, void* value);
     void (*write)(TObject* object, const void* value);  ///< Null for a read-only property.
+    /// False for a property that only shows another one in another form: whatever stores an object's properties
+    /// passes it over, so that reading them back does not overwrite the one it shows.
+    bool Stored = true;
 };
 
 /// Without regard to case; null when the class and its ancestors publish no such property.

@@ -1,3 +1,8 @@
+#include "BTL/controls/CTL_BitBtn.h"
+#include "BTL/controls/CTL_ComboBox.h"
+#include "BTL/controls/CTL_Edit.h"
+#include "BTL/controls/CTL_ImageList.h"
+#include "BTL/controls/CTL_Label.h"
 #include "BTL/props/PROP_RsrcDoc.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Forms.h"
@@ -38,6 +43,17 @@ struct TSampleForm : TForm {
     TMenuItem* save = file->AddItem(u"Save", u"Save");
     TMenuItem* help = menu->getItems()->AddItem(u"Help", u"Help");
     TMenuItem* about = help->AddItem(u"About", u"About");
+};
+
+/// One of each control of the base library.
+struct TControlsForm : TForm {
+    TControlsForm() : TForm(nullptr) { setName(u"Controls"); }
+
+    TCTL_Edit* edit = AddControl<TCTL_Edit>(u"Edit", this, Bounds(8, 8, 100, 21));
+    TCTL_Label* label = AddControl<TCTL_Label>(u"Label", this, Bounds(8, 40, 50, 13), u"A");
+    TCTL_ComboBox* combo = AddControl<TCTL_ComboBox>(u"Combo", this, Bounds(8, 60, 100, 21));
+    TCTL_BitBtn* button = AddControl<TCTL_BitBtn>(u"Button", this, Bounds(8, 90, 75, 25), u"OK");
+    TCTL_ImageList* images = AddComponent<TCTL_ImageList>(u"Images");
 };
 
 /// "Object.Property=value" for each property.
@@ -105,6 +121,32 @@ TEST_F(Documents, AFreshFormBecomesEqualToTheSavedOne) {
     EXPECT_THAT(StateOf(fresh.get()), testing::ContainerEq(StateOf(form.get())));
     EXPECT_EQ(fresh->edit->getText(), u"nested");
     EXPECT_TRUE(installation.Exists("UserData/i18n/Main"));
+}
+
+TEST_F(Documents, EveryControlOfTheBaseLibraryComesBackAsItWas) {
+    const std::unique_ptr<TControlsForm> saved{platform::Create<TControlsForm>()};
+    saved->edit->setText(u"abc");
+    saved->edit->setRequired(true);
+    saved->edit->setMaxValue(9.5);
+    saved->label->SetTextHasAttributes(true);
+    saved->label->setCaption(u"<b>bold</b>");
+    saved->combo->getItems()->setCommaText(u"x,y");
+    saved->combo->setItemIndex(1);
+    saved->button->setIcon(BTL::EIcon::Filter);
+    saved->images->setResourceName(BTL::kBtlIconsName);
+    const std::unique_ptr<TControlsForm> restored{platform::Create<TControlsForm>()};
+    ASSERT_NE(StateOf(restored.get()), StateOf(saved.get()));
+
+    CFormDoc(saved.get()).SetAndWrite(file, nullptr);
+    CFormDoc(restored.get()).ReadAndApply(file);
+
+    EXPECT_THAT(StateOf(restored.get()), testing::ContainerEq(StateOf(saved.get())));
+    EXPECT_EQ(restored->edit->getText(), u"abc");
+    EXPECT_THAT(installation.Read("doc.txt"), testing::Not(testing::HasSubstr("IntValue")));
+    // Files written before hold the views of the text too; they are passed over.
+    CProperty(u"IntValue(0)").ApplyProperty(restored->edit);
+    CProperty(u"FloatValue(0)").ApplyProperty(restored->edit);
+    EXPECT_EQ(restored->edit->getText(), u"abc");
 }
 
 TEST_F(Documents, TheChangesAloneMakeAFreshFormEqual) {
