@@ -24,6 +24,8 @@ constexpr char16_t kSettingsFile[] = u"Splash.ini";
 constexpr char16_t kMakerWebSite[] = u"www.orvanth.example";
 constexpr int kDefaultWidth = 500;
 constexpr int kDefaultRtfHeight = 82;
+/// The caption at design, which stays when the settings give none.
+constexpr char16_t kDesignLabel[] = u"...........................";
 /// Larger than any screen, and small enough for sums.
 constexpr int kPixelLimit = 8192;
 
@@ -85,7 +87,7 @@ TSplashDLG::TSplashDLG(TComponent* owner)
 
     fImage = AddControl<TImage>(u"fImage", this, Bounds(0, 0, kWidth, 41));
     fImage->setOnClick(click);
-    fLabel = AddControl<TLabel>(u"fLabel", this, Bounds(8, 16, 180, 13));
+    fLabel = AddControl<TLabel>(u"fLabel", this, Bounds(8, 16, 180, 13), kDesignLabel);
     fLabel->setWordWrap(true);
     fLabel->setAlignment(taCenter);
     fLabel->setWidth(180);

@@ -7,6 +7,7 @@
 #include "BTL/text/BTL_STR_Numbers.h"
 #include "platform/rtl/MetaClass.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Graphics.h"
 #include "platform/vcl/Grids.h"
 
 using TCellView = TBTL_StringGridViewDialog::TCellView;
@@ -15,6 +16,21 @@ namespace {
 
 constexpr int kFirstSize = 500;
 constexpr int kNarrowestView = 20;
+
+/// Half as wide again as the text in the view's font, measured on the form's canvas.
+int ViewWidth(TCanvas* canvas, TCellView* view) {
+    constexpr int kCharacterWidth = 7;
+    const UnicodeString text = view->getText();
+    if (!canvas) {
+        return std::max(kNarrowestView, text.Length() * kCharacterWidth);
+    }
+    TFont former;
+    former.Assign(canvas->getFont());
+    canvas->getFont()->Assign(view->getFont());
+    const int width = canvas->TextWidth(text) * 3 / 2;
+    canvas->getFont()->Assign(&former);
+    return std::max(kNarrowestView, width);
+}
 
 void SizeAutomatically(TCellCollection& cells, int count) {
     cells.Clear();
@@ -113,7 +129,7 @@ void TBTL_StringGridViewDialog::AddRow(int row) {
     for (int col = 0; col < grid_->getColCount(); ++col) {
         auto* view = AddComponent<TCellView>(FormatString(u"cell_%d_%d%s", row, col, suffix));
         view->setText(grid_->getCells(col, row));
-        view->setWidth(std::max(kNarrowestView, getCanvas()->TextWidth(view->getText()) * 3 / 2));
+        view->setWidth(ViewWidth(getCanvas(), view));
         view->setParent(fGridPanel);
         cellViews_.push_back(view);
     }

@@ -47,7 +47,8 @@ UnicodeString Bracketed(const UnicodeString& text) {
 int CFormExtension::smResizeFactor = kDesignFactor;
 int CFormExtension::smFontSize = kDesignFontSize;
 
-CFormExtension::CFormExtension(TCustomForm* form) : form_(form), helpControls_(std::make_unique<CControls>()) {}
+CFormExtension::CFormExtension(TCustomForm* form)
+    : form_(form), helpControls_(std::make_unique<CControls>()), closeShortCut_(ShortCut(u'Q', {ssCtrl})) {}
 
 CFormExtension::~CFormExtension() = default;
 
@@ -65,7 +66,11 @@ void CFormExtension::LoadGrids(const UnicodeString& name) {
 
 void CFormExtension::AddCloseControl(TControl* control) {
     if (UTL::Verify(control != nullptr, kUnit, 131)) {
-        setCloseControl(control);
+        if (!closeControls_) {
+            closeControls_ = std::make_unique<CControls>();
+        }
+        closeControls_->push_back(control);
+        Answer(control, Bind<&CFormExtension::DoOnCloseClick>(this));
     }
 }
 
@@ -85,19 +90,19 @@ void CFormExtension::AddCloseMenuItem(TMenuItem* item) {
     }
     closeMenuItems_->push_back(item);
     if (!item->getOnClick()) {
-        setCloseMenuItem(item);
+        Answer(item, Bind<&CFormExtension::DoOnCloseClick>(this));
     }
 }
 
 void CFormExtension::ActivateCloseMenu(TMenuItem* item) {
-    if (!UTL::Verify(closeMenuItems_ != nullptr, kUnit, 170) ||
+    if (!UTL::Verify(closeMenuItems_ != nullptr, kUnit, 170) || !UTL::Verify(closeShortCut_ != 0, kUnit, 171) ||
         !UTL::Verify(std::ranges::count(*closeMenuItems_, item) != 0, kUnit, 172)) {
         return;
     }
     closeMenuItems_->ClearShortCutForAll();
     closeMenuItems_->HideAndDisableForAll();
     closeMenuItems_->HideAndDisableParentForAll();
-    item->setShortCut(ShortCut(u'Q', {ssCtrl}));
+    item->setShortCut(closeShortCut_);
     ShowEnableMenuItem(item, true);
     if (item->getParent()) {
         ShowEnableMenuItem(item->getParent(), true);
@@ -105,10 +110,12 @@ void CFormExtension::ActivateCloseMenu(TMenuItem* item) {
 }
 
 void CFormExtension::setCloseControl(TControl* control) {
+    closeControl_ = control;
     Answer(control, Bind<&CFormExtension::DoOnCloseClick>(this));
 }
 
 void CFormExtension::setCloseMenuItem(TMenuItem* item) {
+    closeMenuItem_ = item;
     Answer(item, Bind<&CFormExtension::DoOnCloseClick>(this));
 }
 

@@ -54,6 +54,11 @@ public:
     void setCloseMenuItem(TMenuItem* item);
     void setHelpControl(TControl* control);
     void setHelpMenuItem(TMenuItem* item);
+    /// What was added and set; a list is null until something is added.
+    const CControls* getCloseControls() const { return closeControls_.get(); }
+    const CMenuItems* getCloseMenuItems() const { return closeMenuItems_.get(); }
+    TControl* getCloseControl() const { return closeControl_; }
+    TMenuItem* getCloseMenuItem() const { return closeMenuItem_; }
     /// 0 stands for the form's help context.
     void ExecHelp(int helpContext);
     /// Enables what opens the help when the form has a help context, then runs ResizeForm.
@@ -140,10 +145,14 @@ private:
     UnicodeString databaseCaption_;
     UnicodeString userCaption_;
 
+    std::unique_ptr<CControls> closeControls_;
     std::unique_ptr<CControls> helpControls_;
     std::unique_ptr<CMenuItems> closeMenuItems_;
+    TControl* closeControl_ = nullptr;
+    TMenuItem* closeMenuItem_ = nullptr;
     TControl* helpControl_ = nullptr;
     TMenuItem* helpMenuItem_ = nullptr;
+    TShortCut closeShortCut_;
 };
 
 }  // namespace BTL

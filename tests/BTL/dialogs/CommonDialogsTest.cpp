@@ -130,4 +130,19 @@ TEST_F(GridView, FieldsPublishTheirNumbersAndTheWindowKeepsItsSize) {
     EXPECT_THAT(widths, testing::ElementsAre(500, 620));
 }
 
+TEST_F(GridView, AFieldIsMeasuredInItsOwnFontAndNotInThatOfTheForm) {
+    TBTL_StringGridViewDialog::TCellView fresh(nullptr);
+    TBitmap measure;
+    measure.getCanvas()->getFont()->Assign(fresh.getFont());
+    const int expected = measure.getCanvas()->TextWidth(u"0.25 Ohm") * 3 / 2;
+
+    BTL::CStringGridViewDialog dialog;
+    dialog->getFont()->setSize(dialog->getFont()->getSize() * 3);
+    user.onForm = [&](TCustomForm& form) {
+        EXPECT_EQ(static_cast<TControl*>(form.FindComponent(u"cell_2_1"))->getWidth(), expected);
+        form.Close();
+    };
+    dialog->Execute(&grid, false);
+}
+
 }  // namespace

@@ -35,6 +35,7 @@ TEST_F(Splash, TheWindowIsAsLargeAsItsParts) {
     WritePicture();
     splash->ShowSplash();
     EXPECT_EQ(Size(), std::pair(400, 200));
+    EXPECT_EQ(splash->fLabel->getCaption(), UnicodeString::StringOfChar(u'.', 27)) << "The design caption stays";
     EXPECT_EQ(BTL::AHourGlassCursor::smDisabled, 1);
     splash->HideSplash();
     EXPECT_EQ(BTL::AHourGlassCursor::smDisabled, 0);

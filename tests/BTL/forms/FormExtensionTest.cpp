@@ -1,4 +1,6 @@
 #include "BTL/config/BTL_ApplicationIni.h"
+#include "BTL/controls/BTL_CU_MenuItem.h"
+#include "BTL/controls/BTL_CU_Utilities.h"
 #include "BTL/forms/BTL_FormExtension.h"
 #include "BTL/forms/BTL_FormIni.h"
 #include "BTL/forms/BTL_Utilities.h"
@@ -126,6 +128,30 @@ TEST_F(FormExtension, OnlyOneCloseItemIsLive) {
     EXPECT_FALSE(own->getParent()->getVisible());
     platform::PressKey(form, u'Q', {ssCtrl});
     EXPECT_FALSE(form.getVisible());
+}
+
+TEST_F(FormExtension, CloseControlsAndItemsAreKeptApartFromTheOnesThatAreSet) {
+    TMenuItem* item = menu->AddItem({}, u"Close");
+    EXPECT_EQ(extension.getCloseControls(), nullptr);
+    EXPECT_EQ(extension.getCloseMenuItems(), nullptr);
+    extension.AddCloseControl(button);
+    extension.AddCloseMenuItem(item);
+    ASSERT_NE(extension.getCloseControls(), nullptr);
+    ASSERT_NE(extension.getCloseMenuItems(), nullptr);
+    EXPECT_THAT(*extension.getCloseControls(), testing::ElementsAre(button));
+    EXPECT_THAT(*extension.getCloseMenuItems(), testing::ElementsAre(item));
+    EXPECT_EQ(extension.getCloseControl(), nullptr);
+    EXPECT_EQ(extension.getCloseMenuItem(), nullptr);
+
+    extension.setCloseMenuItem(item);
+    extension.setCloseControl(button);
+    EXPECT_EQ(extension.getCloseMenuItem(), item);
+    EXPECT_EQ(extension.getCloseControl(), button);
+    form.Show();
+    button->Click();
+    EXPECT_FALSE(form.getVisible());
+    extension.setCloseControl(nullptr);
+    EXPECT_EQ(extension.getCloseControl(), nullptr);
 }
 
 TEST_F(FormExtension, WebItemsOpenTheirAddressOrHide) {
