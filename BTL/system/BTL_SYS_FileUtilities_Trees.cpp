@@ -102,8 +102,11 @@ void DeleteContents(const platform::TOpenFolder& folder) {
     for (const TSearchRec& entry : folder.Entries(u"*", faDirectory)) {
         if (entry.Attr & faSymLink) {
             folder.DeleteFile(entry.Name);
-        } else if (platform::TOpenFolder subfolder; !IsDots(entry) && subfolder.OpenSubfolder(folder, entry.Name)) {
-            DeleteContents(subfolder);
+        } else if (!IsDots(entry)) {
+            // One that cannot be opened may still be empty.
+            if (platform::TOpenFolder subfolder; subfolder.OpenSubfolder(folder, entry.Name)) {
+                DeleteContents(subfolder);
+            }
             folder.RemoveSubfolder(entry.Name);
         }
     }
