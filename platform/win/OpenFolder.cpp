@@ -37,8 +37,15 @@ std::string EntryName(const UnicodeString& name) {
 }
 
 /// A link where a folder or file was expected is refused, not followed.
-bool FailUnlessLinked() {
-    return errno == ELOOP ? Fail(ERROR_ACCESS_DENIED) : FailWithErrno();
+bool FailUnlessLinked(int folder, const std::string& name) {
+    const int reason = errno;
+    Status status;
+    if (reason == ELOOP ||
+        (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode))) {
+        return Fail(ERROR_ACCESS_DENIED);
+    }
+    errno = reason;
+    return FailWithErrno();
 }
 
 bool Lstat(int folder, const std::string& name, Status& status) {
@@ -65,7 +72,7 @@ platform::Descriptor OpenRegularFile(int folder, const std::string& name, Status
     // Without blocking, should a pipe have taken the file's place meanwhile.
     platform::Descriptor file(openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        file ? Fail(ERROR_ACCESS_DENIED) : FailUnlessLinked();
+        file ? Fail(ERROR_ACCESS_DENIED) : FailUnlessLinked(folder, name);
         return platform::Descriptor();
     }
     return file;
@@ -110,7 +117,7 @@ bool TOpenFolder::OpenSubfolder(const TOpenFolder& parent, const UnicodeString& 
     }
     descriptor_ = openat(parent.descriptor_, native.c_str(), kFolderFlags | O_NOFOLLOW);
     if (descriptor_ < 0) {
-        return FailUnlessLinked();
+        return FailUnlessLinked(parent.descriptor_, native);
     }
     path_ = parent.path_.EndsWith(u"\\") ? parent.path_ + name : parent.path_ + u"\\" + name;
     return true;

@@ -2,6 +2,7 @@
 
 #include "platform/win/Files.h"
 #include "platform/win/LastError.h"
+#include "platform/win/OpenFolder.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Testing.h"
 
@@ -62,6 +63,43 @@ TEST_F(Files, CopyingOntoItselfAndMovingOntoAnotherLoseNothing) {
     EXPECT_FALSE(MoveFile(folder.Write("second", "two"), file));
     EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
     EXPECT_EQ(folder.Read("F6500.DB") + folder.Read("second"), "onetwo");
+}
+
+TEST_F(Files, AnOpenFolderActsOnItsOwnEntriesOnlyAndThroughNoLink) {
+    folder.Write("tree/a.txt", "a");
+    folder.Write("tree/sub/b.txt", "b");
+    folder.Write("outside/a.txt", "outside");
+    std::filesystem::create_directories(folder.Native("copy"));
+    std::filesystem::create_symlink(folder.Native("outside"), folder.Native("tree/door"));
+    std::filesystem::create_symlink(folder.Native("outside/a.txt"), folder.Native("copy/a.txt"));
+    platform::TOpenFolder tree;
+    platform::TOpenFolder entered;
+    ASSERT_TRUE(tree.Open(folder.Path("tree")));
+
+    EXPECT_FALSE(entered.OpenSubfolder(tree, u"door"));
+    EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+    EXPECT_FALSE(entered.CreateSubfolder(tree, u"door"));
+    EXPECT_FALSE(tree.RemoveSubfolder(u"door"));
+    EXPECT_EQ(tree.FileSetAttr(u"door", faReadOnly), int{ERROR_ACCESS_DENIED});
+    for (const char16_t* name : {u"", u".", u"..", u"door/a.txt", u"door\\a.txt", u"sub/b.txt"}) {
+        EXPECT_FALSE(tree.DeleteFile(name)) << ToUtf8(name);
+        EXPECT_FALSE(entered.OpenSubfolder(tree, name)) << ToUtf8(name);
+    }
+
+    platform::TOpenFolder copy;
+    ASSERT_TRUE(copy.Open(folder.Path("copy")));
+    EXPECT_TRUE(tree.CopyFile(u"a.txt", copy, false));
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.Native("copy/a.txt"))) << "The link is replaced";
+    EXPECT_TRUE(tree.CopySymbolicLink(u"door", copy));
+    EXPECT_FALSE(tree.MoveFile(u"a.txt", copy));
+    EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
+    EXPECT_TRUE(tree.DeleteFile(u"door"));
+    EXPECT_TRUE(entered.OpenSubfolder(tree, u"sub"));
+    EXPECT_EQ(entered.getPath(), folder.Path("tree") + u"\\sub");
+    EXPECT_TRUE(entered.MoveFile(u"b.txt", copy));
+    EXPECT_TRUE(tree.RemoveSubfolder(u"sub"));
+    EXPECT_EQ(folder.Read("outside/a.txt") + folder.Read("copy/a.txt") + folder.Read("copy/b.txt"), "outsideab");
+    EXPECT_EQ(folder.Read("copy/door/a.txt"), "outside");
 }
 
 }  // namespace
