@@ -209,9 +209,13 @@ bool platform::CopyOver(int source, const Status& status, int folder, const std:
         return FailWithErrno();
     }
     const timespec times[] = {status.st_atim, status.st_mtim};
-    const bool copied = lseek(source, 0, SEEK_SET) == 0 && CopyContents(source, draft.get()) &&
-                        fchmod(draft.get(), status.st_mode & ALLPERMS) == 0 && futimens(draft.get(), times) == 0 &&
-                        renameat(folder, draftName.c_str(), folder, name.c_str()) == 0;
+    const bool filled = lseek(source, 0, SEEK_SET) == 0 && CopyContents(source, draft.get()) &&
+                        fchmod(draft.get(), status.st_mode & ALLPERMS) == 0;
+    if (filled) {
+        // The time is a courtesy, which a file system may refuse.
+        futimens(draft.get(), times);
+    }
+    const bool copied = filled && renameat(folder, draftName.c_str(), folder, name.c_str()) == 0;
     if (!copied) {
         const int reason = errno;
         unlinkat(folder, draftName.c_str(), 0);
