@@ -26,7 +26,6 @@ public:
     /// Creates the subfolder when it is missing, then opens it as above.
     bool CreateSubfolder(const TOpenFolder& parent, const UnicodeString& name);
 
-    bool IsOpen() const { return descriptor_ >= 0; }
     /// The path that it was opened by, joined with the names of the subfolders. Only for showing.
     const UnicodeString& getPath() const { return path_; }
     /// Whether both are the same folder, by whatever paths.
