@@ -1,4 +1,12 @@
 #include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <sqlite3.h>
 
 #include "bench/Ratio.h"
 #include "bench/Records.h"
@@ -8,12 +16,23 @@ namespace {
 
 constexpr int kFewRecords = 1'000;
 constexpr int kManyRecords = 10'000;
+constexpr int kMostRecords = 100'000;
 constexpr int kPacedRecords = 40;
 constexpr double kBytesPerSecondAt9600Baud = 960;
+constexpr double kBytesPerKilobyte = 1024;
 constexpr int kRepetitions = 3;
+constexpr char kDatabase[] = "UserData/DB/host.db";
+constexpr char kStatementsLabel[] = "statements run: ";
 
-double gPeakMegabytes = NAN;
+/// The least of the repetitions, by the number of records.
+std::map<int, double> gPeakMegabytes;
+std::map<int, double> gStatements;
 double gPacedCpuSeconds = NAN;
+
+void KeepLeast(std::map<int, double>& least, int records, double value) {
+    const auto [known, added] = least.emplace(records, value);
+    known->second = std::fmin(known->second, value);
+}
 
 /// Times one run of the host, which must write this many reports.
 test::ProcessResult TimeImport(benchmark::State& state, const test::StagedHost& host, const test::Arguments& arguments,
@@ -31,10 +50,14 @@ test::ProcessResult TimeImport(benchmark::State& state, const test::StagedHost& 
 
 void ImportFile(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    const test::StagedHost host;
+    test::StagedHost host;
+    host.environment["TESMARO_COUNT_STATEMENTS"] = "1";
     host.Write("many.flk", bench::ManyRecords(count));
     const auto run = TimeImport(state, host, {"--command", "201", "--file", host.Native("many.flk")}, count);
-    gPeakMegabytes = std::fmax(gPeakMegabytes, run.peakMegabytes);
+    KeepLeast(gPeakMegabytes, count, run.peakMegabytes);
+    if (const auto at = run.output.rfind(kStatementsLabel); at != std::string::npos) {
+        KeepLeast(gStatements, count, std::stod(run.output.substr(at + std::size(kStatementsLabel) - 1)));
+    }
 }
 
 /// Opens the records in the review grid, marks them all, and imports them.
@@ -51,12 +74,124 @@ void ImportThroughReview(benchmark::State& state) {
 void LoadDump(benchmark::State& state) {
     const test::StagedHost host;
     host.Import(bench::ManyRecords(kManyRecords));
-    host.Write("dump.sql", test::Process({"sqlite3", host.Native("UserData/DB/host.db"), ".dump"}).Wait().output);
+    host.Write("dump.sql", test::Process({"sqlite3", host.Native(kDatabase), ".dump"}).Wait().output);
     for (auto _ : state) {
         const auto run = test::Process({"sqlite3", host.Native("copy.db"), ".read " + host.Native("dump.sql")}).Wait();
         if (run.exitCode != 0) {
             state.SkipWithError(run.output.c_str());
         }
+    }
+}
+
+// The least that writing the rows of an import can cost: each row bound to a prepared insert, all in one transaction.
+
+struct CloseDatabase {
+    void operator()(sqlite3* database) const { sqlite3_close_v2(database); }
+};
+struct FinalizeStatement {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+struct FreeValue {
+    void operator()(sqlite3_value* value) const { sqlite3_value_free(value); }
+};
+using Database = std::unique_ptr<sqlite3, CloseDatabase>;
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+/// The rows that one table gained.
+struct TableRows {
+    std::string table;
+    int columns = 0;
+    std::vector<std::unique_ptr<sqlite3_value, FreeValue>> values;  ///< Row by row.
+};
+
+Database Open(const std::string& path) {
+    sqlite3* database = nullptr;
+    const int code = sqlite3_open(path.c_str(), &database);
+    Database owned(database);
+    if (code != SQLITE_OK) {
+        throw std::runtime_error(path + ": " + sqlite3_errstr(code));
+    }
+    return owned;
+}
+
+Statement Prepare(sqlite3* database, const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        throw std::runtime_error(sql + ": " + sqlite3_errmsg(database));
+    }
+    return Statement(statement);
+}
+
+void Execute(sqlite3* database, const std::string& sql) {
+    if (sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw std::runtime_error(sql + ": " + sqlite3_errmsg(database));
+    }
+}
+
+/// What `after` holds beyond `before`, table by table.
+std::vector<TableRows> AddedRows(const std::string& before, const std::string& after) {
+    const Database database = Open(after);
+    Execute(database.get(), "ATTACH '" + before + "' AS before");
+    std::vector<TableRows> added;
+    // A table without rowids holds counters, which an import updates but does not add to.
+    const Statement tables = Prepare(database.get(),
+                                     "SELECT name FROM pragma_table_list WHERE schema = 'main' AND type = 'table' AND "
+                                     "NOT wr AND name NOT LIKE 'sqlite_%' ORDER BY name");
+    while (sqlite3_step(tables.get()) == SQLITE_ROW) {
+        TableRows rows;
+        rows.table = reinterpret_cast<const char*>(sqlite3_column_text(tables.get(), 0));
+        const Statement select = Prepare(database.get(), "SELECT * FROM main.\"" + rows.table +
+                                                             "\" WHERE rowid NOT IN (SELECT rowid FROM before.\"" +
+                                                             rows.table + "\") ORDER BY rowid");
+        rows.columns = sqlite3_column_count(select.get());
+        while (sqlite3_step(select.get()) == SQLITE_ROW) {
+            for (int i = 0; i < rows.columns; ++i) {
+                rows.values.emplace_back(sqlite3_value_dup(sqlite3_column_value(select.get(), i)));
+            }
+        }
+        if (!rows.values.empty()) {
+            added.push_back(std::move(rows));
+        }
+    }
+    return added;
+}
+
+void InsertRows(sqlite3* database, const std::vector<TableRows>& added) {
+    Execute(database, "BEGIN IMMEDIATE");
+    for (const TableRows& rows : added) {
+        std::string marks;
+        for (int i = 0; i < rows.columns; ++i) {
+            marks += i == 0 ? "?" : ", ?";
+        }
+        const Statement insert = Prepare(database, "INSERT INTO \"" + rows.table + "\" VALUES (" + marks + ")");
+        for (std::size_t first = 0; first < rows.values.size(); first += rows.columns) {
+            sqlite3_reset(insert.get());
+            for (int i = 0; i < rows.columns; ++i) {
+                sqlite3_bind_value(insert.get(), i + 1, rows.values[first + i].get());
+            }
+            if (sqlite3_step(insert.get()) != SQLITE_DONE) {
+                throw std::runtime_error(rows.table + ": " + sqlite3_errmsg(database));
+            }
+        }
+    }
+    Execute(database, "COMMIT");
+}
+
+/// Into a database as the host makes it, with the same room for changes as the host gives it.
+void InsertPrepared(benchmark::State& state) {
+    const test::StagedHost host;
+    host.Run();
+    std::filesystem::copy_file(host.Native(kDatabase), host.Native("empty.db"));
+    host.Import(bench::ManyRecords(kManyRecords));
+    try {
+        const std::vector<TableRows> added = AddedRows(host.Native("empty.db"), host.Native(kDatabase));
+        for (auto _ : state) {
+            const Database database = Open(host.Native("empty.db"));
+            Execute(database.get(), "PRAGMA cache_size = -32768");
+            InsertRows(database.get(), added);
+        }
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
     }
 }
 
@@ -81,9 +216,12 @@ void Once(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
+// The floors run between the imports, so that a change in the machine's load meets both.
 BENCHMARK(ImportFile)->Arg(kFewRecords)->Arg(kManyRecords)->Apply(Once)->Repetitions(kRepetitions);
-BENCHMARK(ImportThroughReview)->Apply(Once)->Repetitions(kRepetitions);
+BENCHMARK(InsertPrepared)->Apply(Once)->Repetitions(kRepetitions);
 BENCHMARK(LoadDump)->Apply(Once)->Repetitions(kRepetitions);
+BENCHMARK(ImportThroughReview)->Apply(Once)->Repetitions(kRepetitions);
+BENCHMARK(ImportFile)->Arg(kMostRecords)->Apply(Once)->Repetitions(kRepetitions);
 BENCHMARK(ImportFromTester)->Arg(0)->Arg(9600)->Apply(Once);
 
 using bench::Bound;
@@ -93,17 +231,37 @@ double FileSeconds(int records) {
     return Seconds("ImportFile/" + std::to_string(records));
 }
 
+double Found(const std::map<int, double>& values, int records) {
+    const auto found = values.find(records);
+    return found == values.end() ? NAN : found->second;
+}
+
 double LineSeconds() {
     return static_cast<double>(bench::ManyRecords(kPacedRecords).size()) / kBytesPerSecondAt9600Baud;
 }
 
+const bench::Ratio againstInserts("Import: 10,000 records, against prepared inserts of their rows", Bound::AtMost, 2.5,
+                                  [] { return FileSeconds(kManyRecords) / Seconds("InsertPrepared"); });
 const bench::Ratio againstSqlite("Import: 10,000 records, against SQLite loading their dump", Bound::AtMost, 4,
                                  [] { return FileSeconds(kManyRecords) / Seconds("LoadDump"); });
+const bench::Ratio statements("Import: 10,000 records, SQL statements per record", Bound::AtMost, 18,
+                              [] { return Found(gStatements, kManyRecords) / kManyRecords; });
 const bench::Ratio memory("Import: 10,000 records, peak memory in MB", Bound::AtMost, 300,
-                          [] { return gPeakMegabytes; });
+                          [] { return Found(gPeakMegabytes, kManyRecords); });
+const bench::Ratio memoryPerRecord("Import: peak memory per record beyond that of 1,000 records, in KB", Bound::AtMost,
+                                   2, [] {
+                                       const double megabytes =
+                                           Found(gPeakMegabytes, kManyRecords) - Found(gPeakMegabytes, kFewRecords);
+                                       return megabytes * kBytesPerKilobyte / (kManyRecords - kFewRecords);
+                                   });
 const bench::Ratio scaling("Import: time for ten times the records", Bound::AtMost, 12,
                            [] { return FileSeconds(kManyRecords) / FileSeconds(kFewRecords); });
-const bench::Ratio review("Review grid: 10,000 records, against their direct import", Bound::AtMost, 2,
+const bench::Ratio perRecord("Import: time per record at 100,000 records, against that at 10,000", Bound::AtMost, 1.2,
+                             [] {
+                                 return FileSeconds(kMostRecords) / kMostRecords /
+                                        (FileSeconds(kManyRecords) / kManyRecords);
+                             });
+const bench::Ratio review("Review grid: 10,000 records, against their direct import", Bound::AtMost, 1.25,
                           [] { return Seconds("ImportThroughReview") / FileSeconds(kManyRecords); });
 const bench::Ratio delay("Import at 9600 baud: time spent on the line, in % of the least possible", Bound::AtMost, 105,
                          [] {

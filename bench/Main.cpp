@@ -23,6 +23,12 @@ std::vector<Target>& Targets() {
 }
 
 std::map<std::string, double> gBestSeconds;
+std::map<std::string, double> gBestCpuSeconds;
+
+double Best(const std::map<std::string, double>& best, const std::string& name) {
+    const auto found = best.find(name);
+    return found == best.end() ? NAN : found->second;
+}
 bool gFailed = false;
 
 class Recorder : public benchmark::ConsoleReporter {
@@ -36,7 +42,9 @@ public:
             if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
                 const benchmark::BenchmarkName& name = run.run_name;
                 const std::string key = name.function_name + (name.args.empty() ? "" : "/" + name.args);
-                gBestSeconds[key] = std::fmin(Seconds(key), run.real_accumulated_time / double(run.iterations));
+                const auto iterations = static_cast<double>(run.iterations);
+                gBestSeconds[key] = std::fmin(Seconds(key), run.real_accumulated_time / iterations);
+                gBestCpuSeconds[key] = std::fmin(CpuSeconds(key), run.cpu_accumulated_time / iterations);
             }
         }
     }
@@ -51,7 +59,7 @@ bool PrintRatios() {
         const bool atLeast = target.bound == Bound::AtLeast;
         const bool missed = atLeast ? ratio < target.limit : ratio > target.limit;
         const char* verdict = std::isnan(ratio) ? "not run" : missed ? "MISSED" : "met";
-        std::printf("%-72s %9.1f  %s %-5g %s\n", target.description, ratio, atLeast ? ">=" : "<=", target.limit,
+        std::printf("%-72s %9.2f  %s %-5g %s\n", target.description, ratio, atLeast ? ">=" : "<=", target.limit,
                     verdict);
         allMet &= !missed;
     }
@@ -61,8 +69,11 @@ bool PrintRatios() {
 }  // namespace
 
 double Seconds(const std::string& name) {
-    const auto best = gBestSeconds.find(name);
-    return best == gBestSeconds.end() ? NAN : best->second;
+    return Best(gBestSeconds, name);
+}
+
+double CpuSeconds(const std::string& name) {
+    return Best(gBestCpuSeconds, name);
 }
 
 Ratio::Ratio(const char* description, Bound bound, double limit, double (*compute)()) {

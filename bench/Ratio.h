@@ -14,6 +14,8 @@ namespace bench {
 /// The real time of one iteration of a benchmark that has run: its name and arguments, without suffixes such as
 /// "/real_time". The best of its repetitions counts. Not a number when it did not run, or failed.
 double Seconds(const std::string& name);
+/// The same for the time that the benchmark's own thread spent on a core.
+double CpuSeconds(const std::string& name);
 
 enum class Bound { AtLeast, AtMost };
 

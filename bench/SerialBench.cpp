@@ -12,6 +12,7 @@ constexpr int kShortBlock = 20'000;
 constexpr int kLongBlock = 10 * kShortBlock;
 constexpr double kBytesPerSecondAt9600Baud = 960;
 constexpr char kBlockEnd[] = "\r\n\r\n";
+constexpr double kMicrosecondsPerSecond = 1e6;
 
 /// One block from an unpaced pseudo-terminal, with the log on and the message queue run before each byte.
 void ReadTill(benchmark::State& state) {
@@ -42,6 +43,11 @@ double SecondsFor(int bytes) {
 
 const bench::Ratio rate("Serial: rate of reading, as a multiple of 9600 baud", bench::Bound::AtLeast, 50,
                         [] { return kLongBlock / SecondsFor(kLongBlock) / kBytesPerSecondAt9600Baud; });
+const bench::Ratio cpu("Serial: CPU time of the reader per byte, with the log on, in microseconds",
+                       bench::Bound::AtMost, 1, [] {
+                           return kMicrosecondsPerSecond * bench::CpuSeconds("ReadTill/" + std::to_string(kLongBlock)) /
+                                  kLongBlock;
+                       });
 const bench::Ratio scaling("Serial: time for a block of ten times the length", bench::Bound::AtMost, 15,
                            [] { return SecondsFor(kLongBlock) / SecondsFor(kShortBlock); });
 

@@ -137,6 +137,7 @@ private:
         }
         const int commitsBefore = host_.storage.Commits();
         const std::int64_t reportsBefore = host_.storage.CommittedReports();
+        const std::int64_t statementsBefore = host_.storage.Statements();
         host_.storage.FailWrite(options_.failingWrite);
         Guarded([&] {
             if (!entry->Item().getEnabled()) {
@@ -152,6 +153,9 @@ private:
         if (command >= kFirstImportCommand && command <= kLastImportCommand) {
             Print("reports written", IntToStr(host_.storage.CommittedReports() - reportsBefore));
             failed_ |= host_.storage.Commits() == commitsBefore;
+        }
+        if (options_.countStatements) {
+            Print("statements run", IntToStr(host_.storage.Statements() - statementsBefore));
         }
     }
 

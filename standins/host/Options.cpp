@@ -30,7 +30,8 @@ Exit status: 0 on success; 1 after an error, an import that committed nothing, o
 2 for bad usage.
 
 For tests, TESMARO_CLOCK_SPEED=F runs the clock F times as fast, and TESMARO_FAIL_WRITE=N fails the Nth write of a
-command's transaction, of which the commit is the last.
+command's transaction, of which the commit is the last. TESMARO_COUNT_STATEMENTS=1 prints how many SQL statements the
+command ran.
 )";
 
 namespace {
@@ -106,6 +107,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     if (const char* number = std::getenv("TESMARO_FAIL_WRITE")) {
         options.failingWrite = Number(number);
     }
+    options.countStatements = std::getenv("TESMARO_COUNT_STATEMENTS") != nullptr;
     return options;
 }
 

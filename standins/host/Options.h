@@ -27,6 +27,8 @@ struct Options {
     std::vector<UnicodeString> steps;
     /// 0 for none.
     int failingWrite = 0;
+    /// Prints how many statements a command ran.
+    bool countStatements = false;
 };
 
 /// Also reads the environment. Throws std::invalid_argument for bad usage.

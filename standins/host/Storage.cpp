@@ -1,6 +1,7 @@
 #include "standins/host/Storage.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "platform/db/private/Statement.h"
 #include "platform/rtl/SysUtils.h"
@@ -20,6 +21,13 @@ SELECT REPORT_ID, DEV_NO, F_ACRONYM, TYPE_NAME, LOCATION_NAME
 FROM TEST_REPORT LEFT JOIN C_DEVICE USING (DEV_ID) LEFT JOIN C_CUSTOMER USING (CUST_ID)
      LEFT JOIN C_DEV_TYPE USING (TYPE_ID) LEFT JOIN C_LOCATION USING (LOCATION_ID)
 WHERE REPORT_ID = ?)";
+
+/// Counts each run of a statement, but not the triggers that it sets off.
+int CountStatement(unsigned /*event*/, void* count, void* /*statement*/, void* sql) {
+    const bool trigger = std::string_view(static_cast<const char*>(sql)).starts_with("--");
+    *static_cast<std::int64_t*>(count) += trigger ? 0 : 1;
+    return 0;
+}
 
 /// The first column of every row. Running to the end frees the statement's locks.
 std::vector<std::int64_t> Run(platform::Statement& statement, const Row& values) {
@@ -72,6 +80,7 @@ Storage::Storage(const UnicodeString& fileName, const UnicodeString& language) {
         throw EDatabaseError(FromUtf8(sqlite3_errstr(code)) + u": " + fileName);
     }
     sqlite3_busy_timeout(handle, kBusyMilliseconds);
+    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, CountStatement, &statements_);
     connection_.Borrow(handle);
     // Room for the changes of a large import, so that they are written once.
     Execute(u"PRAGMA cache_size = -32768");

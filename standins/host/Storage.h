@@ -53,6 +53,8 @@ public:
     std::int64_t CommittedReports() const { return committedReports_; }
     /// How many rows searches have walked without the help of an index.
     std::int64_t ScannedRows() const { return scannedRows_; }
+    /// How many statements have run, of the host's own and of the add-in's queries alike.
+    std::int64_t Statements() const { return statements_; }
 
 private:
     enum class Purpose : std::int32_t { Insert, Update, Read, NextId, Search, Generate, Snapshot };
@@ -78,6 +80,7 @@ private:
     std::int64_t pendingReports_ = 0;
     std::int64_t committedReports_ = 0;
     std::int64_t scannedRows_ = 0;
+    std::int64_t statements_ = 0;
 };
 
 }  // namespace host

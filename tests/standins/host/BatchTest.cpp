@@ -139,6 +139,21 @@ TEST_F(Batch, EachWriteOfACommandCanBeMadeToFail) {
     Expect({"--command", "200"}, 0, "reports written: 1\n");
 }
 
+TEST_F(Batch, CountsTheStatementsOfTheCommandAlone) {
+    Expect({}, 0, "");
+    host.environment["TESMARO_COUNT_STATEMENTS"] = "1";
+    // The writes of the command, its reads, and the transaction's start and commit; none of the start of the host.
+    const test::ProcessResult run = host.Run({"--command", "200"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string label = "statements run: ";
+    const auto at = run.output.find(label);
+    ASSERT_NE(at, std::string::npos) << run.output;
+    const int statements = std::stoi(run.output.substr(at + label.size()));
+    EXPECT_GE(statements, 6);
+    EXPECT_LT(statements, 40);
+    Expect({"--command", "306"}, 1, "error: The menu entry is switched off.\nstatements run: 0\n");
+}
+
 TEST_F(Batch, DetectionAndMeasuringRunBeforeTheCommand) {
     const std::string found = "tester: Minimal on COM7\n";
     const std::string results = "result: >299\nresult: 0.25\n";
