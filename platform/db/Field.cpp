@@ -1,6 +1,9 @@
 #include "platform/db/Field.h"
 
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include <QDate>
 #include <QTime>
@@ -12,6 +15,35 @@
 namespace {
 
 constexpr int kStoredDateLength = 10;
+/// "YYYY-MM-DD HH:MM:SS": where each part starts, and how many digits it has.
+struct StoredPart {
+    int start;
+    int digits;
+};
+constexpr StoredPart kYear{0, 4}, kMonth{5, 2}, kDay{8, 2}, kHour{11, 2}, kMinute{14, 2}, kSecond{17, 2};
+constexpr char16_t kStoredPattern[] = u"0000-00-00 00:00:00";
+constexpr int kStoredLength = std::size(kStoredPattern) - 1;
+constexpr int kDecimalBase = 10;
+
+/// Writes the number's last digits into the text, keeping leading zeros.
+void PutDigits(char16_t* text, StoredPart part, int number) {
+    for (int i = part.digits - 1; i >= 0; --i, number /= kDecimalBase) {
+        text[part.start + i] = static_cast<char16_t>(u'0' + number % kDecimalBase);
+    }
+}
+
+/// -1 unless the part is digits alone.
+int GetDigits(const UnicodeString& text, StoredPart part) {
+    int number = 0;
+    for (int i = 0; i < part.digits; ++i) {
+        const char16_t digit = text.c_str()[part.start + i];
+        if (digit < u'0' || digit > u'9') {
+            return -1;
+        }
+        number = number * kDecimalBase + (digit - u'0');
+    }
+    return number;
+}
 
 bool IsBlank(const TFieldValue& value) {
     const auto* text = std::get_if<UnicodeString>(&value);
@@ -20,13 +52,29 @@ bool IsBlank(const TFieldValue& value) {
 
 }  // namespace
 
+// A large import writes and reads a few dates for each record, so both take the stored form without the general
+// formatter and parser.
 TFieldValue platform::ToFieldValue(TDateTime value) {
     const TDateTimeParts parts = DecodeDateTime(value);
-    return FormatString(u"%04d-%02d-%02d %02d:%02d:%02d", parts.year, parts.month, parts.day, parts.hour, parts.minute,
-                        parts.second);
+    std::u16string text = kStoredPattern;
+    const std::pair<StoredPart, int> values[] = {{kYear, parts.year}, {kMonth, parts.month},   {kDay, parts.day},
+                                                 {kHour, parts.hour}, {kMinute, parts.minute}, {kSecond, parts.second}};
+    for (const auto& [part, number] : values) {
+        PutDigits(text.data(), part, number);
+    }
+    return UnicodeString(std::move(text));
 }
 
 TDateTime platform::ParseStoredDate(const UnicodeString& text) {
+    if (text.Length() == kStoredLength && text.c_str()[kMonth.start - 1] == u'-' &&
+        text.c_str()[kDay.start - 1] == u'-' && text.c_str()[kHour.start - 1] == u' ' &&
+        text.c_str()[kMinute.start - 1] == u':' && text.c_str()[kSecond.start - 1] == u':') {
+        const int year = GetDigits(text, kYear), month = GetDigits(text, kMonth), day = GetDigits(text, kDay);
+        const int hour = GetDigits(text, kHour), minute = GetDigits(text, kMinute), second = GetDigits(text, kSecond);
+        if (QDate::isValid(year, month, day) && QTime::isValid(hour, minute, second)) {
+            return ComposeDateTime(EncodeDate(year, month, day), EncodeTime(hour, minute, second, 0));
+        }
+    }
     const QString stored = ToQt(text);
     const QDate date = QDate::fromString(stored.left(kStoredDateLength), Qt::ISODate);
     const QString timeText = stored.mid(kStoredDateLength + 1);

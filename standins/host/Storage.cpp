@@ -124,6 +124,7 @@ void Storage::StartTransaction() {
     connection_.ExecSQL(u"BEGIN IMMEDIATE");
     inTransaction_ = true;
     nextIds_.clear();
+    generated_.clear();
     writes_ = 0;
     pendingReports_ = 0;
 }
@@ -132,6 +133,7 @@ void Storage::Commit() {
     BeforeWrite();
     connection_.Commit();
     inTransaction_ = false;
+    generated_.clear();
     ++commits_;
     committedReports_ += pendingReports_;
 }
@@ -139,6 +141,7 @@ void Storage::Commit() {
 void Storage::Rollback() {
     connection_.Rollback();
     inTransaction_ = false;
+    generated_.clear();
 }
 
 void Storage::BeforeWrite() {
@@ -204,9 +207,22 @@ std::int64_t Storage::Generate(const UnicodeString& generator) {
     if (inTransaction_) {
         BeforeWrite();
     }
-    auto& generate = Prepared({}, Purpose::Generate,
-                              [] { return u"UPDATE GENERATOR SET VALUE = VALUE + 1 WHERE NAME = ? RETURNING VALUE"; });
-    return Run(generate, {generator}).at(0);
+    auto& advance =
+        Prepared({}, Purpose::Generate, [] { return u"UPDATE GENERATOR SET VALUE = VALUE + 1 WHERE NAME = ?"; });
+    Run(advance, {generator});
+    if (sqlite3_changes(handle_.get()) != 1) {
+        ReportMisuse(u"There is no generator " + generator + u".");
+    }
+    // The transaction holds the write lock, so no one else moves the number meanwhile.
+    if (const auto known = generated_.find(generator); known != generated_.end()) {
+        return ++known->second;
+    }
+    auto& read = Prepared({}, Purpose::ReadGenerator, [] { return u"SELECT VALUE FROM GENERATOR WHERE NAME = ?"; });
+    const std::int64_t number = Run(read, {generator}).at(0);
+    if (inTransaction_) {
+        generated_[generator] = number;
+    }
+    return number;
 }
 
 std::optional<Row> Storage::Read(const RecordClass& table, std::int64_t id) {

@@ -57,7 +57,7 @@ public:
     std::int64_t Statements() const { return statements_; }
 
 private:
-    enum class Purpose : std::int32_t { Insert, Update, Read, NextId, Search, Generate, Snapshot };
+    enum class Purpose : std::int32_t { Insert, Update, Read, NextId, Search, Generate, ReadGenerator, Snapshot };
     struct Close {
         void operator()(sqlite3* handle) const;
     };
@@ -74,6 +74,8 @@ private:
 
     bool inTransaction_ = false;
     std::map<ClassId, std::int64_t> nextIds_;
+    /// The last number of each generator that the transaction has moved.
+    std::map<UnicodeString, std::int64_t> generated_;
     int writes_ = 0;
     int failingWrite_ = 0;
     int commits_ = 0;

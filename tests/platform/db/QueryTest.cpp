@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Testing.h"
 
@@ -58,6 +59,28 @@ TEST_F(QueryTest, DatesAreStoredInOneFormAndShownInTheLocale) {
     query.Next();
     EXPECT_TRUE(query.getField(0)->getValue() == TFieldValue());
     EXPECT_EQ(query.getField(0)->getAsString(), u"");
+}
+
+TEST(StoredDates, ReadBackAsWrittenAndRefuseWhatIsNoDate) {
+    for (const TDateTime value : {EncodeDate(2024, 2, 29) + EncodeTime(13, 5, 9, 0), EncodeDate(1, 1, 1),
+                                  EncodeDate(9999, 12, 31) + EncodeTime(23, 59, 59, 0), EncodeDate(1899, 12, 30)}) {
+        const auto text = std::get<UnicodeString>(platform::ToFieldValue(value));
+        EXPECT_EQ(double{platform::ParseStoredDate(text)}, double{value}) << ToUtf8(text);
+    }
+    EXPECT_EQ(platform::ToFieldValue(EncodeDate(987, 6, 5)), TFieldValue(UnicodeString(u"0987-06-05 00:00:00")));
+
+    const std::pair<const char16_t*, TDateTime> shorter[] = {
+        {u"2024-02-29", EncodeDate(2024, 2, 29)},
+        {u"2024-02-29 13:05", EncodeDate(2024, 2, 29) + EncodeTime(13, 5, 0, 0)},
+        {u"2024-02-29 13:05:09.250", EncodeDate(2024, 2, 29) + EncodeTime(13, 5, 9, 250)},
+    };
+    for (const auto& [text, value] : shorter) {
+        EXPECT_EQ(double{platform::ParseStoredDate(text)}, double{value}) << ToUtf8(text);
+    }
+    for (const char16_t* text : {u"2023-02-29 10:00:00", u"2024-13-01 00:00:00", u"2024-02-29 13:60:00",
+                                 u"2024-0a-29 13:05:09", u"0000-00-00 00:00:00", u"", u"2024-02-29 13:05:0x"}) {
+        EXPECT_THROW(platform::ParseStoredDate(text), EConvertError) << ToUtf8(text);
+    }
 }
 
 TEST_F(QueryTest, PostWritesTheEditedRowOnly) {
