@@ -35,9 +35,19 @@ void CComPort::SetDefaultTimeouts() {
 }
 
 bool CComPort::Read(char& byte, std::uint32_t& count) {
+    Receive(byte, count, {});
+    LogReceived(AnsiString(byte));
+    return true;
+}
+
+void CComPort::Receive(char& byte, std::uint32_t& count, const AnsiString& pending) {
     count = 1;
     const bool succeeded = CCom::Read(&byte, count);
-    if (IsIncomplete()) {
+    const bool incomplete = IsIncomplete();
+    if ((incomplete || !succeeded) && !pending.IsEmpty()) {
+        LogReceived(pending);
+    }
+    if (incomplete) {
         LogTimeout(AnsiString(kTimeoutKind) + " -- Timeout: reading CHAR");
         throw CTimeoutException("Setted kind of timeout: " + AnsiString(kTimeoutKind) +
                                 "\rTimeout sublocation: reading Char");
@@ -47,15 +57,13 @@ bool CComPort::Read(char& byte, std::uint32_t& count) {
         LogReceived(FormatString("###### ComError: %d AWU::CComPort::Read( char & oData ) ######", code));
         throw CPortException(code);
     }
-    LogReceived(AnsiString(byte));
-    return true;
 }
 
-char CComPort::PumpAndRead() {
+char CComPort::PumpAndReceive(const AnsiString& pending) {
     Application->ProcessMessages();
     char byte = 0;
     std::uint32_t count = 0;
-    Read(byte, count);
+    Receive(byte, count, pending);
     return byte;
 }
 
@@ -66,13 +74,14 @@ bool CComPort::ReadIt(AnsiString& text, int count) {
     AnsiString collected;
     try {
         while (collected.Length() < count) {
-            collected += PumpAndRead();
+            collected += PumpAndReceive(collected);
         }
     } catch (const CTimeoutException&) {
         LogTimeout(FormatString("Com-Func = ReadIt ( to read: %d chars, read: %d chars: '", count, collected.Length()) +
                    collected + "')");
         throw;
     }
+    LogReceived(collected);
     text = std::move(collected);
     return true;
 }
@@ -85,13 +94,14 @@ bool CComPort::ReadTill(AnsiString& text, const AnsiString& terminator, bool cut
     bool found = false;
     try {
         while (!found && collected.Length() < readLimit_) {
-            collected += PumpAndRead();
+            collected += PumpAndReceive(collected);
             found = collected.EndsWith(terminator);
         }
     } catch (const CTimeoutException&) {
         LogTimeout("Com-Func = ReadTill ( to read till: '" + terminator + "', read: '" + collected + "')");
         throw;
     }
+    LogReceived(collected);
     if (found && cut) {
         collected.SetLength(collected.Length() - terminator.Length());
     }
@@ -120,7 +130,7 @@ void CComPort::EndLogLine() {
 }
 
 void CComPort::LogReceived(const AnsiString& text) {
-    if (log_) {
+    if (log_ && !text.IsEmpty()) {
         log_->WriteData(text.data(), text.Length(), false);
     }
 }

@@ -27,7 +27,8 @@ private:
 };
 
 /// A serial port that logs its traffic. Every read raises `CTimeoutException` on silence and `CPortException` on a
-/// failure, and then leaves its text as it was. `ReadIt` and `ReadTill` let the message queue run before each byte.
+/// failure, and then leaves its text as it was. `ReadIt` and `ReadTill` let the message queue run before each byte,
+/// and log what they read in one piece when they end or fail, as the log would show it byte by byte.
 class CComPort : public WIN::CCom {
 public:
     /// Tries to open the port; `IsOpen` tells. The log may be null, and must outlive the port.
@@ -50,7 +51,9 @@ public:
     void EndLogLine();
 
 private:
-    char PumpAndRead();
+    /// Reads one byte and does not log it. A failure logs `pending` before itself.
+    void Receive(char& byte, std::uint32_t& count, const AnsiString& pending);
+    char PumpAndReceive(const AnsiString& pending);
     void LogReceived(const AnsiString& text);
     void LogTimeout(const AnsiString& detail);
 

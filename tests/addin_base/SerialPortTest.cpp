@@ -119,6 +119,60 @@ TEST_F(LoggedPort, AHangUpEndsAReadThatWouldWaitForEver) {
     EXPECT_THROW(port.ReadIt(text, 1), AWU::CPortException);
 }
 
+/// What the log shows after the port's status line, for bytes read in blocks or one by one.
+std::string TrafficLogged(AWU::ELogFormat format, const std::string& bytes, bool inBlocks) {
+    const test::TempFolder folder;
+    test::PseudoTerminal tester;
+    {
+        AWU::CFileLogStream log(folder.Path("traffic.log"), format);
+        AWU::CComPort port(WIN::kCom1, &log);
+        port.Write("?");
+        tester.Send(bytes);
+        AnsiString text;
+        AnsiString received;
+        if (inBlocks) {
+            EXPECT_TRUE(port.ReadIt(text, 3));
+            received += text;
+            EXPECT_TRUE(port.ReadTill(text, "\r\n", false));
+            received += text;
+        }
+        for (char byte = 0; received.Length() < std::ssize(bytes);) {
+            std::uint32_t count = 0;
+            port.Read(byte, count);
+            received += byte;
+        }
+        EXPECT_EQ(received.view(), bytes);
+        tester.HangUp();
+        EXPECT_THROW(port.ReadTill(text, "\n", true), AWU::CPortException);
+    }
+    const std::string log = folder.Read("traffic.log");
+    return log.substr(log.rfind("====="));
+}
+
+TEST(LoggedBlocks, ShowTheTrafficAsByteByByteReadsShowIt) {
+    const std::string bytes = "A\x01{\\}\tB\r\nrest";
+    for (const AWU::ELogFormat format : {AWU::kLogText, AWU::kLogRtf}) {
+        SCOPED_TRACE(format);
+        EXPECT_EQ(TrafficLogged(format, bytes, true), TrafficLogged(format, bytes, false));
+    }
+    EXPECT_THAT(TrafficLogged(AWU::kLogText, bytes, true),
+                HasSubstr("TD->PC: Ax01{\\}x09Bx0Dx0Arest###### ComError: 1117"));
+}
+
+TEST(LoggedBlocks, KeepWhatCameBeforeAHangUp) {
+    const test::TempFolder folder;
+    test::PseudoTerminal tester;
+    AWU::CFileLogStream log(folder.Path("traffic.log"), AWU::kLogText);
+    AWU::CComPort port(WIN::kCom1, &log);
+    tester.Send("part");
+    AwaitBytes(port, 4);
+    tester.HangUp();
+    AnsiString text = "untouched";
+    EXPECT_THROW(port.ReadTill(text, "\n", true), AWU::CPortException);
+    EXPECT_EQ(text, "untouched");
+    EXPECT_THAT(folder.Read("traffic.log"), HasSubstr("\r\npart###### ComError: 1117"));
+}
+
 TEST_F(LoggedPort, AWriteThatDoesNotGoOutInFullFails) {
     const WIN::CCommTimeouts brief(0, 0, 10, 0, 10);
     port.SetTimeouts(&brief);
