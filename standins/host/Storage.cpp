@@ -22,6 +22,8 @@ FROM TEST_REPORT LEFT JOIN C_DEVICE USING (DEV_ID) LEFT JOIN C_CUSTOMER USING (C
      LEFT JOIN C_DEV_TYPE USING (TYPE_ID) LEFT JOIN C_LOCATION USING (LOCATION_ID)
 WHERE REPORT_ID = ?)";
 
+constexpr char16_t kAdvanceGenerator[] = u"UPDATE GENERATOR SET VALUE = VALUE + 1 WHERE NAME = ?";
+
 /// Counts each run of a statement, but not the triggers that it sets off.
 int CountStatement(unsigned /*event*/, void* count, void* /*statement*/, void* sql) {
     const bool trigger = std::string_view(static_cast<const char*>(sql)).starts_with("--");
@@ -131,6 +133,11 @@ void Storage::StartTransaction() {
 
 void Storage::Commit() {
     BeforeWrite();
+    auto& store =
+        Prepared({}, Purpose::StoreGenerator, [] { return u"UPDATE GENERATOR SET VALUE = ?1 WHERE NAME = ?2"; });
+    for (const auto& [generator, value] : generated_) {
+        Run(store, {value, generator});
+    }
     connection_.Commit();
     inTransaction_ = false;
     generated_.clear();
@@ -204,25 +211,26 @@ void Storage::InsertSnapshot(std::int64_t reportId) {
 }
 
 std::int64_t Storage::Generate(const UnicodeString& generator) {
-    if (inTransaction_) {
-        BeforeWrite();
+    if (!inTransaction_) {
+        Run(Prepared({}, Purpose::Generate, [] { return kAdvanceGenerator; }), {generator});
+        return ReadGenerator(generator);
     }
-    auto& advance =
-        Prepared({}, Purpose::Generate, [] { return u"UPDATE GENERATOR SET VALUE = VALUE + 1 WHERE NAME = ?"; });
-    Run(advance, {generator});
-    if (sqlite3_changes(handle_.get()) != 1) {
+    BeforeWrite();
+    // The transaction holds the write lock, so the numbers are counted here and stored once, at the commit.
+    const auto [known, added] = generated_.try_emplace(generator, 0);
+    if (added) {
+        known->second = ReadGenerator(generator);
+    }
+    return ++known->second;
+}
+
+std::int64_t Storage::ReadGenerator(const UnicodeString& generator) {
+    auto& read = Prepared({}, Purpose::ReadGenerator, [] { return u"SELECT VALUE FROM GENERATOR WHERE NAME = ?"; });
+    const std::vector<std::int64_t> value = Run(read, {generator});
+    if (value.empty()) {
         ReportMisuse(u"There is no generator " + generator + u".");
     }
-    // The transaction holds the write lock, so no one else moves the number meanwhile.
-    if (const auto known = generated_.find(generator); known != generated_.end()) {
-        return ++known->second;
-    }
-    auto& read = Prepared({}, Purpose::ReadGenerator, [] { return u"SELECT VALUE FROM GENERATOR WHERE NAME = ?"; });
-    const std::int64_t number = Run(read, {generator}).at(0);
-    if (inTransaction_) {
-        generated_[generator] = number;
-    }
-    return number;
+    return value.front();
 }
 
 std::optional<Row> Storage::Read(const RecordClass& table, std::int64_t id) {

@@ -57,7 +57,17 @@ public:
     std::int64_t Statements() const { return statements_; }
 
 private:
-    enum class Purpose : std::int32_t { Insert, Update, Read, NextId, Search, Generate, ReadGenerator, Snapshot };
+    enum class Purpose : std::int32_t {
+        Insert,
+        Update,
+        Read,
+        NextId,
+        Search,
+        Generate,
+        ReadGenerator,
+        StoreGenerator,
+        Snapshot
+    };
     struct Close {
         void operator()(sqlite3* handle) const;
     };
@@ -67,6 +77,7 @@ private:
     template <class MakeSql>
     platform::Statement& Prepared(std::vector<std::int32_t> key, Purpose purpose, MakeSql makeSql);
     void BeforeWrite();
+    std::int64_t ReadGenerator(const UnicodeString& generator);
 
     std::unique_ptr<sqlite3, Close> handle_;
     TUniConnection connection_{nullptr};
@@ -74,7 +85,7 @@ private:
 
     bool inTransaction_ = false;
     std::map<ClassId, std::int64_t> nextIds_;
-    /// The last number of each generator that the transaction has moved.
+    /// The last number of each generator that the transaction has handed out, stored at the commit.
     std::map<UnicodeString, std::int64_t> generated_;
     int writes_ = 0;
     int failingWrite_ = 0;

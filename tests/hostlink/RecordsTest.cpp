@@ -276,6 +276,25 @@ TEST_F(Records, ARecordKeptAcrossClearingTheCachesRaisesAndTouchesNoNewOne) {
     EXPECT_EQ(GRef<AwCDevice>(Load(kAwCDevice, 1))->Get_DEV_NO(), "kept");
 }
 
+TEST_F(Records, GeneratedNumbersFollowOnAndARollbackTakesThemBack) {
+    const auto stored = [this] { return linked.Query("SELECT group_concat(VALUE) FROM GENERATOR ORDER BY NAME"); };
+    EXPECT_EQ(database.GenTestReportNo(1), u"000001");
+    EXPECT_EQ(database.GenTestReportNo(1), u"000002");
+    EXPECT_EQ(database.GenCustNo(), u"000001");
+    database.Commit();
+    EXPECT_EQ(stored(), "1,2");
+
+    database.StartTransaction();
+    EXPECT_EQ(database.GenTestReportNo(1), u"000003");
+    database.Rollback();
+    EXPECT_EQ(database.GenTestReportNo(1), u"000003");
+    EXPECT_EQ(stored(), "1,3");
+    database.StartTransaction();
+    EXPECT_EQ(database.GenTestReportNo(1), u"000004");
+    database.Commit();
+    EXPECT_EQ(stored(), "1,4");
+}
+
 TEST_F(Records, ErrorsAndRefusalsReachTheAddIn) {
     const GRef<AwCDevice> device = SaveDevice("A");
     database.Commit();
