@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -150,7 +152,12 @@ private:
     };
     void LoadHostOptions();
     void WriteDeviceTypes();
-    CTypeChoice ChooseDeviceType(const CProtokoll& record, int unknownInterval);
+    /// The types that this write has found or inserted, so that each is looked for once.
+    struct CKnownTypes {
+        std::map<UnicodeString, CTypeChoice> ByName;
+        std::map<std::int64_t, int> IntervalsById;
+    };
+    CTypeChoice ChooseDeviceType(const CProtokoll& record, int unknownInterval, CKnownTypes& known);
     std::optional<CTypeChoice> FindDeviceType(const UnicodeString& name);
     int GetUnknownTypeInterval();
     std::int64_t InsertDeviceType(const UnicodeString& name, int protectionClass);
@@ -167,10 +174,21 @@ private:
     void SetTestKind(const CProtokoll& record, XQRO::GRef<XQRO::AwCTestReport> report, CReportRun& run);
 
     // F6500_db_transfer_status.cpp
+    /// What the host holds of a stored report that the device's status follows.
+    struct CStoredReport {
+        std::int64_t Id = 0;
+        TDateTime Tested;
+        TDateTime Next;
+        std::int64_t Result = 0;
+    };
     void SetTestDates(std::size_t index, XQRO::GRef<XQRO::AwCDevice> device, XQRO::GRef<XQRO::AwCTestReport> report,
                       std::int64_t taskKindId, bool passed);
     TDateTime DefaultNextTestDate(std::size_t index) const;
     void UpdateDeviceStatus(std::int64_t deviceId);
+    /// For a device that this write made: all its reports are those given, in the order of storing, and it is saved
+    /// once, with its standard test and its status.
+    void FinishNewDevice(XQRO::GRef<XQRO::AwCDevice> device, const std::vector<CStoredReport>& reports,
+                         std::int64_t taskKindId);
     void UpdateDueDate(XQRO::GRef<XQRO::AwCDevice> device, XQRO::GRef<XQRO::AwCTestReport> report,
                        std::int64_t taskKindId);
 
@@ -207,6 +225,7 @@ private:
     std::vector<std::int64_t> fDeviceTypeIds;
     std::vector<int> fTestIntervals;  ///< In months.
     std::vector<std::int64_t> fDeviceIds;
+    std::set<std::int64_t> fNewDeviceIds;  ///< Those that this write inserted.
     std::vector<std::int32_t> fWrittenPositions;
     std::vector<CRecordName> fRefused;
     std::vector<CRecordName> fCorrectionsNotWritten;

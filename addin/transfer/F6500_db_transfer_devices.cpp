@@ -67,28 +67,41 @@ void CTransfer::WriteDeviceTypes() {
             const std::int64_t id = found ? found->Id : InsertDeviceType(kPlaceholderTypeNames[i], i);
             fPlaceholderTypeIds[i] = id != 0 ? id : kUnknownId;
         }
+        CKnownTypes known;
         for (const CProtokoll& record : fRecords) {
-            const CTypeChoice type = ChooseDeviceType(record, unknownInterval);
+            const CTypeChoice type = ChooseDeviceType(record, unknownInterval, known);
             fDeviceTypeIds.push_back(type.Id);
             fTestIntervals.push_back(type.Interval);
         }
     });
 }
 
-CTransfer::CTypeChoice CTransfer::ChooseDeviceType(const CProtokoll& record, int unknownInterval) {
+CTransfer::CTypeChoice CTransfer::ChooseDeviceType(const CProtokoll& record, int unknownInterval, CKnownTypes& known) {
     if (!record.DevTypeApp.IsEmpty() && !record.DevTypeIdApp.IsEmpty()) {
         const std::int64_t id = StrToInt64Def(record.DevTypeIdApp, 0);
-        const auto type = Load<AwCDevType>(fDatabase, kIdField, id);
-        return {id, type ? type->Get_TEST_INTERVAL() : unknownInterval};
+        const auto [interval, unasked] = known.IntervalsById.try_emplace(id, unknownInterval);
+        if (unasked) {
+            const auto type = Load<AwCDevType>(fDatabase, kIdField, id);
+            interval->second = type ? type->Get_TEST_INTERVAL() : unknownInterval;
+        }
+        return {id, interval->second};
     }
     if (record.DeviceType.IsEmpty()) {
         return {HasTests(record) ? fPlaceholderTypeIds[ProtectionClassOf(record)] : 0, unknownInterval};
     }
+    if (const auto found = known.ByName.find(record.DeviceType); found != known.ByName.end()) {
+        return found->second;
+    }
     if (const auto found = FindDeviceType(record.DeviceType)) {
-        return *found;
+        return known.ByName[record.DeviceType] = *found;
     }
     const std::int64_t id = InsertDeviceType(record.DeviceType, ProtectionClassOf(record));
-    return id != 0 ? CTypeChoice{id, kNewTypeInterval} : CTypeChoice{kUnknownId, unknownInterval};
+    if (id == 0) {
+        return {kUnknownId, unknownInterval};
+    }
+    // As a search would find it now. Only the record that brings it takes another interval.
+    known.ByName[record.DeviceType] = {id, fDevTypeTestInterval};
+    return {id, kNewTypeInterval};
 }
 
 std::optional<CTransfer::CTypeChoice> CTransfer::FindDeviceType(const UnicodeString& name) {
@@ -132,9 +145,16 @@ std::int64_t CTransfer::InsertDeviceType(const UnicodeString& name, int protecti
 
 void CTransfer::WriteDevices(const CINIFile& settings) {
     const auto findOrInsert = [this](const UnicodeString& deviceNo, std::size_t index) {
-        const GRef<AwCDevice> device = FindDevice(deviceNo, fCustomerIds[index]);
-        return device ? device->Get_DEV_ID() : ReportRefusal(InsertDevice(deviceNo, index));
+        if (const GRef<AwCDevice> device = FindDevice(deviceNo, fCustomerIds[index])) {
+            return device->Get_DEV_ID();
+        }
+        const std::int64_t id = ReportRefusal(InsertDevice(deviceNo, index));
+        if (id != 0) {
+            fNewDeviceIds.insert(id);
+        }
+        return id;
     };
+    fNewDeviceIds.clear();
     ExplainOnce(u"prepairing inventory record", [&] {
         const bool update = settings.UpdateDeviceData && HasTableRight2(HostClass::kDevice, fDatabase);
         GIdCache<std::pair<UnicodeString, std::int64_t>> ids;

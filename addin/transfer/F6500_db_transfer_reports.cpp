@@ -1,6 +1,8 @@
 // The test reports.
 
+#include <map>
 #include <set>
+#include <vector>
 
 #include "addin/dialogs/F6500_dlg_progressbar.h"
 #include "addin/shell/F6500_ini_file.h"
@@ -57,6 +59,9 @@ struct CTransfer::CReportRun {
     AnsiString TesterType{AWU::gAddIn->GetShortTitle()};
     bool Protect = LacksTestingRight7() || DefaultReportProtection();
     bool TakeSnapshots = ReadSaveSnapshotDefault() && LacksTestingRight8();
+    /// Of each device that this write made: the index of its last record with a report, and its reports so far.
+    std::map<std::int64_t, std::size_t> LastRecordOfNewDevice{};
+    std::map<std::int64_t, std::vector<CStoredReport>> NewDeviceReports{};
 };
 
 void CTransfer::WriteTestReports(std::int64_t taskKindId, const CINIFile& settings) {
@@ -70,20 +75,30 @@ void CTransfer::WriteTestReports(std::int64_t taskKindId, const CINIFile& settin
             }
         };
 
+        const auto getsReport = [&](std::size_t i) { return HasTests(fRecords[i]) && fDeviceIds[i] != 0; };
+        for (std::size_t i = 0; i < fRecords.size(); ++i) {
+            if (getsReport(i) && fNewDeviceIds.contains(fDeviceIds[i])) {
+                run.LastRecordOfNewDevice[fDeviceIds[i]] = i;
+            }
+        }
+
         std::set<std::int64_t> testedDevices;
         for (std::size_t i = 0; i < fRecords.size(); ++i) {
-            if (!HasTests(fRecords[i]) || fDeviceIds[i] == 0) {
+            if (!getsReport(i)) {
                 fRefused.push_back(NameOf(fRecords[i]));
                 continue;
             }
             WriteTestReport(i, run);
             fWrittenPositions.push_back(fRecords[i].Pos);
-            testedDevices.insert(fDeviceIds[i]);
+            if (!fNewDeviceIds.contains(fDeviceIds[i])) {
+                testedDevices.insert(fDeviceIds[i]);
+            }
             Progress().Step();
             endStep();
         }
 
-        // A device's status follows from all its reports, so it is worked out once, when they are there.
+        // A device's status follows from all its reports, so it is worked out once, when they are there. Those that
+        // this write made have had theirs with their last report.
         for (const std::int64_t deviceId : testedDevices) {
             UpdateDeviceStatus(deviceId);
             Application->ProcessMessages();
@@ -124,7 +139,22 @@ void CTransfer::WriteTestReport(std::size_t index, CReportRun& run) {
     if (run.TakeSnapshots) {
         fDatabase.InsertSnapshot(reportId);
     }
-    UpdateDueDate(device, report, run.TaskKindId);
+    const auto lastRecord = run.LastRecordOfNewDevice.find(deviceId);
+    if (lastRecord == run.LastRecordOfNewDevice.end()) {
+        UpdateDueDate(device, report, run.TaskKindId);
+        return;
+    }
+    // A device that this write made has no reports but its own, so its standard test and status are known without
+    // reading them back, and it is saved once, with the last of them.
+    if (run.TaskKindId != kNoTaskKind) {
+        UpdateDueDate(device, report, run.TaskKindId);
+    }
+    std::vector<CStoredReport>& reports = run.NewDeviceReports[deviceId];
+    reports.push_back({reportId, report->Get_TEST_DATE(), report->Get_F_NEXT_TEST_DATE(), report->Get_FINAL_RSLT()});
+    if (lastRecord->second == index) {
+        FinishNewDevice(device, reports, run.TaskKindId);
+        run.NewDeviceReports.erase(deviceId);
+    }
 }
 
 void CTransfer::SetTestKind(const CProtokoll& record, GRef<AwCTestReport> report, CReportRun& run) {

@@ -1,6 +1,7 @@
 // When a device is to be tested next, and what its reports say of it.
 
 #include <algorithm>
+#include <numeric>
 
 #include "BTL/core/BTL_DateTimeUtilities.h"
 #include "addin/parser/F6500_dates.h"
@@ -75,18 +76,50 @@ GRef<AwCDeviceDueDate> FindDueDate(GRef<XQRO::AwCDeviceDueDates> dueDates, std::
 }
 
 /// For the device as a whole. The report may be one that the host made.
-EStatus DeviceStatusOf(GRef<AwCTestReport> report) {
-    const std::int64_t result = report->Get_FINAL_RSLT();
-    return result == kReportPassed || result == kReportPassedWithRemarks ? kStatusGood : kStatusBad;
+EStatus DeviceStatusOf(std::int64_t finalResult) {
+    return finalResult == kReportPassed || finalResult == kReportPassedWithRemarks ? kStatusGood : kStatusBad;
 }
 
 /// For the device's standard test, and for a due date. The report is one that this import has written.
-EStatus TestStatusOf(GRef<AwCTestReport> report) {
-    switch (report->Get_FINAL_RSLT()) {
+EStatus TestStatusOf(std::int64_t finalResult) {
+    switch (finalResult) {
         case kReportFailed: return kStatusBad;
         case kReportInconclusive: return kStatusInconclusive;
         default: return kStatusGood;
     }
+}
+
+EStatus TestStatusOf(GRef<AwCTestReport> report) {
+    return TestStatusOf(report->Get_FINAL_RSLT());
+}
+
+/// False when the device has a later standard test.
+bool SetStandardTest(GRef<AwCDevice> device, TDateTime tested, TDateTime next, std::int64_t finalResult) {
+    if (tested < device->Get_F_LAST_STANDARD_TEST()) {
+        return false;
+    }
+    device->Set_F_STATUS_OF_STANDARD_TEST(TestStatusOf(finalResult));
+    device->Set_F_LAST_STANDARD_TEST(tested);
+    device->Set_F_NEXT_STANDARD_TEST(next);
+    return true;
+}
+
+/// Sets the device's references to its first, previous and latest report, and what the latest says. The reports are
+/// in the order of storing; `reportAt(i)` gives the host's record of the i-th.
+template <class Stored, class ReportAt>
+void SetStatus(GRef<AwCDevice> device, const std::vector<Stored>& reports, ReportAt reportAt) {
+    // Of reports with the same date, the one stored last counts as the latest.
+    std::vector<std::size_t> byDate(reports.size());
+    std::iota(byDate.begin(), byDate.end(), std::size_t{0});
+    std::ranges::stable_sort(byDate, {}, [&](std::size_t i) { return double{reports[i].Tested}; });
+    const Stored& latest = reports[byDate.back()];
+
+    device->SetRef8(reportAt(byDate.front()));
+    device->SetRef7(reportAt(byDate.size() > 1 ? byDate[byDate.size() - 2] : byDate.back()));
+    device->SetRef6(reportAt(byDate.back()));
+    device->Set_LAST_SAFETY_TEST(latest.Tested);
+    device->Set_NEXT_SAFETY_TEST(latest.Next);
+    device->Set_STATUS(DeviceStatusOf(latest.Result));
 }
 
 void CopyToDueDate(GRef<AwCTestReport> report, GRef<AwCDeviceDueDate> dueDate, const char* userStatus) {
@@ -163,35 +196,40 @@ void CTransfer::UpdateDeviceStatus(std::int64_t deviceId) {
     if (!cursor.Open4(AW::CRoKey(deviceId), AW::CRoFieldNos(kReportDeviceField), AW::CRoFieldNos(kIdField))) {
         return;
     }
-    // Of reports with the same date, the one stored last counts as the latest.
-    std::vector<std::pair<TDateTime, GRef<AwCTestReport>>> reports;
+    std::vector<CStoredReport> reports;
+    std::vector<GRef<AwCTestReport>> records;
     for (; !cursor.isEof(); cursor.Next()) {
         const GRef<AwCTestReport> report = cursor.getCurRecord();
-        reports.emplace_back(report->Get_TEST_DATE(), report);
+        reports.push_back({report->Get_REPORT_ID(), report->Get_TEST_DATE(), report->Get_F_NEXT_TEST_DATE(),
+                           report->Get_FINAL_RSLT()});
+        records.push_back(report);
     }
     if (reports.empty()) {
         return;
     }
-    std::ranges::stable_sort(reports, {}, [](const auto& dated) { return double{dated.first}; });
-    const GRef<AwCTestReport> latest = reports.back().second;
-
     const auto device = Load<AwCDevice>(fDatabase, kIdField, deviceId);
-    device->SetRef8(reports.front().second);
-    device->SetRef7(reports.size() > 1 ? reports[reports.size() - 2].second : latest);
-    device->SetRef6(latest);
-    device->Set_LAST_SAFETY_TEST(latest->Get_TEST_DATE());
-    device->Set_NEXT_SAFETY_TEST(latest->Get_F_NEXT_TEST_DATE());
-    device->Set_STATUS(DeviceStatusOf(latest));
+    SetStatus(device, reports, [&](std::size_t i) { return records[i]; });
+    SaveChange(fDatabase, HostClass::kDevice, device);
+}
+
+void CTransfer::FinishNewDevice(GRef<AwCDevice> device, const std::vector<CStoredReport>& reports,
+                                std::int64_t taskKindId) {
+    if (taskKindId == kNoTaskKind) {
+        for (const CStoredReport& report : reports) {
+            SetStandardTest(device, report.Tested, report.Next, report.Result);
+        }
+    }
+    if (HasTableRight2(HostClass::kDevice, fDatabase)) {
+        SetStatus(device, reports,
+                  [&](std::size_t i) { return Load<AwCTestReport>(fDatabase, kIdField, reports[i].Id); });
+    }
     SaveChange(fDatabase, HostClass::kDevice, device);
 }
 
 void CTransfer::UpdateDueDate(GRef<AwCDevice> device, GRef<AwCTestReport> report, std::int64_t taskKindId) {
     const TDateTime tested = report->Get_TEST_DATE();
     if (taskKindId == kNoTaskKind) {
-        if (tested >= device->Get_F_LAST_STANDARD_TEST()) {
-            device->Set_F_STATUS_OF_STANDARD_TEST(TestStatusOf(report));
-            device->Set_F_LAST_STANDARD_TEST(tested);
-            device->Set_F_NEXT_STANDARD_TEST(report->Get_F_NEXT_TEST_DATE());
+        if (SetStandardTest(device, tested, report->Get_F_NEXT_TEST_DATE(), report->Get_FINAL_RSLT())) {
             SaveChange(fDatabase, HostClass::kDevice, device);
         }
         return;

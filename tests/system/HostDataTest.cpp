@@ -28,6 +28,23 @@ TEST_F(HostData, AnOlderReportNeverOverridesANewerOne) {
     EXPECT_EQ(host.Setting("Last task kind"), "Maintenance");
 }
 
+TEST_F(HostData, ADevicesReportsFarApartInOneImportAllCount) {
+    // Enough records between the two of A that the host's caches are cleared meanwhile.
+    std::vector<std::string> records = {Record("A", "05-MAR-23", "VISUAL F")};
+    for (int i = 0; i < 250; ++i) {
+        records.push_back(Record("B" + std::to_string(i), "05-MAR-22", "VISUAL P"));
+    }
+    records.push_back(Record("A", "05-MAR-21", "VISUAL P"));
+    records.push_back(Record("B0", "05-MAR-24", "VISUAL F"));
+    ASSERT_TRUE(Succeeded(host.Import(ExportFile(records))));
+    EXPECT_EQ(host.Query("SELECT DEV_NO, STATUS, F_STATUS_OF_STANDARD_TEST, date(F_LAST_STANDARD_TEST), "
+                         "date(LAST_SAFETY_TEST), FIRST_REPORT_ID, PREV_REPORT_ID, LAST_REPORT_ID FROM C_DEVICE "
+                         "WHERE DEV_NO IN ('A', 'B0', 'B1')"),
+              "A|4|4|2023-03-05|2023-03-05|252|252|1\n"
+              "B0|4|4|2024-03-05|2024-03-05|2|2|253\n"
+              "B1|3|3|2022-03-05|2022-03-05|3|3|3");
+}
+
 TEST_F(HostData, ALaterReportOfTheHostDecidesTheDevicesStatus) {
     const std::string bytes = ExportFile({Record("A", "05-MAR-21", "VISUAL P")});
     host.Import(bytes);
