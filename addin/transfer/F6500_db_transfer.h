@@ -226,6 +226,13 @@ private:
     std::vector<int> fTestIntervals;  ///< In months.
     std::vector<std::int64_t> fDeviceIds;
     std::set<std::int64_t> fNewDeviceIds;  ///< Those that this write inserted.
+    /// The test intervals of each hazard class, of the device types that the reports have read, by id; none for an id
+    /// without a type.
+    struct CTypeIntervals {
+        std::array<int, kHazardClassCount> Counts{};
+        std::array<int, kHazardClassCount> Units{};
+    };
+    std::map<std::int64_t, std::optional<CTypeIntervals>> fTypeIntervals;
     std::vector<std::int32_t> fWrittenPositions;
     std::vector<CRecordName> fRefused;
     std::vector<CRecordName> fCorrectionsNotWritten;

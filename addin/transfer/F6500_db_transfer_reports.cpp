@@ -75,6 +75,7 @@ void CTransfer::WriteTestReports(std::int64_t taskKindId, const CINIFile& settin
             }
         };
 
+        fTypeIntervals.clear();
         const auto getsReport = [&](std::size_t i) { return HasTests(fRecords[i]) && fDeviceIds[i] != 0; };
         for (std::size_t i = 0; i < fRecords.size(); ++i) {
             if (getsReport(i) && fNewDeviceIds.contains(fDeviceIds[i])) {

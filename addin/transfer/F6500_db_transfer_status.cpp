@@ -45,13 +45,20 @@ struct CInterval {
 };
 
 /// A hazard class whose interval is not set takes that of the next lower one.
-template <class TypeOrTask>
-CInterval IntervalFor(GRef<AwCDevice> device, GRef<TypeOrTask> source) {
-    int hazardClass = std::clamp(device->Get_F_HAZARD_CLASS(), 0, kHazardClassCount - 1);
-    while (hazardClass > 0 && source->Get_F_INTERVAL_UNIT(hazardClass) == kUnitUnset) {
+template <class CountOf, class UnitOf>
+CInterval IntervalFor(int hazardClass, CountOf countOf, UnitOf unitOf) {
+    hazardClass = std::clamp(hazardClass, 0, kHazardClassCount - 1);
+    while (hazardClass > 0 && unitOf(hazardClass) == kUnitUnset) {
         --hazardClass;
     }
-    return {source->Get_F_INTERVAL(hazardClass), source->Get_F_INTERVAL_UNIT(hazardClass)};
+    return {countOf(hazardClass), unitOf(hazardClass)};
+}
+
+template <class TypeOrTask>
+CInterval IntervalFor(GRef<AwCDevice> device, GRef<TypeOrTask> source) {
+    return IntervalFor(
+        device->Get_F_HAZARD_CLASS(), [&](int hazardClass) { return source->Get_F_INTERVAL(hazardClass); },
+        [&](int hazardClass) { return source->Get_F_INTERVAL_UNIT(hazardClass); });
 }
 
 GRef<AwCDeviceTask> FindTask(GRef<AwCDevType> type, std::int64_t taskKindId) {
@@ -162,12 +169,30 @@ void CTransfer::SetTestDates(std::size_t index, GRef<AwCDevice> device, GRef<AwC
     if (!passed) {
         return setNext(tested);
     }
+    if (taskKindId == kNoTaskKind) {
+        // Many devices share a type, and the types do not change while the reports are written.
+        const auto [known, unread] = fTypeIntervals.try_emplace(device->Get_TYPE_ID());
+        if (unread) {
+            if (const GRef<AwCDevType> type = device->GetRef1()) {
+                CTypeIntervals& intervals = known->second.emplace();
+                for (int i = 0; i < kHazardClassCount; ++i) {
+                    intervals.Counts[i] = type->Get_F_INTERVAL(i);
+                    intervals.Units[i] = type->Get_F_INTERVAL_UNIT(i);
+                }
+            }
+        }
+        if (!known->second) {
+            return setNext(std::nullopt);
+        }
+        const CTypeIntervals& intervals = *known->second;
+        return setNext(IntervalFor(
+                           device->Get_F_HAZARD_CLASS(), [&](int hazardClass) { return intervals.Counts[hazardClass]; },
+                           [&](int hazardClass) { return intervals.Units[hazardClass]; })
+                           .After(tested));
+    }
     const GRef<AwCDevType> type = device->GetRef1();
     if (!type) {
         return setNext(std::nullopt);
-    }
-    if (taskKindId == kNoTaskKind) {
-        return setNext(IntervalFor(device, type).After(tested));
     }
     if (!type->GetList20()) {
         return;
