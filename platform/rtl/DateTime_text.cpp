@@ -97,11 +97,16 @@ private:
     std::u16string_view rest_;
 };
 
-int FullYear(Scanner::Field year, int thisYear) {
+int ThisYear() {
+    return DecodeDateTime(Date()).year;
+}
+
+int FullYear(Scanner::Field year) {
     if (year.digits > 2) {
         return year.value;
     }
-    const int earliest = thisYear - 50;
+    // Only here: asking for today's date reads the time zone anew.
+    const int earliest = ThisYear() - 50;
     return earliest + (year.value - earliest % 100 + 100) % 100;
 }
 
@@ -115,8 +120,7 @@ bool ScanDate(Scanner& scanner, TDateTime& value) {
     std::ranges::stable_sort(order, {}, [&](char16_t letter) { return format.Pos(letter); });
     const auto field = [&](char16_t letter) { return fields[order.find(letter)]; };
 
-    const int thisYear = DecodeDateTime(Date()).year;
-    const int year = fields.size() == 3 ? FullYear(field(u'y'), thisYear) : thisYear;
+    const int year = fields.size() == 3 ? FullYear(field(u'y')) : ThisYear();
     return TryEncodeDate(year, field(u'm').value, field(u'd').value, value);
 }
 
