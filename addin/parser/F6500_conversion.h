@@ -19,8 +19,8 @@ struct CConversionRules {
 };
 
 /// Converts the blocks that a reader gave, in their order. Records that ran together are parted, and a record that
-/// may have lost a part of itself is marked as damaged.
-std::vector<CProtokoll> ConvertRecords(const std::vector<CProtokoll>& raw, const CConversionRules& rules);
+/// may have lost a part of itself is marked as damaged. The text of each block is freed once it is converted.
+std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConversionRules& rules);
 
 /// Never raises for bad text: the record then is `Damaged`, and holds what was found before.
 CProtokoll ConvertRecord(const CProtokoll& raw, const CConversionRules& rules);

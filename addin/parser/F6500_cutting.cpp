@@ -122,12 +122,12 @@ std::vector<CProtokoll> SplitAtRecordStarts(const CProtokoll& raw, const CLabels
     return pieces;
 }
 
-std::vector<CProtokoll> ConvertRecords(const std::vector<CProtokoll>& raw, const CConversionRules& rules) {
+std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConversionRules& rules) {
     std::vector<CProtokoll> records;
     records.reserve(raw.size());
     std::optional<std::size_t> lastRecord;
-    for (const CProtokoll& block : raw) {
-        for (const CProtokoll& piece : SplitAtRecordStarts(block, rules.Labels)) {
+    for (CProtokoll& block : raw) {
+        for (const CProtokoll& piece : SplitAtRecordStarts(std::exchange(block, {}), rules.Labels)) {
             const CProtokoll& record = Append(records, ConvertRecord(piece, rules));
             const bool hasDate = !record.TestDate.IsEmpty();
             const bool hasHeader = !record.RecordId.IsEmpty() || (hasDate && !record.DeviceNo.IsEmpty());

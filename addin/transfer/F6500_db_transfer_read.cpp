@@ -263,7 +263,7 @@ void CTransfer::AppendRecords(std::vector<CProtokoll> raw, const UnicodeString& 
                                  settings.UseImportinterface,
                                  settings.SaveDepartmentAsLocation};
     const std::size_t first = fRecords.size();
-    raw = ConvertRecords(raw, rules);
+    raw = ConvertRecords(std::move(raw), rules);
     for (CProtokoll& record : raw) {
         if (record.Damaged) {
             LogDamagedRecord(fRecords.size() - first);
