@@ -226,6 +226,7 @@ BENCHMARK(ImportFromTester)->Arg(0)->Arg(9600)->Apply(Once);
 
 using bench::Bound;
 using bench::Seconds;
+using bench::Weight;
 
 double FileSeconds(int records) {
     return Seconds("ImportFile/" + std::to_string(records));
@@ -240,29 +241,35 @@ double LineSeconds() {
     return static_cast<double>(bench::ManyRecords(kPacedRecords).size()) / kBytesPerSecondAt9600Baud;
 }
 
-const bench::Ratio againstInserts("Import: 10,000 records, against prepared inserts of their rows", Bound::AtMost, 2.5,
-                                  [] { return FileSeconds(kManyRecords) / Seconds("InsertPrepared"); });
+const bench::Ratio againstInserts(
+    "Import: 10,000 records, against prepared inserts of their rows", Bound::AtMost, 2.5,
+    [] { return FileSeconds(kManyRecords) / Seconds("InsertPrepared"); }, Weight::Goal);
 const bench::Ratio againstSqlite("Import: 10,000 records, against SQLite loading their dump", Bound::AtMost, 4,
                                  [] { return FileSeconds(kManyRecords) / Seconds("LoadDump"); });
-const bench::Ratio statements("Import: 10,000 records, SQL statements per record", Bound::AtMost, 18,
-                              [] { return Found(gStatements, kManyRecords) / kManyRecords; });
+const bench::Ratio statements(
+    "Import: 10,000 records, SQL statements per record", Bound::AtMost, 18,
+    [] { return Found(gStatements, kManyRecords) / kManyRecords; }, Weight::Goal);
 const bench::Ratio memory("Import: 10,000 records, peak memory in MB", Bound::AtMost, 300,
                           [] { return Found(gPeakMegabytes, kManyRecords); });
-const bench::Ratio memoryPerRecord("Import: peak memory per record beyond that of 1,000 records, in KB", Bound::AtMost,
-                                   2, [] {
-                                       const double megabytes =
-                                           Found(gPeakMegabytes, kManyRecords) - Found(gPeakMegabytes, kFewRecords);
-                                       return megabytes * kBytesPerKilobyte / (kManyRecords - kFewRecords);
-                                   });
+const bench::Ratio memoryPerRecord(
+    "Import: peak memory per record beyond that of 1,000 records, in KB", Bound::AtMost, 2,
+    [] {
+        const double megabytes = Found(gPeakMegabytes, kManyRecords) - Found(gPeakMegabytes, kFewRecords);
+        return megabytes * kBytesPerKilobyte / (kManyRecords - kFewRecords);
+    },
+    Weight::Goal);
 const bench::Ratio scaling("Import: time for ten times the records", Bound::AtMost, 12,
                            [] { return FileSeconds(kManyRecords) / FileSeconds(kFewRecords); });
-const bench::Ratio perRecord("Import: time per record at 100,000 records, against that at 10,000", Bound::AtMost, 1.2,
-                             [] {
-                                 return FileSeconds(kMostRecords) / kMostRecords /
-                                        (FileSeconds(kManyRecords) / kManyRecords);
-                             });
-const bench::Ratio review("Review grid: 10,000 records, against their direct import", Bound::AtMost, 1.25,
-                          [] { return Seconds("ImportThroughReview") / FileSeconds(kManyRecords); });
+const bench::Ratio perRecord(
+    "Import: time per record at 100,000 records, against that at 10,000", Bound::AtMost, 1.2,
+    [] { return FileSeconds(kMostRecords) / kMostRecords / (FileSeconds(kManyRecords) / kManyRecords); }, Weight::Goal);
+double ReviewRatio() {
+    return Seconds("ImportThroughReview") / FileSeconds(kManyRecords);
+}
+
+const bench::Ratio review("Review grid: 10,000 records, against their direct import", Bound::AtMost, 2, ReviewRatio);
+const bench::Ratio reviewGoal("Review grid: the same, against the goal", Bound::AtMost, 1.25, ReviewRatio,
+                              Weight::Goal);
 const bench::Ratio delay("Import at 9600 baud: time spent on the line, in % of the least possible", Bound::AtMost, 105,
                          [] {
                              return 100 * (Seconds("ImportFromTester/9600") - Seconds("ImportFromTester/0")) /

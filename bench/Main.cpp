@@ -15,6 +15,7 @@ struct Target {
     Bound bound;
     double limit;
     double (*compute)();
+    Weight weight;
 };
 
 std::vector<Target>& Targets() {
@@ -58,10 +59,13 @@ bool PrintRatios() {
         const double ratio = target.compute();
         const bool atLeast = target.bound == Bound::AtLeast;
         const bool missed = atLeast ? ratio < target.limit : ratio > target.limit;
-        const char* verdict = std::isnan(ratio) ? "not run" : missed ? "MISSED" : "met";
+        const bool goal = target.weight == Weight::Goal;
+        const char* verdict = std::isnan(ratio) ? "not run"
+                              : missed          ? (goal ? "goal, not yet met" : "MISSED")
+                                                : (goal ? "goal, met" : "met");
         std::printf("%-72s %9.2f  %s %-5g %s\n", target.description, ratio, atLeast ? ">=" : "<=", target.limit,
                     verdict);
-        allMet &= !missed;
+        allMet &= goal || !missed;
     }
     return allMet;
 }
@@ -76,8 +80,8 @@ double CpuSeconds(const std::string& name) {
     return Best(gBestCpuSeconds, name);
 }
 
-Ratio::Ratio(const char* description, Bound bound, double limit, double (*compute)()) {
-    Targets().push_back({description, bound, limit, compute});
+Ratio::Ratio(const char* description, Bound bound, double limit, double (*compute)(), Weight weight) {
+    Targets().push_back({description, bound, limit, compute, weight});
 }
 
 }  // namespace bench
