@@ -8,8 +8,8 @@ pkg_check_modules(JsonCpp REQUIRED IMPORTED_TARGET jsoncpp)
 pkg_check_modules(LibZip REQUIRED IMPORTED_TARGET libzip)
 
 # Without them the staged tree is built all the same, as ./run does on a machine that has only what running needs.
-find_package(GTest)
-find_package(benchmark)
+find_package(GTest QUIET)
+find_package(benchmark QUIET)
 if(GTest_FOUND AND benchmark_FOUND)
     set(TESMARO_TESTS ON)
 else()
