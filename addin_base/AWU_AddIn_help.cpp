@@ -6,6 +6,7 @@
 #include "addin_base/AWU_IniFile.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/MessageBox.h"
+#include "platform/win/Paths.h"
 
 namespace AWU {
 namespace {
@@ -58,7 +59,10 @@ void AAddIn::ShowHelp(int contextId) {
     const UnicodeString file = GetHelpFile();
     for (const CViewer& viewer : kViewers) {
         if (SameText(ExtractFileExt(file), viewer.extension)) {
-            const UnicodeString failure = WIN::ShellErrorMessage(viewer.open(file, contextId), file);
+            // The user looks for the file under the name that the system gives it, not under its drive letter.
+            const std::string native = platform::ToNativePath(file);
+            const UnicodeString failure =
+                WIN::ShellErrorMessage(viewer.open(file, contextId), native.empty() ? file : FromUtf8(native));
             if (!failure.IsEmpty()) {
                 MessageBoxW(failure, GetAddInCaption(), MB_OK);
             }

@@ -11,7 +11,11 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 include_directories(${PROJECT_SOURCE_DIR})
 
 add_compile_options(-Wall -Wextra -Werror)
-add_link_options(-fuse-ld=mold)
+# mold links faster, and is among the test packages; the system's linker serves where it is missing.
+find_program(TESMARO_MOLD mold)
+if(TESMARO_MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # Unique symbols would keep the add-in in memory after the host has unloaded it.

@@ -1,15 +1,23 @@
 # The product is built straight into its staged tree, which still works after it is copied elsewhere.
 set(TESMARO_STAGE_DIR ${PROJECT_BINARY_DIR}/stage CACHE PATH "Where the staged tree is built")
-set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 
 # Everything that belongs to the staged tree.
 add_custom_target(stage ALL)
 
 # stage_target(<target> <folder of the staged tree>)
+# The staged programs find the platform library in Bin/ relative to themselves, never in the build tree, so that a
+# copy of the tree starts after the build tree has gone.
 function(stage_target target folder)
+    file(RELATIVE_PATH to_bin ${TESMARO_STAGE_DIR}/${folder} ${TESMARO_STAGE_DIR}/Bin)
+    set(runpath "$ORIGIN")
+    if(to_bin)
+        string(APPEND runpath "/${to_bin}")
+    endif()
     set_target_properties(${target} PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${TESMARO_STAGE_DIR}/${folder}
-        LIBRARY_OUTPUT_DIRECTORY ${TESMARO_STAGE_DIR}/${folder})
+        LIBRARY_OUTPUT_DIRECTORY ${TESMARO_STAGE_DIR}/${folder}
+        BUILD_WITH_INSTALL_RPATH ON
+        INSTALL_RPATH ${runpath})
     add_dependencies(stage ${target})
 endfunction()
 

@@ -69,6 +69,13 @@ void platform::PaintBeforeSleep(std::int64_t realMilliseconds) {
     }
 }
 
+void TApplication::setLanguage(const UnicodeString& language) {
+    language_ = language;
+    if (platform::IsQtRunning()) {
+        platform::InstallTranslations();
+    }
+}
+
 void TApplication::Initialize(bool offScreen) {
     platform::StartQt(offScreen);
 }

@@ -59,6 +59,12 @@ public:
     void setTitle(const UnicodeString& title) { title_ = title; }
     TIcon* getIcon() { return &icon_; }
 
+    /// The language of Qt's own texts (message-box buttons, file and folder dialogs, standard context menus), as the
+    /// user's language file names it: "de", "en_GB". Where Qt has no translation for it, they are English. Until it is
+    /// set they follow the system's locale.
+    UnicodeString getLanguage() const { return language_; }
+    void setLanguage(const UnicodeString& language);
+
     UnicodeString getHelpFile() const { return helpFile_; }
     void setHelpFile(const UnicodeString& file) { helpFile_ = file; }
     /// Asks the help event, then opens the help file of the active form, or else the application's. False without help.
@@ -72,6 +78,7 @@ private:
 
     platform::Weak<TComponent> mainForm_;
     UnicodeString title_;
+    UnicodeString language_;
     UnicodeString helpFile_;
     TIcon icon_;
     bool terminated_ = false;

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <clocale>
+#include <memory>
+#include <utility>
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -71,14 +73,6 @@ void PrintQtMessage(QtMsgType, const QMessageLogContext&, const QString& message
     }
 }
 
-/// The buttons of message boxes and the file dialog speak the system's language.
-void InstallTranslations(QApplication* application) {
-    auto* translator = new QTranslator(application);
-    if (translator->load(QLocale::system(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(translator);
-    }
-}
-
 }  // namespace
 
 void StartQt(bool offScreen) {
@@ -105,10 +99,26 @@ void StartQt(bool offScreen) {
     TFont font;
     font.setHeight(kMenuFontHeight);
     QApplication::setFont(ToQt(&font));
-    InstallTranslations(qt);
+    InstallTranslations();
     SetMessageBoxPresenter(PresentMessageBox);
     SetSleepHandler(PaintBeforeSleep);
     thread_local const Finisher finisher;
+}
+
+void InstallTranslations() {
+    static QTranslator* installed = nullptr;
+    if (installed) {
+        QApplication::removeTranslator(installed);
+        delete std::exchange(installed, nullptr);
+    }
+    const UnicodeString language = Application->getLanguage();
+    // Qt names its files by locale ("qtbase_de.qm"), and its own texts are English where no file matches.
+    const QLocale locale = language.IsEmpty() ? QLocale::system() : QLocale(ToQt(language));
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installed = translator.release();
+        QApplication::installTranslator(installed);
+    }
 }
 
 void EnsureQt() {

@@ -15,6 +15,7 @@ std::int64_t Frontend::Choose(const RecordClass&, TDataSet& rows) {
 
 Host::Host(AddInLink& link, Rights userRights) : addIn(link), rights(std::move(userRights)) {
     Application->setTitle(installation.title);
+    Application->setLanguage(installation.language);
     current = this;
 }
 

@@ -19,6 +19,8 @@ namespace platform {
 /// Starts Qt, unless that has happened.
 void StartQt(bool offScreen);
 bool IsQtRunning();
+/// Replaces Qt's own translations by those of the application's language.
+void InstallTranslations();
 /// True once the process is ending: from then on Qt is left alone.
 bool IsQtFinished();
 /// Deletes the retired objects, unless a call from Qt is under way.
