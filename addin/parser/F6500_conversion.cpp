@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "addin/parser/F6500_measured_values.h"
+#include "addin/parser/F6500_record_lines.h"
 #include "addin/parser/F6500_text.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -73,30 +74,24 @@ std::optional<UnicodeString> TakeStartValue(UnicodeString& startBlock, const Uni
     return span.view() == kLabelNotFound ? std::nullopt : std::optional(ValueAfterBlank(span));
 }
 
-/// Half a CR LF among whole ones: two lines have become one, and the mark of the first is lost.
-bool HasBrokenLineEnd(const UnicodeString& text) {
-    const UnicodeString lines = text.Trim();
-    return lines.Contains(kLineEnd) &&
-           StringReplace(lines, kLineEnd, {}, rfReplaceAll).view().find_first_of(kLineEnd) != std::u16string_view::npos;
-}
-
 }  // namespace
 
 CProtokoll ConvertRecord(const CProtokoll& raw, const CConversionRules& rules) {
     if (raw.Text.Length() > kMaxBlockLength) {
-        return {.Damaged = true};
+        // Too long to be judged, but the user is told which record it was.
+        CProtokoll record{.Damaged = true};
+        UnicodeString head = LimitLineLength(raw.Text.SubString(1, kMaxBlockLength), kLineEnd);
+        CHeaderLines lines(head, rules.Labels);
+        record.RecordId = lines.TakeValue(EIDS::LabelRecordId);
+        record.DeviceNo = lines.TakeValue(EIDS::LabelDeviceNo);
+        return record;
     }
     CProtokoll record{.Damaged = raw.Damaged};
     try {
         UnicodeString text = LimitLineLength(raw.Text, kLineEnd);
         ParseRecordByLabels(text, record, rules);
         ParseMeasuredValues(text, record, rules.Labels);
-        if (HasPassed(record)) {
-            // The cut at 18 characters, a wrong line end or a line read as a setting can each hide an F.
-            AppendFailedLines(raw.Text, record, rules.Labels);
-        }
-        record.Damaged |=
-            HasPassed(record) && (HasBrokenLineEnd(raw.Text) || HasFailureInJoinedLine(raw.Text, rules.Labels));
+        AccountForLines(raw.Text, text, record, rules.Labels);
         record.Text = raw.Text;
     } catch (const Exception&) {
         record.Damaged = true;

@@ -5,13 +5,6 @@
 #include "addin/parser/F6500_text.h"
 
 namespace F6500 {
-namespace {
-
-constexpr EIDS kPrintedLabels[] = {EIDS::LabelRecordId, EIDS::LabelDate};
-constexpr EIDS kTypedLabels[] = {EIDS::LabelDeviceNo,   EIDS::LabelUserDef,    EIDS::LabelSite, EIDS::LabelTester,
-                                 EIDS::LabelDeviceType, EIDS::LabelDepartment, EIDS::LabelMemo};
-
-}  // namespace
 
 CLabels::CLabels(const std::function<UnicodeString(EIDS)>& lookUp) {
     const auto load = [&](const auto& labels) {

@@ -24,6 +24,12 @@ inline constexpr EIDS kTestLabels[] = {
     EIDS::LabelPelv,
 };
 
+/// The labels of the header lines that the tester prints itself, and of those that hold what a user typed.
+inline constexpr EIDS kPrintedLabels[] = {EIDS::LabelRecordId, EIDS::LabelDate};
+inline constexpr EIDS kTypedLabels[] = {EIDS::LabelDeviceNo, EIDS::LabelUserDef,    EIDS::LabelSite,
+                                        EIDS::LabelTester,   EIDS::LabelDeviceType, EIDS::LabelDepartment,
+                                        EIDS::LabelMemo};
+
 /// The words that begin the tester's lines, read once for a run, and the search for them.
 /// A label is found anywhere but in what a user typed: the appliance "BARCODE READER" has no "CODE" line in it.
 class CLabels {

@@ -63,14 +63,17 @@ TEST_F(FileImport, WritesTheSampleInFull) {
 }
 
 TEST_F(FileImport, NoFailureIsLost) {
-    ASSERT_TRUE(Succeeded(host.Import(ExportFile({
+    const ProcessResult run = host.Import(ExportFile({
         Record("NoNumber", "05-MAR-21", "EARTH OPEN R P;LIMIT ---- R;LOAD 12 A F;LIMIT 10 A"),
         Record("Surplus", "05-MAR-21", "POWER 9 VA P;LIMIT 10 VA;POWER 11 VA F"),
         Record("Unknown", "05-MAR-21", "VISUAL P;POLARITY F"),
         Record("NoVerdict", "05-MAR-21", "EARTH 0.1 R"),
+        // A note with the whole line of a failed test has swallowed that line: no report rather than a passed one.
         Record("Typed", "05-MAR-21", "NOTE1 EARTH 9 R F;EARTH 0.1 R P"),
-    }))));
-    EXPECT_EQ(Verdicts(), "NoNumber|3\nSurplus|3\nUnknown|3\nNoVerdict|3\nTyped|0");
+    }));
+    ASSERT_TRUE(Succeeded(run));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "5."));
+    EXPECT_EQ(Verdicts(), "NoNumber|3\nSurplus|3\nUnknown|3\nNoVerdict|3");
     EXPECT_EQ(host.Query(kResults + std::string("WHERE REPORT_ID <= 3")),
               "i F6500 Rpe|0| ||Ohm|||2\n"
               "i F6500 Il|0| |12.0|A||10.0|3\n"

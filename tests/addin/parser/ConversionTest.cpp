@@ -82,8 +82,9 @@ TEST(Conversion, ReadsValuesLimitsAndProtectionClass) {
          true},
         {u"INS 500V;INS 250V;INS 1 0.4 M F;", "", u"", false},
         {u"VISUAL P;POLARITY F;", "VISUAL 0/0 P|POLARITY F/ F", u"0", false},
-        // The cut at 18 characters leaves a P at the end.
-        {u"LOAD   12.5000 AMP F;", "LOAD 12.5000/0 P|LOAD 12.5000/0 F", u"0", false},
+        // The cut at 18 characters leaves a P at the end, which is no mark: the uncut line's mark counts.
+        {u"LOAD   12.5000 AMP F;", "LOAD 12.5000/0 F", u"0", false},
+        {u"LOAD   12.5000 AMP;", "LOAD 12.5000/0 -", u"0", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(ToUtf8(c.lines));

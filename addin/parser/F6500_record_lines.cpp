@@ -1,0 +1,404 @@
+#include "addin/parser/F6500_record_lines.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "addin/parser/F6500_measured_values.h"
+#include "addin/parser/F6500_text.h"
+
+namespace F6500 {
+namespace {
+
+using Text = std::u16string_view;
+
+constexpr Text kCrLf = u"\r\n";
+constexpr Text kLf = u"\n";
+constexpr char16_t kBlank = u' ';
+constexpr char16_t kTestVoltageUnit = u'V';
+constexpr Text kRcdCurrentUnit = u"mA";
+constexpr char16_t kUnset[] = u"0";
+constexpr Text kLoneFailMark = u"F";
+/// A measurement prints a value and its unit.
+constexpr std::size_t kMeasuredWords = 2;
+
+enum class EKind {
+    Empty,
+    Header,   ///< A line that the tester prints itself, or one that holds what a user typed.
+    Limit,    ///< The limit of the measurement above it.
+    Test,     ///< A check or a measurement.
+    Setting,  ///< A test's setting, which the measurement in the next line uses.
+    Other,    ///< A line without a label that we know.
+};
+
+struct CLine {
+    Text uncut;
+    Text cut;  ///< What the labels were read from.
+    EKind kind = EKind::Other;
+    std::optional<EIDS> label{};
+    EResult mark = EResult::None;
+    bool taken = false;  ///< The reading of the labels took it.
+};
+
+/// The line end of a text whose line ends are all of one kind. A lone CR or LF among CR LF joins two lines.
+std::optional<Text> UniformLineEnd(Text text) {
+    const auto crs = std::ranges::count(text, u'\r');
+    if (crs == 0) {
+        return kLf;
+    }
+    std::ptrdiff_t crLfs = 0;
+    for (auto found = text.find(kCrLf); found != text.npos; found = text.find(kCrLf, found + kCrLf.size())) {
+        ++crLfs;
+    }
+    return crs == crLfs && std::ranges::count(text, u'\n') == crLfs ? std::optional(kCrLf) : std::nullopt;
+}
+
+/// The lines before each `end`; `tail` is what follows the last one.
+std::vector<Text> SplitAt(Text text, Text end, Text& tail) {
+    std::vector<Text> lines;
+    for (auto found = text.find(end); found != text.npos; found = text.find(end)) {
+        lines.push_back(text.substr(0, found));
+        text.remove_prefix(found + end.size());
+    }
+    tail = text;
+    return lines;
+}
+
+bool IsBlank(Text text) {
+    return text.find_first_not_of(kBlank) == text.npos;
+}
+
+/// A blank and P or F end a test's line.
+EResult MarkOf(Text line) {
+    if (line.size() >= 2 && line[line.size() - 2] == kBlank) {
+        switch (line.back()) {
+            case kPassMark: return EResult::Passed;
+            case kFailMark: return EResult::Failed;
+            default: break;
+        }
+    }
+    return EResult::None;
+}
+
+bool StartsWithLabel(Text line, const UnicodeString& label) {
+    return !label.IsEmpty() && line.starts_with(label.view());
+}
+
+/// A test's label is a word of its own. A header label may have a number after it.
+std::optional<EIDS> LabelOf(Text line, const CLabels& labels, EKind& kind) {
+    std::optional<EIDS> found;
+    std::size_t length = 0;
+    const auto consider = [&](EIDS label, EKind labelKind) {
+        const std::size_t size = labels[label].view().size();
+        const bool endsWord = line.size() == size || (line.size() > size && line[size] == kBlank);
+        if (StartsWithLabel(line, labels[label]) && size > length && (labelKind == EKind::Header || endsWord)) {
+            found = label;
+            length = size;
+            kind = labelKind;
+        }
+    };
+    for (const EIDS label : kPrintedLabels) {
+        consider(label, EKind::Header);
+    }
+    for (const EIDS label : kTypedLabels) {
+        consider(label, EKind::Header);
+    }
+    for (const EIDS label : kTestLabels) {
+        consider(label, EKind::Test);
+    }
+    return found;
+}
+
+/// The insulation test's voltage and the RCD test's current and angle stand in a line of their own.
+bool IsSetting(const CLine& line) {
+    return line.mark == EResult::None &&
+           ((line.label == EIDS::LabelInsulation && line.uncut.back() == kTestVoltageUnit) ||
+            (line.label == EIDS::LabelRcd && line.uncut.find(kRcdCurrentUnit) != Text::npos));
+}
+
+/// Visual and function checks have no limit.
+bool HasLimit(EIDS label) {
+    return label != EIDS::LabelVisual && label != EIDS::LabelFunction;
+}
+
+/// The words between a label and the mark: none for a check, a value and its unit (and more) for a measurement.
+bool HasTestShape(Text afterLabel, EIDS label) {
+    if (afterLabel.empty() || afterLabel.front() != kBlank) {
+        return false;
+    }
+    std::size_t words = 0;
+    for (std::size_t at = afterLabel.find_first_not_of(kBlank); at != Text::npos;
+         at = afterLabel.find_first_not_of(kBlank, afterLabel.find(kBlank, at))) {
+        ++words;
+    }
+    const std::size_t beforeMark = words - 1;
+    return HasLimit(label) && label != EIDS::LabelPelv ? beforeMark >= kMeasuredWords : beforeMark == 0;
+}
+
+/// "EARTH OL OHM F" somewhere in `text`: a test's label and the rest of its line, whatever its value looks like.
+bool HoldsTestLine(Text text, const CLabels& labels) {
+    return MarkOf(text) != EResult::None && std::ranges::any_of(kTestLabels, [&](EIDS id) {
+               const Text label = labels[id].view();
+               for (auto found = label.empty() ? text.npos : text.find(label); found != text.npos;
+                    found = text.find(label, found + 1)) {
+                   if (HasTestShape(text.substr(found + label.size()), id)) {
+                       return true;
+                   }
+               }
+               return false;
+           });
+}
+
+/// "F-FUNCSITE A": a header label with its blank, in a record that has no line of that label.
+bool HoldsMissingHeader(Text text, const std::set<EIDS>& present, const CLabels& labels) {
+    const auto holds = [&](EIDS id) {
+        const Text label = labels[id].view();
+        if (label.empty() || present.contains(id)) {
+            return false;
+        }
+        for (auto found = text.find(label); found != text.npos; found = text.find(label, found + 1)) {
+            std::size_t after = found + label.size();
+            if (after < text.size() && text[after] >= u'0' && text[after] <= u'9') {
+                ++after;
+            }
+            if (after < text.size() && text[after] == kBlank) {
+                return true;
+            }
+        }
+        return false;
+    };
+    return std::ranges::any_of(kPrintedLabels, holds) || std::ranges::any_of(kTypedLabels, holds);
+}
+
+/// Whether the rest of a line, after its label, holds a second line.
+bool HoldsSecondLine(const CLine& line, Text rest, const std::set<EIDS>& present, const CLabels& labels) {
+    // A user may type the word, but the tester prints it only at the start of a line.
+    const bool holdsLimit = line.kind != EKind::Header && rest.find(kLimitLabel) != Text::npos;
+    return holdsLimit || HoldsTestLine(rest, labels) || HoldsMissingHeader(rest, present, labels);
+}
+
+UnicodeString FirstWord(Text text) {
+    return UnicodeString(text.substr(0, text.find(kBlank)));
+}
+
+/// A test line that the reading left over. Unlike the reading it never raises: whatever the line lacks, its mark
+/// counts. The label need not be a known one: it may be garbled, or name a test that the id files lack.
+CMesswerte ReadLeftoverLine(const CLine& line, const CLabels& labels) {
+    const UnicodeString text(line.uncut);
+    CMesswerte value{.Name = FirstWord(line.uncut), .Extra = kUnset, .Result = line.mark};
+    if (line.label) {
+        value.Name = *line.label == EIDS::LabelRcd ? kRcdTripTime : labels[*line.label];
+    }
+    const bool printsClass = line.label && PrintsClass(*line.label);
+    value.Value = FirstWord(ValueAfterBlank(printsClass ? RemoveFirst(text, u" ") : text).view());
+    return value;
+}
+
+class CAccount {
+public:
+    CAccount(CProtokoll& record, const CLabels& labels) : record_(record), labels_(labels) {}
+
+    /// False when a line is unaccounted for.
+    bool Judge(const UnicodeString& raw, const UnicodeString& leftover) {
+        const auto end = UniformLineEnd(raw.view());
+        if (!end) {
+            return false;
+        }
+        const UnicodeString cutText = LimitLineLength(raw, kLineEnd);
+        Text tail;
+        Text cutTail;
+        const std::vector<Text> uncut = SplitAt(raw.view(), *end, tail);
+        const std::vector<Text> cut = SplitAt(cutText.view(), *end, cutTail);
+        // The reading never sees a line that has lost its end.
+        if (!IsBlank(tail) || cut.size() != uncut.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < uncut.size(); ++i) {
+            lines_.push_back({.uncut = uncut[i], .cut = cut[i]});
+        }
+        if (!MarkTaken(leftover.view(), *end)) {
+            return false;
+        }
+        Classify();
+        return std::ranges::all_of(lines_, [&](const CLine& line) { return IsClaimed(line); }) && TakeMarks();
+    }
+
+    void AppendLeftovers() {
+        std::map<UnicodeString, UnicodeString> limits;
+        for (const CMesswerte& value : record_.Values) {
+            limits[value.Name] = value.Limit;
+        }
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            const CLine& line = lines_[i];
+            const bool isTest = line.kind == EKind::Test || line.kind == EKind::Other;
+            // A known test that passed beyond what the reading takes changes nothing.
+            if (line.taken || !isTest || (line.kind == EKind::Test && line.mark == EResult::Passed)) {
+                continue;
+            }
+            CMesswerte value = ReadLeftoverLine(line, labels_);
+            if (line.mark != EResult::None) {
+                const bool limitFollows = i + 1 < lines_.size() && lines_[i + 1].kind == EKind::Limit;
+                value.Limit = limitFollows ? FirstWord(ValueAfterBlank(UnicodeString(lines_[i + 1].uncut)).view())
+                                           : limits[value.Name];
+            }
+            record_.Values.push_back(std::move(value));
+        }
+    }
+
+    /// The cut shortens a date such as "03-MAR-2025" to a year of two digits, or to none.
+    void ReadUncutDate() {
+        for (const CLine& line : lines_) {
+            if (line.taken && line.label == EIDS::LabelDate && line.cut != line.uncut) {
+                record_.TestDate = ValueAfterBlank(UnicodeString(line.uncut));
+            }
+        }
+    }
+
+private:
+    /// What the reading left are whole lines in their order. Among equal lines it takes the first ones.
+    bool MarkTaken(Text leftover, Text end) {
+        Text tail;
+        const std::vector<Text> left = SplitAt(leftover, end, tail);
+        if (!tail.empty()) {
+            return false;
+        }
+        std::size_t next = lines_.size();
+        for (CLine& line : lines_) {
+            line.taken = true;
+        }
+        for (auto kept = left.rbegin(); kept != left.rend(); ++kept) {
+            while (next > 0 && lines_[next - 1].cut != *kept) {
+                --next;
+            }
+            if (next == 0) {
+                return false;  // It took a part of a line.
+            }
+            lines_[--next].taken = false;
+        }
+        return true;
+    }
+
+    void Classify() {
+        for (CLine& line : lines_) {
+            if (IsBlank(line.uncut)) {
+                line.kind = EKind::Empty;
+                line.taken = false;
+                continue;
+            }
+            firstText_ = std::min(firstText_, static_cast<std::size_t>(&line - lines_.data()));
+            lastText_ = static_cast<std::size_t>(&line - lines_.data());
+            line.mark = MarkOf(line.uncut);
+            if (line.uncut.starts_with(kLimitLabel)) {
+                line.kind = EKind::Limit;
+                continue;
+            }
+            line.label = LabelOf(line.uncut, labels_, line.kind);
+            if (line.label) {
+                present_.insert(*line.label);
+            }
+            if (line.kind == EKind::Test && IsSetting(line)) {
+                line.kind = EKind::Setting;
+            }
+            if (line.kind == EKind::Other && line.uncut == kLoneFailMark) {
+                line.mark = EResult::Failed;  // A failed test that has lost all but its mark.
+            }
+        }
+    }
+
+    const CLine* Neighbour(const CLine& line, std::ptrdiff_t step) const {
+        const std::ptrdiff_t index = &line - lines_.data() + step;
+        return index >= 0 && index < std::ssize(lines_) ? &lines_[static_cast<std::size_t>(index)] : nullptr;
+    }
+
+    bool IsClaimed(const CLine& line) const {
+        const std::size_t labelLength = line.label ? labels_[*line.label].view().size() : 0;
+        const Text rest = line.uncut.substr(line.kind == EKind::Limit ? Text(kLimitLabel).size() : labelLength);
+        if (line.kind != EKind::Empty && HoldsSecondLine(line, rest, present_, labels_)) {
+            return false;
+        }
+        const CLine* before = Neighbour(line, -1);
+        const CLine* after = Neighbour(line, 1);
+        switch (line.kind) {
+            case EKind::Empty: {
+                // Only before and after the text: the tester ends a record with an empty line.
+                const std::size_t index = static_cast<std::size_t>(&line - lines_.data());
+                return index < firstText_ || index > lastText_;
+            }
+            case EKind::Header: return line.taken || !IsSingle(*line.label);
+            case EKind::Limit:
+                return before && ((before->kind == EKind::Test && HasLimit(*before->label)) ||
+                                  (before->kind == EKind::Other && before->mark != EResult::None));
+            case EKind::Test: return true;
+            case EKind::Setting: return after && after->kind == EKind::Test && after->label == line.label;
+            case EKind::Other: return line.mark != EResult::None;
+        }
+        return false;
+    }
+
+    /// A record has one of each of these lines. A second one has come from another record.
+    static bool IsSingle(EIDS label) {
+        return label == EIDS::LabelRecordId || label == EIDS::LabelDate || label == EIDS::LabelDeviceNo ||
+               label == EIDS::LabelUserDef || label == EIDS::LabelTester;
+    }
+
+    /// Pairs each value that was read with its line, label by label and in their order, and gives it the line's mark.
+    bool TakeMarks() {
+        for (const EIDS label : kTestLabels) {
+            if (labels_[label].IsEmpty()) {
+                continue;
+            }
+            std::vector<const CLine*> tests;
+            std::size_t settings = 0;
+            for (const CLine& line : lines_) {
+                if (line.taken && line.label == label && line.kind == EKind::Setting) {
+                    ++settings;
+                } else if (line.taken && line.label == label) {
+                    tests.push_back(&line);
+                }
+            }
+            const UnicodeString name = label == EIDS::LabelRcd ? kRcdTripTime : labels_[label];
+            std::vector<CMesswerte*> values;
+            bool readSettings = false;
+            for (CMesswerte& value : record_.Values) {
+                if (value.Name == name) {
+                    values.push_back(&value);
+                }
+                readSettings |= value.Name.view() == kRcdCurrent;
+            }
+            const std::size_t expectedSettings =
+                label == EIDS::LabelRcd ? (readSettings ? 1 : 0) : (label == EIDS::LabelInsulation ? settings : 0);
+            if (settings != expectedSettings || settings > 1 || values.size() != tests.size()) {
+                return false;
+            }
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                values[i]->Result = tests[i]->mark;
+            }
+        }
+        return true;
+    }
+
+    CProtokoll& record_;
+    const CLabels& labels_;
+    std::vector<CLine> lines_;
+    std::set<EIDS> present_;
+    std::size_t firstText_ = SIZE_MAX;
+    std::size_t lastText_ = 0;
+};
+
+}  // namespace
+
+void AccountForLines(const UnicodeString& raw, const UnicodeString& leftover, CProtokoll& record,
+                     const CLabels& labels) {
+    CAccount account(record, labels);
+    if (!account.Judge(raw, leftover)) {
+        record.Damaged = true;
+        return;
+    }
+    account.ReadUncutDate();
+    account.AppendLeftovers();
+}
+
+}  // namespace F6500
