@@ -25,6 +25,10 @@ int ParseYear(const UnicodeString& text) {
     if (text.SubString(kYearPosition).Trim().IsEmpty() || timeFollowsMonth) {
         return DecodeDateTime(Date()).year;
     }
+    const UnicodeString after = text.SubString(kYearPosition + digits.Length(), 1);
+    if (!after.IsEmpty() && after != u" ") {
+        return 0;  // "20x5" is no year 2020.
+    }
     if (digits.Length() == 2) {
         const int year = digits.ToInt();
         return year + (year >= kPivotYear ? 1900 : 2000);

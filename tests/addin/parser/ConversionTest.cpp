@@ -74,6 +74,11 @@ TEST(Conversion, ReadsValuesLimitsAndProtectionClass) {
         {u"SUBST 1 0.2 mA F;LIMIT 3.5 mA;FUNCTION P;", "SUBST 0.2/3.5 F|FUNCTION 0/0 P", u"1", false},
         {u"INS 1 9 M P;PELV P;LIMIT 25 V;", "INS 9/0 P|PELV 0/25 P", u"3", true},
         {u"RCD 30 mA 180 DEG;RCD 24 ms P;LIMIT 300 ms;", "RCD1 30/0 -|RCD2 180/0 -|RCD3 24/300 P", u"0", true},
+        // Four lines of one measurement: all four are kept, with the limit of the first.
+        {u"EARTH 0.1 R P;LIMIT 0.3 R;EARTH 0.2 R P;EARTH 0.3 R P;EARTH 0.4 R F;",
+         "EARTH 0.1/0.3 P|EARTH 0.2/0.3 P|EARTH 0.3/0.3 P|EARTH 0.4/0.3 F", u"0", false},
+        {u"INS 500V;INS 1 9 M P;LIMIT 1 M;INS 1 8 M P;INS 1 7 M P;INS 1 0.5 M F;",
+         "INS 9/1 P|INS 8/1 P|INS 7/1 P|INS 0.5/1 F", u"1", false},
         // More lines of a label than the tester usually prints.
         {u"VISUAL P;VISUAL F;", "VISUAL 0/0 P|VISUAL F/0 F", u"0", false},
         {u"LOAD 1 A P;LIMIT 9 A;LOAD 2 A P;LOAD 12 A F;", "LOAD 1/9 P|LOAD 12/9 F", u"0", false},
@@ -95,6 +100,111 @@ TEST(Conversion, ReadsValuesLimitsAndProtectionClass) {
             EXPECT_EQ(record.ProtectionClass, c.protectionClass);
         }
         EXPECT_EQ(record.Damaged, c.values.empty());
+    }
+}
+
+/// A record is damaged when one of its lines is unaccounted for, and never passes then.
+TEST(Conversion, AccountsForEveryLine) {
+    enum EOutcome { Passed, Failed, Damaged };
+    const struct {
+        UnicodeString lines;
+        EOutcome outcome;
+    } cases[] = {
+        {u"TEST NUMBER 1;DATE 05-MAR-21;ITEM A;VISUAL P;EARTH 0.1 R P;LIMIT 0.3 R;;", Passed},
+        {u"\r\nTEST NUMBER 1;VISUAL P;", Passed},
+        {u"VISUAL P;POLARITY OK P;", Passed},
+        // The reading finds the insulation label in it, the account finds none.
+        {u"VISUAL P;MAINS 230 P;", Damaged},
+        {u"VISUAL P;MAINS 230;", Damaged},
+        {u"VISUAL P;F;", Failed},
+        {u"VISUAL P;P;", Damaged},
+        {u"VISUAL P;;EARTH 0.1 R P;", Damaged},
+        {u"VISUAL P;TRAILING", Damaged},
+        {u"VISUAL P", Damaged},
+        // A limit belongs to the measurement right above it, a setting to the one right below it.
+        {u"PELV P;LIMIT 25 V;", Passed},
+        {u"VISUAL P;LIMIT 0.3 R;", Damaged},
+        {u"EARTH 0.1 R P;LIMIT 0.3 R;LIMIT 0.3 R;", Damaged},
+        {u"LIMIT 0.3 R;EARTH 0.1 R P;", Damaged},
+        {u"INS 500V;EARTH 0.1 R P;", Damaged},
+        {u"EARTH 0.1 R P;INS 500V;", Damaged},
+        {u"RCD 30 mA 0 DEG;VISUAL P;", Damaged},
+        {u"RCD 24 ms P;", Damaged},
+        {u"RCD 30 mA 0 DEG;RCD 24 ms P;", Passed},
+        // A second header line has come from another record.
+        {u"ITEM A;VISUAL P;ITEM B;VISUAL P;", Damaged},
+        {u"DATE 05-MAR-21;VISUAL P;DATE 06-MAR-21;", Damaged},
+        {u"NOTE1 a;NOTE1 b;VISUAL P;", Passed},
+        // A typed field that has swallowed a test, wherever the label stands and whatever the value looks like.
+        {u"USER P. RobeEARTH OL OHM F;", Damaged},
+        {u"ITEM EARTH 1.9 OHM F;", Damaged},
+        {u"CODE EARTH 1.9 OHM F;", Damaged},
+        {u"NOTE1 dentedVISUAL F;", Damaged},
+        {u"TYPE1 KettleINS 1 --- MOHM P;", Damaged},
+        {u"DEPT1 HallEARTH >19.99 OHM P;", Damaged},
+        {u"NOTE1 LOAD 1.9 A P;VISUAL P;", Damaged},
+        {u"TYPE1 POWER SUPPLY 12V;DEPT1 MAINS HALL F;NOTE1 VISUAL CHECK;VISUAL P;", Passed},
+        // A test line that holds a second line.
+        {u"VISUAL PEARTH 0.1 R P;", Damaged},
+        {u"VISUAL FLOAD 1 A P;", Damaged},
+        {u"EARTH 0.1 R PLIMIT 0.3 R;", Damaged},
+        {u"EARTH 0.1 R P;LIMIT 0.3 RVISUAL P;", Damaged},
+        // A header line that holds a second one, in a record that lacks that line.
+        {u"ITEM F-FUNCSITE A;VISUAL P;", Damaged},
+        {u"SITE AcmeUSER Ann;VISUAL P;", Damaged},
+        {u"ITEM BARCODE 1;CODE K7;VISUAL P;", Passed},
+        // Half line ends join two lines.
+        {u"ITEM F-FUNC\nSITE A;VISUAL P;", Damaged},
+        {u"SITE Acme\rUSER Ann;VISUAL P;", Damaged},
+        {u"VISUAL P\r\r\n", Damaged},
+        {u"ITEM F-FUNC\nSITE A\nVISUAL P\n", Passed},
+        // What the label reading takes must be what the account claims.
+        {u"VISUALP;", Damaged},
+        {u"EARTHX 0.1 R P;", Damaged},
+        {u"EARTH 0.1 R P ;", Failed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.lines));
+        const CProtokoll record = Convert(c.lines);
+        EXPECT_EQ(record.Damaged, c.outcome == Damaged);
+        EXPECT_EQ(HasPassed(record), c.outcome == Passed);
+    }
+}
+
+TEST(Conversion, TheCutAtEighteenCharactersNeverMakesAMarkOrADate) {
+    const struct {
+        UnicodeString lines;
+        std::string values;
+    } cases[] = {
+        {u"EARTH  0.1234 OHM  P;", "EARTH 0.1234/0 P"},
+        {u"EARTH  0.1234 OHM  F;", "EARTH 0.1234/0 F"},
+        {u"VISUAL P;TOUCH   0.0100 MAMP F;LIMIT 0.5 mA;", "VISUAL 0/0 P|TOUCH 0.0100/0.5 F"},
+    };
+    for (const auto& [lines, values] : cases) {
+        EXPECT_EQ(Summary(Convert(lines)), values) << ToUtf8(lines);
+    }
+
+    const std::pair<UnicodeString, TDateTime> dates[] = {
+        {u"DATE     03-MAR-2025;", EncodeDate(2025, 3, 3)},
+        {u"DATE     03-MAR-25 10:30:15;", EncodeDate(2025, 3, 3)},
+        {u"DATE   03-MAR-25;", EncodeDate(2025, 3, 3)},
+        {u"DATE         03-MAR-2025;", EncodeDate(2025, 3, 3)},
+        {u"DATE     03-MAR-20x5;", 0},
+    };
+    for (const auto& [lines, date] : dates) {
+        const CProtokoll record = Convert(lines + u"VISUAL P;");
+        EXPECT_EQ(double{ParseDateTime(record.TestDate)}, double{date}) << ToUtf8(lines);
+    }
+}
+
+TEST(Conversion, ADamagedRecordStillNamesItsNumberAndItem) {
+    for (const UnicodeString& damage :
+         {UnicodeString(u"EARTH 9;"), UnicodeString(u"MAINS 230;"), UnicodeString(u"VISUAL P\n"),
+          UnicodeString::StringOfChar(u'x', kMaxBlockLength)}) {
+        const CProtokoll record = Convert(u"TEST NUMBER 12;DATE 05-MAR-21;ITEM A-7;" + damage);
+        EXPECT_TRUE(record.Damaged);
+        EXPECT_EQ(record.RecordId, u"12");
+        EXPECT_EQ(record.DeviceNo, u"A-7");
     }
 }
 
@@ -133,6 +243,7 @@ TEST(Dates, AreReadAsPrintedOrNotAtAll) {
         {u"05-MRZ-21", 0},
         {u"05-MAR-2", 0},
         {u"05-MAR-202", 0},
+        {u"05-MAR-20x5", 0},
         {u"05-MAR-xx", 0},
         {u"30-FEB-21", 0},
         {u"xx-MAR-21", 0},
