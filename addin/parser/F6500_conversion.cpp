@@ -88,10 +88,11 @@ CProtokoll ConvertRecord(const CProtokoll& raw, const CConversionRules& rules) {
     }
     CProtokoll record{.Damaged = raw.Damaged};
     try {
-        UnicodeString text = LimitLineLength(raw.Text, kLineEnd);
+        const UnicodeString cut = LimitLineLength(raw.Text, kLineEnd);
+        UnicodeString text = cut;
         ParseRecordByLabels(text, record, rules);
         ParseMeasuredValues(text, record, rules.Labels);
-        AccountForLines(raw.Text, text, record, rules.Labels);
+        AccountForLines(raw.Text, cut, text, record, rules.Labels);
         record.Text = raw.Text;
     } catch (const Exception&) {
         record.Damaged = true;

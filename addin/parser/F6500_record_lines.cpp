@@ -202,12 +202,11 @@ public:
     CAccount(CProtokoll& record, const CLabels& labels) : record_(record), labels_(labels) {}
 
     /// False when a line is unaccounted for.
-    bool Judge(const UnicodeString& raw, const UnicodeString& leftover) {
+    bool Judge(const UnicodeString& raw, const UnicodeString& cutText, const UnicodeString& leftover) {
         const auto end = UniformLineEnd(raw.view());
         if (!end) {
             return false;
         }
-        const UnicodeString cutText = LimitLineLength(raw, kLineEnd);
         Text tail;
         Text cutTail;
         const std::vector<Text> uncut = SplitAt(raw.view(), *end, tail);
@@ -390,10 +389,10 @@ private:
 
 }  // namespace
 
-void AccountForLines(const UnicodeString& raw, const UnicodeString& leftover, CProtokoll& record,
-                     const CLabels& labels) {
+void AccountForLines(const UnicodeString& raw, const UnicodeString& cut, const UnicodeString& leftover,
+                     CProtokoll& record, const CLabels& labels) {
     CAccount account(record, labels);
-    if (!account.Judge(raw, leftover)) {
+    if (!account.Judge(raw, cut, leftover)) {
         record.Damaged = true;
         return;
     }
