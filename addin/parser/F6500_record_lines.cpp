@@ -15,7 +15,7 @@ namespace {
 
 using Text = std::u16string_view;
 
-constexpr Text kCrLf = u"\r\n";
+constexpr Text kCrLf = kLineEnd;
 constexpr Text kLf = u"\n";
 constexpr char16_t kBlank = u' ';
 constexpr char16_t kTestVoltageUnit = u'V';
