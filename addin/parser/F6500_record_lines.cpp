@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "addin/parser/F6500_measured_values.h"
@@ -152,19 +151,31 @@ bool HoldsTestLine(Text text, const CLabels& labels) {
            });
 }
 
-/// "F-FUNCSITE A": a header label with its blank, in a record that has no line of that label.
-bool HoldsMissingHeader(Text text, const std::set<EIDS>& present, const CLabels& labels) {
+/// These labels begin lines only with a number after them, the site label with or without one.
+bool IsNumbered(EIDS label) {
+    return label == EIDS::LabelDeviceType || label == EIDS::LabelDepartment || label == EIDS::LabelMemo;
+}
+
+/// "F-FUNCSITE A": the start of a header line, in a record that has no other line that starts so.
+bool HoldsMissingHeader(Text text, const CLine& own, const std::vector<CLine>& lines, const CLabels& labels) {
+    const auto hasOtherLine = [&](Text start) {
+        return std::ranges::any_of(lines, [&](const CLine& line) {
+            return &line != &own && line.uncut.starts_with(start) && line.uncut.size() > start.size() &&
+                   line.uncut[start.size()] == kBlank;
+        });
+    };
     const auto holds = [&](EIDS id) {
         const Text label = labels[id].view();
-        if (label.empty() || present.contains(id)) {
-            return false;
-        }
-        for (auto found = text.find(label); found != text.npos; found = text.find(label, found + 1)) {
+        for (auto found = label.empty() ? text.npos : text.find(label); found != text.npos;
+             found = text.find(label, found + 1)) {
             std::size_t after = found + label.size();
-            if (after < text.size() && text[after] >= u'0' && text[after] <= u'9') {
+            const bool numbered = after < text.size() && text[after] >= u'0' && text[after] <= u'9';
+            if (numbered && (IsNumbered(id) || id == EIDS::LabelSite)) {
                 ++after;
+            } else if (IsNumbered(id)) {
+                continue;
             }
-            if (after < text.size() && text[after] == kBlank) {
+            if (after < text.size() && text[after] == kBlank && !hasOtherLine(text.substr(found, after - found))) {
                 return true;
             }
         }
@@ -174,10 +185,10 @@ bool HoldsMissingHeader(Text text, const std::set<EIDS>& present, const CLabels&
 }
 
 /// Whether the rest of a line, after its label, holds a second line.
-bool HoldsSecondLine(const CLine& line, Text rest, const std::set<EIDS>& present, const CLabels& labels) {
+bool HoldsSecondLine(const CLine& line, Text rest, const std::vector<CLine>& lines, const CLabels& labels) {
     // A user may type the word, but the tester prints it only at the start of a line.
     const bool holdsLimit = line.kind != EKind::Header && rest.find(kLimitLabel) != Text::npos;
-    return holdsLimit || HoldsTestLine(rest, labels) || HoldsMissingHeader(rest, present, labels);
+    return holdsLimit || HoldsTestLine(rest, labels) || HoldsMissingHeader(rest, line, lines, labels);
 }
 
 UnicodeString FirstWord(Text text) {
@@ -295,9 +306,6 @@ private:
                 continue;
             }
             line.label = LabelOf(line.uncut, labels_, line.kind);
-            if (line.label) {
-                present_.insert(*line.label);
-            }
             if (line.kind == EKind::Test && IsSetting(line)) {
                 line.kind = EKind::Setting;
             }
@@ -315,7 +323,7 @@ private:
     bool IsClaimed(const CLine& line) const {
         const std::size_t labelLength = line.label ? labels_[*line.label].view().size() : 0;
         const Text rest = line.uncut.substr(line.kind == EKind::Limit ? Text(kLimitLabel).size() : labelLength);
-        if (line.kind != EKind::Empty && HoldsSecondLine(line, rest, present_, labels_)) {
+        if (line.kind != EKind::Empty && HoldsSecondLine(line, rest, lines_, labels_)) {
             return false;
         }
         const CLine* before = Neighbour(line, -1);
@@ -382,7 +390,6 @@ private:
     CProtokoll& record_;
     const CLabels& labels_;
     std::vector<CLine> lines_;
-    std::set<EIDS> present_;
     std::size_t firstText_ = SIZE_MAX;
     std::size_t lastText_ = 0;
 };

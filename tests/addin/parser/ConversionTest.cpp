@@ -152,6 +152,10 @@ TEST(Conversion, AccountsForEveryLine) {
         // A header line that holds a second one, in a record that lacks that line.
         {u"ITEM F-FUNCSITE A;VISUAL P;", Damaged},
         {u"SITE AcmeUSER Ann;VISUAL P;", Damaged},
+        {u"SITE AcmeSITE1 Works;VISUAL P;", Damaged},
+        {u"DATE 05-MAR-21ITEM A;VISUAL P;", Damaged},
+        {u"SITE Acme;SITE1 WorksSITE2 Hall;VISUAL P;", Damaged},
+        {u"TYPE1 TYPE 2 drill;VISUAL P;", Passed},
         {u"ITEM BARCODE 1;CODE K7;VISUAL P;", Passed},
         // Half line ends join two lines.
         {u"ITEM F-FUNC\nSITE A;VISUAL P;", Damaged},
