@@ -69,6 +69,22 @@ void ParseSiteByFirmware(CHeaderLines& lines, CProtokoll& record, const CConvers
     }
 }
 
+/// The test number and the item, by which the user is told of a record that is not written.
+void ReadName(const UnicodeString& text, CProtokoll& record, const CLabels& labels) {
+    UnicodeString cut = LimitLineLength(text, kLineEnd);
+    CHeaderLines lines(cut, labels);
+    record.RecordId = lines.TakeValue(EIDS::LabelRecordId);
+    record.DeviceNo = lines.TakeValue(EIDS::LabelDeviceNo);
+}
+
+UnicodeString JoinLines(const std::vector<UnicodeString>& lines) {
+    UnicodeString text;
+    for (const UnicodeString& line : lines) {
+        text += line + kLineEnd;
+    }
+    return text;
+}
+
 std::optional<UnicodeString> TakeStartValue(UnicodeString& startBlock, const UnicodeString& label) {
     const UnicodeString span = ExtractBetweenLabels(startBlock, label, kLineEnd);
     return span.view() == kLabelNotFound ? std::nullopt : std::optional(ValueAfterBlank(span));
@@ -80,10 +96,7 @@ CProtokoll ConvertRecord(const CProtokoll& raw, const CConversionRules& rules) {
     if (raw.Text.Length() > kMaxBlockLength) {
         // Too long to be judged, but the user is told which record it was.
         CProtokoll record{.Damaged = true};
-        UnicodeString head = LimitLineLength(raw.Text.SubString(1, kMaxBlockLength), kLineEnd);
-        CHeaderLines lines(head, rules.Labels);
-        record.RecordId = lines.TakeValue(EIDS::LabelRecordId);
-        record.DeviceNo = lines.TakeValue(EIDS::LabelDeviceNo);
+        ReadName(raw.Text.SubString(1, kMaxBlockLength), record, rules.Labels);
         return record;
     }
     CProtokoll record{.Damaged = raw.Damaged};
@@ -96,6 +109,10 @@ CProtokoll ConvertRecord(const CProtokoll& raw, const CConversionRules& rules) {
         record.Text = raw.Text;
     } catch (const Exception&) {
         record.Damaged = true;
+    }
+    if (record.Damaged && !HasUniformLineEnds(raw.Text)) {
+        // Read across a half line end, the item would hold the next line.
+        ReadName(JoinLines(SplitLines(raw.Text)), record, rules.Labels);
     }
     return record;
 }

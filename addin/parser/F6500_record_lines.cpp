@@ -396,6 +396,10 @@ private:
 
 }  // namespace
 
+bool HasUniformLineEnds(const UnicodeString& text) {
+    return UniformLineEnd(text.view()).has_value();
+}
+
 void AccountForLines(const UnicodeString& raw, const UnicodeString& cut, const UnicodeString& leftover,
                      CProtokoll& record, const CLabels& labels) {
     CAccount account(record, labels);

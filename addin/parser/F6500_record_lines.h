@@ -5,6 +5,9 @@
 
 namespace F6500 {
 
+/// Whether every line end of the text is CR LF, or every one LF. A lone CR or LF among CR LF joins two lines.
+bool HasUniformLineEnds(const UnicodeString& text);
+
 /// Judges a record by one account of all the lines of its raw text, after its labels were read from `cut`, the raw
 /// text with its lines cut to 18 characters; `leftover` is what that reading left of it. Every line must be claimed by
 /// exactly one rule. A line that none claims, a line that holds a second one, and a line that the reading took

@@ -72,7 +72,7 @@ TEST_F(FileImport, NoFailureIsLost) {
         Record("Typed", "05-MAR-21", "NOTE1 EARTH 9 R F;EARTH 0.1 R P"),
     }));
     ASSERT_TRUE(Succeeded(run));
-    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "5."));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "5 (Typed)."));
     EXPECT_EQ(Verdicts(), "NoNumber|3\nSurplus|3\nUnknown|3\nNoVerdict|3");
     EXPECT_EQ(host.Query(kResults + std::string("WHERE REPORT_ID <= 3")),
               "i F6500 Rpe|0| ||Ohm|||2\n"

@@ -21,7 +21,7 @@ const struct {
     {"ITEM U9;VISUAL P;DATE 06-MAR-21;ITEM U10;VISUAL P", "ITEM U11;VISUAL P;NOTE1 a;NOTE1 b"},
     // A typed field that has swallowed a test.
     {"ITEM J1;USER P. RobeEARTH OL OHM F", "ITEM J2;USER P. Robe;EARTH 0.11 OHM P"},
-    {"ITEM EARTH 1.9 OHM F", "ITEM J3;EARTH 1.9 OHM P"},
+    {"ITEM EARTH 1.9 R F", "ITEM J3;EARTH 1.9 OHM P"},
     {"ITEM J4;CODE EARTH 1.9 OHM F", "ITEM J5;CODE K7;EARTH 1.9 OHM P"},
     {"ITEM J6;NOTE1 dentedVISUAL F", "ITEM J7;NOTE1 dented;VISUAL P"},
     {"ITEM J8;DEPT1 HallINS 1 --- MOHM P", "ITEM J9;DEPT1 MAINS HALL F;INS 1 >299 MOHM P"},
@@ -44,6 +44,12 @@ protected:
     /// Most of the records name no tester.
     const Arguments askedName = {"--do", "E_Pruefer=Bob"};
 
+    /// What the "ITEM" line holds, which names a record in the warning.
+    static std::string Item(std::string_view lines) {
+        const std::size_t start = lines.find("ITEM ") + std::string_view("ITEM ").size();
+        return std::string(lines.substr(start, lines.find_first_of(";\r\n", start) - start));
+    }
+
     /// The tester stand-in sends whole line ends only.
     static bool CanBeSent(const char* lines) {
         return std::string_view(lines).find_first_of("\r\n") == std::string::npos;
@@ -55,7 +61,8 @@ protected:
         for (const auto& twin : kTwins) {
             if (!overTheLine || CanBeSent(twin.damaged)) {
                 records.push_back(std::string("DATE 05-MAR-21;") + twin.damaged);
-                numbers += (numbers.empty() ? "" : ", ") + std::to_string(records.size());
+                numbers +=
+                    (numbers.empty() ? "" : ", ") + std::to_string(records.size()) + " (" + Item(twin.damaged) + ")";
             }
         }
         for (const auto& twin : kTwins) {
@@ -69,10 +76,8 @@ protected:
     static std::string SoundVerdicts(bool overTheLine) {
         std::string verdicts;
         for (const auto& twin : kTwins) {
-            const std::string_view sound = twin.sound;
-            const std::string_view item = sound.substr(5, sound.find_first_of(";\n") - 5);
             if (!overTheLine || CanBeSent(twin.damaged)) {
-                verdicts += (verdicts.empty() ? "" : "\n") + std::string(item) + "|0";
+                verdicts += (verdicts.empty() ? "" : "\n") + Item(twin.sound) + "|0";
             }
         }
         return verdicts;
@@ -123,7 +128,7 @@ TEST_F(RecordLines, AFileWithLineFeedsAloneIsReadAsWell) {
     std::erase(file, '\r');
     const ProcessResult run = host.Import(file, askedName);
     ASSERT_TRUE(Succeeded(run));
-    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "2."));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "2 (F-FUNCSITE A)."));
     EXPECT_EQ(Verdicts(), "L1|0");
 }
 

@@ -210,6 +210,7 @@ TEST(Conversion, ADamagedRecordStillNamesItsNumberAndItem) {
         EXPECT_EQ(record.RecordId, u"12");
         EXPECT_EQ(record.DeviceNo, u"A-7");
     }
+    EXPECT_EQ(Convert(u"TEST NUMBER 12;ITEM A-7\nSITE A;VISUAL P;").DeviceNo, u"A-7") << "not the device A-7SITE A";
 }
 
 TEST(Conversion, PartsRecordsThatRanTogetherAndDistrustsOneThatLostItsTail) {
