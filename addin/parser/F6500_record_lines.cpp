@@ -340,11 +340,27 @@ private:
                                   (before->kind == EKind::Other && before->mark != EResult::None));
             case EKind::Test: return true;
             case EKind::Setting: return after && after->kind == EKind::Test && after->label == line.label;
-            case EKind::Other: return line.mark != EResult::None;
+            case EKind::Other: return line.mark != EResult::None || IsGarbledStart(line);
         }
         return false;
     }
 
+    /// The first line of a record without a test number: the start that the record was cut at, garbled. The record
+    /// may then fail, but never pass.
+    bool IsGarbledStart(const CLine& line) const {
+        const bool hasStart = std::ranges::any_of(lines_, [](const CLine& other) {
+            return other.kind == EKind::Header && other.label == EIDS::LabelRecordId;
+        });
+        return !hasStart && static_cast<std::size_t>(&line - lines_.data()) == firstText_ && line.mark == EResult::None;
+    }
+
+public:
+    bool HasGarbledStart() const {
+        return firstText_ < lines_.size() && lines_[firstText_].kind == EKind::Other &&
+               IsGarbledStart(lines_[firstText_]);
+    }
+
+private:
     /// A record has one of each of these lines. A second one has come from another record.
     static bool IsSingle(EIDS label) {
         return label == EIDS::LabelRecordId || label == EIDS::LabelDate || label == EIDS::LabelDeviceNo ||
@@ -409,6 +425,7 @@ void AccountForLines(const UnicodeString& raw, const UnicodeString& cut, const U
     }
     account.ReadUncutDate();
     account.AppendLeftovers();
+    record.Damaged |= account.HasGarbledStart() && HasPassed(record);
 }
 
 }  // namespace F6500

@@ -121,6 +121,10 @@ TEST(Conversion, AccountsForEveryLine) {
         {u"VISUAL P;;EARTH 0.1 R P;", Damaged},
         {u"VISUAL P;TRAILING", Damaged},
         {u"VISUAL P", Damaged},
+        // A garbled record start may fail the record, but never lets it pass.
+        {u"XYZT NUMBER 2;DATE 05-MAR-21;ITEM B;VISUAL F;", Failed},
+        {u"XYZT NUMBER 2;DATE 05-MAR-21;ITEM B;VISUAL P;", Damaged},
+        {u"TEST NUMBER 2;XYZT NUMBER 2;VISUAL F;", Damaged},
         // A limit belongs to the measurement right above it, a setting to the one right below it.
         {u"PELV P;LIMIT 25 V;", Passed},
         {u"VISUAL P;LIMIT 0.3 R;", Damaged},
