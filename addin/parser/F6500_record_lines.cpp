@@ -243,7 +243,8 @@ public:
         }
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             const CLine& line = lines_[i];
-            const bool isTest = line.kind == EKind::Test || line.kind == EKind::Other;
+            // An unknown line without a mark is the garbled start, which is no test.
+            const bool isTest = line.kind == EKind::Test || (line.kind == EKind::Other && line.mark != EResult::None);
             // A known test that passed beyond what the reading takes changes nothing.
             if (line.taken || !isTest || (line.kind == EKind::Test && line.mark == EResult::Passed)) {
                 continue;
