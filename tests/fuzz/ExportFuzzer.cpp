@@ -89,7 +89,11 @@ void Check(std::string bytes) {
 
     const std::vector<CProtokoll> records = ReadExport(folder.Write("input", bytes), folder.Path(), rules);
     std::erase(bytes, '\0');
-    CheckRecords(records, UnicodeString(AnsiString(std::string_view(bytes))).view(), rules.Labels);
+    // The reader takes a file that begins with the UTF-8 mark for UTF-8, and any other for ANSI.
+    constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    const bool isUtf8 = bytes.starts_with(kUtf8Mark);
+    const std::string_view text = std::string_view(bytes).substr(isUtf8 ? kUtf8Mark.size() : 0);
+    CheckRecords(records, (isUtf8 ? FromUtf8(text) : UnicodeString(AnsiString(text))).view(), rules.Labels);
     std::ranges::for_each(records, ReadNumbers);
 }
 
