@@ -1,6 +1,6 @@
 #include "addin/dialogs/F6500_dialog.h"
 
-#include "addin/shell/F6500_messages.h"
+#include "addin/base/F6500_messages.h"
 #include "addin_base/AWU_AddIn.h"
 #include "platform/rtl/MetaClass.h"
 #include "platform/vcl/ExtCtrls.h"

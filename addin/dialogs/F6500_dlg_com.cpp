@@ -1,8 +1,8 @@
 #include "addin/dialogs/F6500_dlg_com.h"
 
-#include "addin/review/F6500_lookup_lists.h"
-#include "addin/shell/F6500_messages.h"
-#include "addin/shell/F6500_utilities.h"
+#include "addin/base/F6500_messages.h"
+#include "addin/base/F6500_utilities.h"
+#include "addin/host/F6500_lookup_lists.h"
 #include "addin_base/AWE_FormCreator.h"
 #include "platform/rtl/MetaClass.h"
 #include "platform/vcl/ComCtrls.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "addin/base/F6500_ids.h"
+#include "addin/base/F6500_ini_file.h"
 #include "addin/dialogs/F6500_dialog.h"
-#include "addin/shell/F6500_ids.h"
-#include "addin/shell/F6500_ini_file.h"
 #include "addin_base/AWU_ComPrefs.h"
 
 class TcxLookupComboBox;

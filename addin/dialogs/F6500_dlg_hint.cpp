@@ -1,7 +1,7 @@
 #include "addin/dialogs/F6500_dlg_hint.h"
 
-#include "addin/shell/F6500_ini_file.h"
-#include "addin/shell/F6500_messages.h"
+#include "addin/base/F6500_ini_file.h"
+#include "addin/base/F6500_messages.h"
 #include "platform/rtl/MetaClass.h"
 #include "platform/vcl/StdCtrls.h"
 

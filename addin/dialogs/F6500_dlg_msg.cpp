@@ -1,7 +1,7 @@
 #include "addin/dialogs/F6500_dlg_msg.h"
 
 #include "BTL/forms/BTL_ActionThread.h"
-#include "addin/shell/F6500_messages.h"
+#include "addin/base/F6500_messages.h"
 #include "platform/rtl/MetaClass.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"

@@ -4,8 +4,8 @@
 
 #include "BTL/controls/CTL_Label.h"
 #include "BTL/forms/BTL_HourGlassCursor.h"
+#include "addin/base/F6500_messages.h"
 #include "addin/dialogs/F6500_dialog.h"
-#include "addin/shell/F6500_messages.h"
 #include "addin_base/AWE_FormCreator.h"
 #include "addin_base/AWU_AddIn.h"
 #include "platform/rtl/MetaClass.h"

@@ -2,7 +2,7 @@
 
 #include "BTL/dialogs/BTL_ProgressDLG.h"
 #include "BTL/forms/BTL_AFC_AAuto_FormCreator.h"
-#include "addin/shell/F6500_ids.h"
+#include "addin/base/F6500_ids.h"
 
 class TCTL_Label;
 

@@ -1,9 +1,9 @@
 #include "addin/dialogs/F6500_dlg_pruefer.h"
 
 #include "BTL/controls/CTL_Edit.h"
-#include "addin/shell/F6500_ini_file.h"
-#include "addin/shell/F6500_messages.h"
-#include "addin/transfer/F6500_host_records.h"
+#include "addin/base/F6500_ini_file.h"
+#include "addin/base/F6500_messages.h"
+#include "addin/host/F6500_host_records.h"
 #include "addin_base/AWE_FormCreator.h"
 #include "addin_base/AWU_AddIn.h"
 #include "hostlink/AW_LST.h"

@@ -1,6 +1,6 @@
 #include "addin/dialogs/F6500_dlg_readvalue.h"
 
-#include "addin/shell/F6500_messages.h"
+#include "addin/base/F6500_messages.h"
 #include "addin_base/AWE_FormCreator.h"
 #include "platform/rtl/MetaClass.h"
 #include "platform/vcl/ExtCtrls.h"

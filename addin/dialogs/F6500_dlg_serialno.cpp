@@ -1,8 +1,8 @@
 #include "addin/dialogs/F6500_dlg_serialno.h"
 
 #include "BTL/controls/CTL_Edit.h"
-#include "addin/shell/F6500_ini_file.h"
-#include "addin/shell/F6500_messages.h"
+#include "addin/base/F6500_ini_file.h"
+#include "addin/base/F6500_messages.h"
 #include "addin_base/AWU_AddIn.h"
 #include "platform/rtl/MetaClass.h"
 #include "platform/vcl/StdCtrls.h"

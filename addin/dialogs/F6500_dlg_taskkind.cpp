@@ -1,8 +1,8 @@
 #include "addin/dialogs/F6500_dlg_taskkind.h"
 
-#include "addin/shell/F6500_ini_file.h"
-#include "addin/shell/F6500_messages.h"
-#include "addin/transfer/F6500_host_records.h"
+#include "addin/base/F6500_ini_file.h"
+#include "addin/base/F6500_messages.h"
+#include "addin/host/F6500_host_records.h"
 #include "hostlink/AW_RO_Cursor.h"
 #include "hostlink/records/XQRO_Database.h"
 #include "platform/rtl/MetaClass.h"

@@ -1,7 +1,7 @@
 #include "addin/dialogs/F6500_file_choice.h"
 
-#include "addin/shell/F6500_ini_file.h"
-#include "addin/shell/F6500_messages.h"
+#include "addin/base/F6500_ini_file.h"
+#include "addin/base/F6500_messages.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/win/Files.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "addin/shell/F6500_ids.h"
+#include "addin/base/F6500_ids.h"
 #include "platform/rtl/Strings.h"
 
 namespace F6500 {

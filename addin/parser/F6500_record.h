@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "addin/base/F6500_firmware.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Strings.h"
 
@@ -96,8 +97,5 @@ bool HasPassed(const CProtokoll& record);
 
 /// Which export files an import takes. An import from the tester counts as `Any`.
 enum class EFileKind : std::int32_t { Any = 0, FlkOnly = 1 };
-
-/// The firmware family, which decides how the site lines are read. The settings store these numbers.
-enum class EFirmware : std::int32_t { V1_13 = 0, V1_18 = 1, V1_8_3 = 2 };
 
 }  // namespace F6500

@@ -3,7 +3,7 @@
 #include "BTL/text/BTL_STR_Numbers.h"
 #include "BTL/text/BTL_STR_SetDecimalSeparator.h"
 #include "BTL/text/UTL_STR_Utilities.h"
-#include "addin/shell/F6500_messages.h"
+#include "addin/base/F6500_messages.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace F6500 {

@@ -1,7 +1,7 @@
 #include "addin/review/F6500_column.h"
 
+#include "addin/base/F6500_messages.h"
 #include "addin/review/F6500_review_columns.h"
-#include "addin/shell/F6500_messages.h"
 #include "platform/rtl/MetaClass.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/CheckLists.h"

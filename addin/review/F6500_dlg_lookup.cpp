@@ -1,6 +1,6 @@
 #include "addin/review/F6500_dlg_lookup.h"
 
-#include "addin/shell/F6500_messages.h"
+#include "addin/base/F6500_messages.h"
 #include "platform/rtl/MetaClass.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ExtCtrls.h"

@@ -2,9 +2,9 @@
 
 // Two small dialogs in which the user picks one row of a host table. Errors of the host pass on.
 
+#include "addin/base/F6500_ids.h"
 #include "addin/dialogs/F6500_dialog.h"
-#include "addin/review/F6500_lookup_lists.h"
-#include "addin/shell/F6500_ids.h"
+#include "addin/host/F6500_lookup_lists.h"
 
 namespace F6500 {
 

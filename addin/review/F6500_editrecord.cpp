@@ -2,12 +2,12 @@
 
 #include "addin/review/F6500_editrecord.h"
 
+#include "addin/base/F6500_messages.h"
+#include "addin/base/F6500_utilities.h"
 #include "addin/dialogs/F6500_dialog.h"
 #include "addin/parser/F6500_text.h"
 #include "addin/review/F6500_column.h"
 #include "addin/review/F6500_review_columns.h"
-#include "addin/shell/F6500_messages.h"
-#include "addin/shell/F6500_utilities.h"
 #include "addin/transfer/F6500_db_transfer.h"
 #include "addin_base/AWE_FormCreator.h"
 #include "addin_base/AWU_AddIn.h"

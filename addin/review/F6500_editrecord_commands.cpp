@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "addin/base/F6500_ini_file.h"
+#include "addin/base/F6500_messages.h"
 #include "addin/review/F6500_dlg_lookup.h"
 #include "addin/review/F6500_editrecord.h"
 #include "addin/review/F6500_review_columns.h"
-#include "addin/shell/F6500_ini_file.h"
-#include "addin/shell/F6500_messages.h"
 #include "addin/transfer/F6500_db_transfer.h"
 #include "addin_base/AWE_FormCreator.h"
 #include "hostlink/AW_LST.h"

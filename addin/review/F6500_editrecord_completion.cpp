@@ -1,9 +1,9 @@
 // Filling the review columns without the user: from the host's devices, and for the preview.
 
+#include "addin/host/F6500_host_records.h"
 #include "addin/review/F6500_editrecord.h"
 #include "addin/review/F6500_review_columns.h"
 #include "addin/transfer/F6500_db_transfer.h"
-#include "addin/transfer/F6500_host_records.h"
 
 using namespace F6500;
 

@@ -1,10 +1,10 @@
 // Writing the marked rows into the host, while the dialog stays open.
 
+#include "addin/base/F6500_messages.h"
 #include "addin/dialogs/F6500_dlg_progressbar.h"
 #include "addin/parser/F6500_text.h"
 #include "addin/review/F6500_editrecord.h"
 #include "addin/review/F6500_review_columns.h"
-#include "addin/shell/F6500_messages.h"
 #include "addin/transfer/F6500_db_transfer.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -1,14 +1,14 @@
 // The review's local table: its working copy, the fill, and the statements that run on it.
 
 #include "BTL/forms/BTL_HourGlassCursor.h"
+#include "addin/base/F6500_ini_file.h"
+#include "addin/base/F6500_messages.h"
+#include "addin/host/F6500_host_records.h"
 #include "addin/parser/F6500_dates.h"
 #include "addin/parser/F6500_text.h"
 #include "addin/review/F6500_editrecord.h"
 #include "addin/review/F6500_review_columns.h"
-#include "addin/shell/F6500_ini_file.h"
-#include "addin/shell/F6500_messages.h"
 #include "addin/transfer/F6500_db_transfer.h"
-#include "addin/transfer/F6500_host_records.h"
 #include "addin_base/AWU_AddIn.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Files.h"

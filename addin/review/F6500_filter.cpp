@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "addin/base/F6500_messages.h"
 #include "addin/review/F6500_review_columns.h"
-#include "addin/shell/F6500_messages.h"
 #include "addin_base/AWU_AddIn.h"
 #include "platform/rtl/MetaClass.h"
 #include "platform/rtl/SysUtils.h"

@@ -2,8 +2,8 @@
 
 #include <deque>
 
+#include "addin/base/F6500_ids.h"
 #include "addin/dialogs/F6500_dialog.h"
-#include "addin/shell/F6500_ids.h"
 
 class TComboBox;
 class TcxCheckComboBox;

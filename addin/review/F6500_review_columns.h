@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "addin/review/F6500_lookup_lists.h"
-#include "addin/shell/F6500_ids.h"
-#include "addin/shell/F6500_ini_file.h"
+#include "addin/base/F6500_ids.h"
+#include "addin/base/F6500_ini_file.h"
+#include "addin/host/F6500_lookup_lists.h"
 #include "platform/vcl/Types.h"
 
 namespace F6500 {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "BTL/collections/BTL_STR_StringList.h"
+#include "addin/base/F6500_ini_file.h"
+#include "addin/base/F6500_messages.h"
+#include "addin/base/F6500_utilities.h"
 #include "addin/dialogs/F6500_dlg_hint.h"
 #include "addin/parser/F6500_file_data.h"
-#include "addin/shell/F6500_ini_file.h"
-#include "addin/shell/F6500_messages.h"
-#include "addin/shell/F6500_utilities.h"
 #include "addin/tester/F6500_driver.h"
 #include "addin_base/AWE_FormCreator.h"
 #include "hostlink/AW_RegisteredClasses.h"

@@ -1,7 +1,7 @@
 #include "addin/shell/F6500_cmdreceiver.h"
 
+#include "addin/base/F6500_messages.h"
 #include "addin/dialogs/F6500_dlg_com.h"
-#include "addin/shell/F6500_messages.h"
 #include "addin_base/AWE_FormCreator.h"
 #include "addin_base/AWU_AddIn.h"
 #include "addin_base/U_AWU_DLG_Info.h"

@@ -1,8 +1,8 @@
 // The test functions that the add-in keeps in the host's database.
 
+#include "addin/base/F6500_i18n.h"
+#include "addin/host/F6500_host_records.h"
 #include "addin/shell/F6500_addin.h"
-#include "addin/shell/F6500_i18n.h"
-#include "addin/transfer/F6500_host_records.h"
 
 namespace F6500 {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "addin/shell/F6500_ini_file.h"
+#include "addin/base/F6500_ini_file.h"
 #include "platform/vcl/Application.h"
 #include "platform/win/Clock.h"
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
+#include "addin/base/F6500_messages.h"
 #include "addin/dialogs/F6500_dlg_progressbar.h"
 #include "addin/dialogs/F6500_dlg_readvalue.h"
-#include "addin/shell/F6500_messages.h"
 #include "addin/tester/F6500_com_port.h"
 #include "addin/tester/F6500_com_protocol.h"
 #include "addin/tester/F6500_driver.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "addin/shell/F6500_ids.h"
+#include "addin/base/F6500_ids.h"
 #include "platform/rtl/Strings.h"
 
 namespace F6500 {

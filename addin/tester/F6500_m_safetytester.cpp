@@ -1,6 +1,6 @@
 #include "addin/tester/F6500_m_safetytester.h"
 
-#include "addin/shell/F6500_i18n.h"
+#include "addin/base/F6500_i18n.h"
 #include "addin/tester/F6500_driver.h"
 #include "addin/tester/F6500_functions.h"
 #include "addin/tester/F6500_safetytester.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "addin/base/F6500_ini_file.h"
+#include "addin/base/F6500_messages.h"
 #include "addin/parser/F6500_types.h"
-#include "addin/shell/F6500_ini_file.h"
-#include "addin/shell/F6500_messages.h"
 #include "addin/tester/F6500_com_protocol.h"
 #include "addin/tester/F6500_functions.h"
 #include "hostlink/AW_DetectionHandler.h"

@@ -3,9 +3,9 @@
 #include <tuple>
 #include <utility>
 
-#include "addin/shell/F6500_ini_file.h"
+#include "addin/base/F6500_ini_file.h"
+#include "addin/host/F6500_host_records.h"
 #include "addin/transfer/F6500_db_transfer.h"
-#include "addin/transfer/F6500_host_records.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace F6500 {

@@ -4,11 +4,11 @@
 #include <set>
 #include <vector>
 
+#include "addin/base/F6500_ini_file.h"
+#include "addin/base/F6500_messages.h"
 #include "addin/dialogs/F6500_dlg_progressbar.h"
-#include "addin/shell/F6500_ini_file.h"
-#include "addin/shell/F6500_messages.h"
+#include "addin/host/F6500_host_records.h"
 #include "addin/transfer/F6500_db_transfer.h"
-#include "addin/transfer/F6500_host_records.h"
 #include "addin/transfer/F6500_report_items.h"
 #include "addin_base/AWU_AddIn.h"
 #include "hostlink/AW_RO_Cursor.h"

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "addin/shell/F6500_ini_file.h"
-#include "addin/shell/F6500_messages.h"
+#include "addin/base/F6500_ini_file.h"
+#include "addin/base/F6500_messages.h"
+#include "addin/host/F6500_host_records.h"
 #include "addin/transfer/F6500_db_transfer.h"
-#include "addin/transfer/F6500_host_records.h"
 #include "hostlink/AW_LST.h"
 
 namespace F6500 {

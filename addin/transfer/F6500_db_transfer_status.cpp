@@ -4,9 +4,9 @@
 #include <numeric>
 
 #include "BTL/core/BTL_DateTimeUtilities.h"
+#include "addin/host/F6500_host_records.h"
 #include "addin/parser/F6500_dates.h"
 #include "addin/transfer/F6500_db_transfer.h"
-#include "addin/transfer/F6500_host_records.h"
 #include "hostlink/AW_RO_Cursor.h"
 
 namespace F6500 {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <ranges>
 
+#include "addin/base/F6500_i18n.h"
+#include "addin/host/F6500_host_records.h"
 #include "addin/parser/F6500_text.h"
 #include "addin/parser/F6500_types.h"
-#include "addin/shell/F6500_i18n.h"
-#include "addin/transfer/F6500_host_records.h"
 
 namespace F6500 {
 namespace {

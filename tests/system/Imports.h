@@ -1,6 +1,6 @@
 #pragma once
 
-#include "addin/shell/F6500_ids.h"
+#include "addin/base/F6500_ids.h"
 #include "tests/support/Testing.h"
 #include "tests/system/harness/StagedHost.h"
 

@@ -1,6 +1,6 @@
 #include "BTL/collections/BTL_STR_StringList.h"
+#include "addin/base/F6500_ini_file.h"
 #include "addin/shell/F6500_addin.h"
-#include "addin/shell/F6500_ini_file.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/LinkedHost.h"
 #include "tests/support/Testing.h"

@@ -1,8 +1,8 @@
 // The choice of an export file, which must answer even when its dialog fails.
 
+#include "addin/base/F6500_ini_file.h"
 #include "addin/dialogs/F6500_file_choice.h"
 #include "addin/shell/F6500_addin.h"
-#include "addin/shell/F6500_ini_file.h"
 #include "tests/support/LinkedHost.h"
 #include "tests/support/Testing.h"
 

@@ -1,8 +1,8 @@
 // The start of a transfer from the tester, under the setting "Pause" as a user may have edited it by hand.
 
+#include "addin/base/F6500_messages.h"
 #include "addin/dialogs/F6500_dlg_progressbar.h"
 #include "addin/shell/F6500_addin.h"
-#include "addin/shell/F6500_messages.h"
 #include "addin/tester/F6500_com_port.h"
 #include "addin/tester/F6500_com_protocol.h"
 #include "platform/vcl/Application.h"

@@ -1,7 +1,7 @@
 // The whole import, in the real host, of input that ends at every byte in turn.
 
+#include "addin/base/F6500_messages.h"
 #include "addin/shell/F6500_addin.h"
-#include "addin/shell/F6500_messages.h"
 #include "addin_base/AWU_ComPort.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Clock.h"

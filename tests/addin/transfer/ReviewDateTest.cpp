@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "addin/base/F6500_messages.h"
 #include "addin/shell/F6500_addin.h"
-#include "addin/shell/F6500_messages.h"
 #include "platform/vcl/Forms.h"
 #include "tests/support/LinkedHost.h"
 #include "tests/support/Testing.h"

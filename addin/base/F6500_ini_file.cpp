@@ -1,9 +1,9 @@
-#include "addin/shell/F6500_ini_file.h"
+#include "addin/base/F6500_ini_file.h"
 
 #include <algorithm>
 #include <type_traits>
 
-#include "addin/shell/F6500_utilities.h"
+#include "addin/base/F6500_utilities.h"
 
 namespace F6500 {
 namespace {

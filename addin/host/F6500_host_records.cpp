@@ -1,6 +1,6 @@
-#include "addin/transfer/F6500_host_records.h"
+#include "addin/host/F6500_host_records.h"
 
-#include "addin/shell/F6500_messages.h"
+#include "addin/base/F6500_messages.h"
 #include "addin_base/AWU_AddIn.h"
 
 namespace F6500 {

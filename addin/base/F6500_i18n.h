@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BTL/config/BTL_INI_IDSIni.h"
-#include "addin/shell/F6500_ids.h"
+#include "addin/base/F6500_ids.h"
 
 namespace F6500 {
 

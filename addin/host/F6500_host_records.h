@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "addin/shell/F6500_utilities.h"
+#include "addin/base/F6500_utilities.h"
 #include "hostlink/AW_RO_Database.h"
 #include "hostlink/records/XQRO_Classes.h"
 #include "platform/rtl/Exceptions.h"

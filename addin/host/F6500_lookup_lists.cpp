@@ -1,9 +1,9 @@
-#include "addin/review/F6500_lookup_lists.h"
+#include "addin/host/F6500_lookup_lists.h"
 
 #include <optional>
 #include <vector>
 
-#include "addin/shell/F6500_messages.h"
+#include "addin/base/F6500_messages.h"
 #include "hostlink/records/XQRO_Database.h"
 #include "platform/vcl/LookupComboBox.h"
 

@@ -1,4 +1,4 @@
-#include "addin/shell/F6500_utilities.h"
+#include "addin/base/F6500_utilities.h"
 
 #include <optional>
 

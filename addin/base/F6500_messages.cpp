@@ -1,7 +1,7 @@
-#include "addin/shell/F6500_messages.h"
+#include "addin/base/F6500_messages.h"
 
-#include "addin/parser/F6500_text.h"
-#include "addin/shell/F6500_i18n.h"
+#include "addin/base/F6500_i18n.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 
 namespace F6500 {
@@ -12,7 +12,7 @@ UnicodeString Text(EIDS id) {
 
 UnicodeString TextWithList(EIDS id, const UnicodeString& builtIn, const UnicodeString& list) {
     const UnicodeString text = Text(id);
-    return ReplaceFirst(text.Contains(u"%1") ? text : builtIn, u"%1", list);
+    return StringReplace(text.Contains(u"%1") ? text : builtIn, u"%1", list);
 }
 
 void ShowInformation(const UnicodeString& text) {

@@ -1,4 +1,4 @@
-#include "addin/shell/F6500_i18n.h"
+#include "addin/base/F6500_i18n.h"
 
 #include "BTL/text/BTL_STR_Replace.h"
 #include "addin_base/AWU_AddIn.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "addin/parser/F6500_record.h"
+#include "addin/base/F6500_firmware.h"
 #include "addin_base/AWU_IniFile.h"
 
 namespace F6500 {

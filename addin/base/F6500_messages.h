@@ -1,6 +1,6 @@
 #pragma once
 
-#include "addin/shell/F6500_ids.h"
+#include "addin/base/F6500_ids.h"
 #include "platform/rtl/Strings.h"
 
 namespace F6500 {
