@@ -3,6 +3,7 @@
 #include "addin/transfer/F6500_db_transfer.h"
 
 #include <algorithm>
+#include <span>
 
 #include "BTL/forms/BTL_ActionThread.h"
 #include "BTL/forms/BTL_HourGlassCursor.h"
@@ -14,6 +15,7 @@
 #include "addin/dialogs/F6500_dlg_taskkind.h"
 #include "addin/host/F6500_host_records.h"
 #include "addin/parser/F6500_dates.h"
+#include "addin/parser/F6500_labels.h"
 #include "addin/parser/F6500_text.h"
 #include "addin/review/F6500_editrecord.h"
 #include "addin_base/AWE_FormCreator.h"
@@ -42,38 +44,26 @@ constexpr char16_t kRecordOfTheRunText[] = u"record %1 of the transfer";
 constexpr char16_t kTextMissingText[] =
     u"The import cannot start: the file %1 lacks the text %2. Install the add-in again.";
 
-/// Without these a record cannot be read, or a refusal cannot be told. The labels also name stored values.
-constexpr EIDS kLabelsNeeded[] = {
-    EIDS::LabelRecordId,
-    EIDS::LabelDate,
-    EIDS::LabelDeviceNo,
-    EIDS::LabelSite,
-    EIDS::LabelTester,
-    EIDS::LabelDeviceType,
-    EIDS::LabelDepartment,
-    EIDS::LabelMemo,
-    EIDS::LabelVisual,
-    EIDS::LabelEarth,
-    EIDS::LabelInsulation,
-    EIDS::LabelSubstituteLeakage,
-    EIDS::LabelFunction,
-    EIDS::LabelTouchCurrent,
-    EIDS::LabelPower,
-    EIDS::LabelLoadCurrent,
-    EIDS::LabelDifferentialCurrent,
-    EIDS::LabelPelv,
-    EIDS::LabelUserDef,
-    EIDS::LabelRcd,
-};
+/// Without these a refusal cannot be told. Without any label a record cannot be read, and labels name stored values.
 constexpr EIDS kMessagesNeeded[] = {EIDS::MsgNothingRead, EIDS::MsgRecordsNotWritten, EIDS::MsgTransferEnded,
                                     EIDS::MsgLineNoise,   EIDS::MsgTooManyRecords,    EIDS::ReviewRecordsWithoutDate};
 
 /// The first of `ids` that the file lacks.
-template <std::size_t Size>
-std::optional<EIDS> FindMissing(AIdFile& file, const EIDS (&ids)[Size]) {
+std::optional<EIDS> FindMissing(AIdFile& file, std::span<const EIDS> ids) {
     for (const EIDS id : ids) {
         if (file.GetString(id).IsEmpty()) {
             return id;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<EIDS> FindMissingLabel(AIdFile& file) {
+    for (const std::span<const EIDS> labels :
+         {std::span<const EIDS>(kPrintedLabels), std::span<const EIDS>(kTypedLabels),
+          std::span<const EIDS>(kTestLabels)}) {
+        if (const std::optional<EIDS> missing = FindMissing(file, labels)) {
+            return missing;
         }
     }
     return std::nullopt;
@@ -188,13 +178,13 @@ bool CTransfer::ReadLoginNameAsTesterName() {
 bool CTransfer::CheckTexts() {
     Ci18n shown;
     Ci18nDB stored;
-    std::optional<EIDS> missing = FindMissing(shown, kLabelsNeeded);
+    std::optional<EIDS> missing = FindMissingLabel(shown);
     const AIdFile* file = &shown;
     if (!missing) {
         missing = FindMissing(shown, kMessagesNeeded);
     }
     if (!missing) {
-        missing = FindMissing(stored, kLabelsNeeded);
+        missing = FindMissingLabel(stored);
         file = &stored;
     }
     if (missing) {
