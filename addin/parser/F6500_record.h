@@ -74,6 +74,11 @@ struct CProtokoll {
     UnicodeString ManufacturerApp{};
     UnicodeString DevKindApp{};
     UnicodeString CostApp{};
+    /// The host records that the user chose for `CustApp`, `LocApp` and `CostApp`. The host may hold several
+    /// records of one name, so a choice is written by its id; 0 leaves the text to be found by its name.
+    std::int64_t CustIdApp = 0;
+    std::int64_t LocIdApp = 0;
+    std::int64_t CostIdApp = 0;
     std::int64_t HazardClassId = 0;
     UnicodeString TestKind{};
 };

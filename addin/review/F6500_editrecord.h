@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <unordered_map>
 
@@ -74,6 +75,8 @@ private:
     UnicodeString RowText(const UnicodeString& column) const;
     bool RowFlag(const UnicodeString& column) const;
     static UnicodeString WherePosIn(const std::vector<std::int64_t>& positions);
+    /// The rows that a statement with this WHERE clause and the filters reaches.
+    std::vector<std::int32_t> PositionsOf(const UnicodeString& where);
 
     // F6500_editrecord_completion.cpp
     void CompleteFromHost();
@@ -113,6 +116,8 @@ private:
     /// The last row of a multi-selection becomes the current one.
     UnicodeString WhereTarget(bool allRows);
     void Correct(const UnicodeString& where, const F6500::CAssignments& assignments);
+    /// Notes, or forgets, the host records that the assignments name in these rows.
+    void NoteChoices(const std::vector<std::int32_t>& positions, const F6500::CAssignments& assignments);
     /// These tell the user why not.
     bool MayChangeRows() const;
     bool MayChangeLocations() const;
@@ -143,6 +148,13 @@ private:
     /// The record at index i belongs to the row whose POS is i.
     std::vector<F6500::CProtokoll> fRecords;
     std::deque<F6500::CFilter> fFilters;
+    /// A host record that the user chose for a cell, and the text that it put there.
+    struct CChoice {
+        std::int64_t Id = 0;
+        UnicodeString Text;
+    };
+    /// By POS and column. A choice holds only while its cell shows its text: a completion may replace it.
+    std::map<std::pair<std::int32_t, UnicodeString>, CChoice> fChoices;
     F6500::CTransfer* fTransfer = nullptr;
     std::int64_t fTaskKindId = 0;
     F6500::EFileKind fImportMode{};

@@ -60,9 +60,30 @@ void TDLG_EditRecord::Correct(const UnicodeString& where, const CAssignments& as
         statement += u", " + assignment.Column + u" = ?";
         values.push_back(assignment.Value);
     }
+    // Before the statement, which may take rows out of the filters.
+    const bool namesChoices = std::ranges::any_of(assignments, [](const CAssignment& assignment) {
+        return std::ranges::any_of(kChosenColumns,
+                                   [&](const CChosenColumn& column) { return assignment.Column == column.Field; });
+    });
+    const std::vector<std::int32_t> positions = namesChoices ? PositionsOf(where) : std::vector<std::int32_t>();
     RunStatement(statement + where, values);
+    NoteChoices(positions, assignments);
     Refresh();
     FitColumnWidths();
+}
+
+void TDLG_EditRecord::NoteChoices(const std::vector<std::int32_t>& positions, const CAssignments& assignments) {
+    for (const CAssignment& assignment : assignments) {
+        for (const std::int32_t pos : positions) {
+            const std::pair<std::int32_t, UnicodeString> cell{pos, assignment.Column};
+            if (assignment.HostId != 0) {
+                const auto* text = std::get_if<UnicodeString>(&assignment.Value);
+                fChoices[cell] = {assignment.HostId, text ? *text : UnicodeString()};
+            } else {
+                fChoices.erase(cell);
+            }
+        }
+    }
 }
 
 bool TDLG_EditRecord::MayChangeRows() const {
@@ -99,14 +120,14 @@ void TDLG_EditRecord::SetDeviceDetails(XQRO::GRef<XQRO::AwCDevice> device) {
     if (const XQRO::GRef<XQRO::AwCDevType> type = device->GetRef1()) {
         details = CDevTypeTexts(type).ToAssignments();
     }
-    if (AW::ARoObject* customer = fTransfer->FindCustomerById(device->Get_CUST_ID())) {
-        details.push_back({Column::kCustomer, CustomerText(customer)});
+    if (const XQRO::GRef<XQRO::AwCCustomer> customer = fTransfer->FindCustomerById(device->Get_CUST_ID())) {
+        details.push_back({Column::kCustomer, CustomerText(customer), customer->Get_CUST_ID()});
     }
     if (const auto location = device->GetRef4(); location && MayChangeLocations()) {
-        details.push_back({Column::kLocation, LocationText(location)});
+        details.push_back({Column::kLocation, LocationText(location), location->Get_LOCATION_ID()});
     }
     if (const auto costCentre = device->GetRef9()) {
-        details.push_back({Column::kCostCentre, CostCentreText(costCentre)});
+        details.push_back({Column::kCostCentre, CostCentreText(costCentre), costCentre->Get_COST_CENTRE_ID()});
     }
     details.push_back({Column::kDeviceNo, DeviceNoText(device)});
     // In one statement, since each value may take a row out of the filter.
@@ -127,7 +148,7 @@ void TDLG_EditRecord::SetCustomer(bool allRows, std::int64_t customerId) {
         return;
     }
     if (const auto customer = Choose(fTransfer, &CTransfer::FindCustomerById, AW::kListCustomers, customerId)) {
-        Correct(WhereTarget(allRows), {{Column::kCustomer, CustomerText(customer)}});
+        Correct(WhereTarget(allRows), {{Column::kCustomer, CustomerText(customer), customer->Get_CUST_ID()}});
     }
     MarkExistingDevices();
 }
@@ -146,7 +167,7 @@ void TDLG_EditRecord::SetLocation(bool allRows, std::int64_t locationId) {
         return;
     }
     if (const auto location = Choose(fTransfer, &CTransfer::FindLocationById, AW::kListLocations, locationId)) {
-        Correct(WhereTarget(allRows), {{Column::kLocation, LocationText(location)}});
+        Correct(WhereTarget(allRows), {{Column::kLocation, LocationText(location), location->Get_LOCATION_ID()}});
     }
 }
 
@@ -155,7 +176,8 @@ void TDLG_EditRecord::SetCostCentre(bool allRows, std::int64_t costCentreId) {
         return;
     }
     if (const auto costCentre = Choose(fTransfer, &CTransfer::FindCostCentreById, AW::kListCostCentres, costCentreId)) {
-        Correct(WhereTarget(allRows), {{Column::kCostCentre, CostCentreText(costCentre)}});
+        Correct(WhereTarget(allRows),
+                {{Column::kCostCentre, CostCentreText(costCentre), costCentre->Get_COST_CENTRE_ID()}});
     }
 }
 

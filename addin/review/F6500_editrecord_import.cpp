@@ -87,6 +87,11 @@ void TDLG_EditRecord::ReadReviewTexts(CProtokoll& record) const {
     record.DevKindApp = RowText(Column::kDeviceKind);
     record.LocApp = RowText(Column::kLocation);
     record.CostApp = RowText(Column::kCostCentre);
+    for (const CChosenColumn& column : kChosenColumns) {
+        const auto choice = fChoices.find({record.Pos, column.Field});
+        const bool holds = choice != fChoices.end() && choice->second.Text == RowText(column.Field);
+        record.*column.Id = holds ? choice->second.Id : 0;
+    }
 }
 
 void TDLG_EditRecord::fM_ImportClick(TObject* sender) {

@@ -175,6 +175,19 @@ bool TDLG_EditRecord::ForEachRow(const std::function<bool(CProtokoll&)>& visit) 
     return true;
 }
 
+std::vector<std::int32_t> TDLG_EditRecord::PositionsOf(const UnicodeString& where) {
+    TUniQuery rows(nullptr);
+    rows.setConnection(UniConnection);
+    rows.setSQL(WithFilters(u"SELECT POS FROM RecordTable" + where));
+    rows.Open();
+    std::vector<std::int32_t> positions;
+    for (int recNo = 1; recNo <= rows.getRecordCount(); ++recNo) {
+        const TRowPeek row(rows, recNo);
+        positions.push_back(rows.FieldByName(Column::kPos)->getAsInteger());
+    }
+    return positions;
+}
+
 UnicodeString TDLG_EditRecord::WherePosIn(const std::vector<std::int64_t>& positions) {
     UnicodeString list;
     for (const std::int64_t pos : positions) {

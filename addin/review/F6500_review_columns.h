@@ -5,6 +5,7 @@
 #include "addin/base/F6500_ids.h"
 #include "addin/base/F6500_ini_file.h"
 #include "addin/host/F6500_lookup_lists.h"
+#include "addin/parser/F6500_record.h"
 #include "platform/vcl/Types.h"
 
 namespace F6500 {
@@ -35,6 +36,17 @@ inline constexpr char16_t kDeviceExistsIcon[] = u"DEV_EXIST_ICON";
 inline constexpr char16_t kDoImport[] = u"DOIMPORT";
 inline constexpr char16_t kIsImported[] = u"ISIMPORTED";
 }  // namespace Column
+
+/// The columns whose chosen host record the import writes by its id, and the record's field for that id.
+struct CChosenColumn {
+    const char16_t* Field;
+    std::int64_t CProtokoll::*Id;
+};
+inline constexpr CChosenColumn kChosenColumns[] = {
+    {Column::kCustomer, &CProtokoll::CustIdApp},
+    {Column::kLocation, &CProtokoll::LocIdApp},
+    {Column::kCostCentre, &CProtokoll::CostIdApp},
+};
 
 struct CGridColumn {
     const char16_t* Field;

@@ -11,6 +11,8 @@ namespace F6500 {
 struct CAssignment {
     UnicodeString Column;
     TFieldValue Value;
+    /// The host record that the value names, when the user chose it; 0 for a text of its own.
+    std::int64_t HostId = 0;
 };
 using CAssignments = std::vector<CAssignment>;
 

@@ -299,7 +299,7 @@ void CTransfer::NoteCorrectionsNotWritten(std::int64_t deviceId, std::size_t ind
     if (!device) {
         return;
     }
-    const std::int64_t costCentre = record.CostApp.IsEmpty() ? 0 : FindCostCentreId(record.CostApp);
+    const std::int64_t costCentre = CostCentreIdOf(record);
     const bool corrected = (!record.LocApp.IsEmpty() && fLocationIds[index] != device->Get_LOCATION_ID()) ||
                            (costCentre != 0 && costCentre != device->Get_COST_CENTRE_ID()) ||
                            (record.HazardClassId != 0 && record.HazardClassId != device->Get_F_HAZARD_CLASS());

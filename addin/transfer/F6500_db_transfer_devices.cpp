@@ -193,7 +193,7 @@ std::int64_t CTransfer::InsertDevice(const UnicodeString& deviceNo, std::size_t 
             device->Set_TYPE_ID(fDeviceTypeIds[index]);
             device->Set_K_DEPARTMENT_ID(fDepartmentIds[index]);
             device->Set_LOCATION_ID(fLocationIds[index]);
-            device->Set_COST_CENTRE_ID(FindCostCentreId(fRecords[index].CostApp));
+            device->Set_COST_CENTRE_ID(CostCentreIdOf(fRecords[index]));
             device->Set_F_HAZARD_CLASS(static_cast<std::int32_t>(fRecords[index].HazardClassId));
         });
     });
@@ -213,7 +213,7 @@ void CTransfer::UpdateDevice(std::int64_t deviceId, std::size_t index) {
         // What the record lacks is cleared, except for the cost centre.
         device->Set_TYPE_ID(fDeviceTypeIds[index]);
         device->Set_LOCATION_ID(fLocationIds[index]);
-        if (const std::int64_t costCentre = FindCostCentreId(fRecords[index].CostApp); costCentre != 0) {
+        if (const std::int64_t costCentre = CostCentreIdOf(fRecords[index]); costCentre != 0) {
             device->Set_COST_CENTRE_ID(costCentre);
         }
         device->Set_K_DEPARTMENT_ID(fDepartmentIds[index]);
@@ -236,6 +236,10 @@ std::int64_t CTransfer::FindCostCentreId(const UnicodeString& name) {
     const auto costCentre =
         name.IsEmpty() ? GRef<AwCCostCentre>() : Load<AwCCostCentre>(fDatabase, kCostCentreNameField, name);
     return costCentre ? costCentre->Get_COST_CENTRE_ID() : 0;
+}
+
+std::int64_t CTransfer::CostCentreIdOf(const CProtokoll& record) {
+    return record.CostIdApp != 0 ? record.CostIdApp : FindCostCentreId(record.CostApp);
 }
 
 GRef<AwCCostCentre> CTransfer::FindCostCentreById(std::int64_t id) {

@@ -32,7 +32,9 @@ void CTransfer::WriteCustomers(const CINIFile& settings) {
     ExplainOnce(u"prepairing customer record", [&] {
         GIdCache<UnicodeString> ids;
         for (const CProtokoll& record : fRecords) {
-            if (record.Customer.IsEmpty()) {
+            if (record.CustIdApp != 0) {
+                fCustomerIds.push_back(record.CustIdApp);
+            } else if (record.Customer.IsEmpty()) {
                 fCustomerIds.push_back(HasTests(record) ? GetDefaultCustomer(settings) : 0);
             } else {
                 fCustomerIds.push_back(ids.Get(record.Customer, [&] { return findOrInsert(record.Customer); }));
@@ -94,7 +96,12 @@ void CTransfer::WriteLocations() {
         for (std::size_t i = 0; i < fRecords.size(); ++i) {
             const UnicodeString& name = fRecords[i].Location;
             const std::int64_t customer = fCustomerLocations ? fCustomerIds[i] : 0;
-            fLocationIds.push_back(name.IsEmpty() ? 0 : ids.Get({name, customer}, [&] { return findOrInsert(name); }));
+            if (fRecords[i].LocIdApp != 0) {
+                fLocationIds.push_back(fRecords[i].LocIdApp);
+            } else {
+                fLocationIds.push_back(name.IsEmpty() ? 0
+                                                      : ids.Get({name, customer}, [&] { return findOrInsert(name); }));
+            }
         }
     });
 }
