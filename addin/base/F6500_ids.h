@@ -58,6 +58,7 @@ enum class EIDS : std::int32_t {
     MsgReportsStored = 200000123,
     MsgStoredButNotMarked = 200000124,
     MsgReviewTemplateNotEmpty = 200000125,
+    MsgChosenRecordGone = 200000180,
 
     // Test functions, as the host's database holds them
     DscrEarth = 300000011,

@@ -8,6 +8,11 @@ namespace {
 
 constexpr char16_t kExplainedMark[] = u"TESMARO-AddIn:";
 
+/// Carries the name when the id file lacks the text or its placeholder.
+constexpr char16_t kChosenRecordGoneText[] =
+    u"\"%1\" was chosen in the review and is no longer in the database. Nothing was stored. Choose again and import "
+    u"once more.";
+
 }  // namespace
 
 void Transact(AW::CRoDatabase& database, const std::function<void()>& write) {
@@ -33,6 +38,12 @@ AW::ARoObject& Create(AW::CRoDatabase& database, int classId) {
         throw Exception(Text(EIDS::MsgRecordNotSaved));
     }
     return *record;
+}
+
+void RaiseChosenRecordGone(const UnicodeString& name) {
+    // Marked as explained: it is no unknown error, and the steps pass it on as it stands.
+    throw Exception(UnicodeString(kExplainedMark) + u"\n" +
+                    TextWithList(EIDS::MsgChosenRecordGone, kChosenRecordGoneText, name));
 }
 
 std::int64_t ReportRefusal(std::int64_t insertedId) {

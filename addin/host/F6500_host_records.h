@@ -45,6 +45,18 @@ GRef<T> LoadForDisplay(AW::CRoDatabase& database, int fieldNo, const Value& valu
     }
 }
 
+[[noreturn]] void RaiseChosenRecordGone(const UnicodeString& name);
+
+/// The id of a record that the user chose in the review. Another user may have deleted it since: that raises, and
+/// the write is rolled back rather than file a report under an id that names nothing.
+template <class T>
+std::int64_t StillThere(AW::CRoDatabase& database, std::int64_t id, const UnicodeString& name) {
+    if (!Load<T>(database, kIdField, id)) {
+        RaiseChosenRecordGone(name);
+    }
+    return id;
+}
+
 /// A new, unsaved record. Raises when the host makes none.
 AW::ARoObject& Create(AW::CRoDatabase& database, int classId);
 

@@ -158,7 +158,12 @@ void CTransfer::WriteDevices(const CINIFile& settings) {
     ExplainOnce(u"prepairing inventory record", [&] {
         const bool update = settings.UpdateDeviceData && HasTableRight2(HostClass::kDevice, fDatabase);
         GIdCache<std::pair<UnicodeString, std::int64_t>> ids;
+        GIdCache<std::int64_t> chosenCostCentres;
         for (std::size_t i = 0; i < fRecords.size(); ++i) {
+            if (const std::int64_t chosen = fRecords[i].CostIdApp; chosen != 0) {
+                chosenCostCentres.Get(
+                    chosen, [&] { return StillThere<AwCCostCentre>(fDatabase, chosen, fRecords[i].CostApp); });
+            }
             const UnicodeString deviceNo = DeviceNoOf(fRecords[i]);
             const std::int64_t id =
                 deviceNo.IsEmpty() ? 0

@@ -31,9 +31,12 @@ void CTransfer::WriteCustomers(const CINIFile& settings) {
     };
     ExplainOnce(u"prepairing customer record", [&] {
         GIdCache<UnicodeString> ids;
+        GIdCache<std::int64_t> chosen;
         for (const CProtokoll& record : fRecords) {
             if (record.CustIdApp != 0) {
-                fCustomerIds.push_back(record.CustIdApp);
+                fCustomerIds.push_back(chosen.Get(record.CustIdApp, [&] {
+                    return StillThere<AwCCustomer>(fDatabase, record.CustIdApp, record.Customer);
+                }));
             } else if (record.Customer.IsEmpty()) {
                 fCustomerIds.push_back(HasTests(record) ? GetDefaultCustomer(settings) : 0);
             } else {
@@ -93,11 +96,12 @@ void CTransfer::WriteLocations() {
     };
     ExplainOnce(u"prepairing inventory record", [&] {
         GIdCache<std::pair<UnicodeString, std::int64_t>> ids;
+        GIdCache<std::int64_t> chosen;
         for (std::size_t i = 0; i < fRecords.size(); ++i) {
             const UnicodeString& name = fRecords[i].Location;
             const std::int64_t customer = fCustomerLocations ? fCustomerIds[i] : 0;
-            if (fRecords[i].LocIdApp != 0) {
-                fLocationIds.push_back(fRecords[i].LocIdApp);
+            if (const std::int64_t id = fRecords[i].LocIdApp; id != 0) {
+                fLocationIds.push_back(chosen.Get(id, [&] { return StillThere<AwCLocation>(fDatabase, id, name); }));
             } else {
                 fLocationIds.push_back(name.IsEmpty() ? 0
                                                       : ids.Get({name, customer}, [&] { return findOrInsert(name); }));

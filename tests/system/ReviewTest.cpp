@@ -375,6 +375,20 @@ TEST_F(Review, TheNamesakeThatTheUserChoseGetsTheReport) {
     EXPECT_EQ(host.Query(kMasterData), before);
 }
 
+TEST_F(Review, AChosenRecordThatIsGoneStopsTheWrite) {
+    host.Query(
+        "INSERT INTO C_LOCATION VALUES (4, 'Hall 4');"
+        "INSERT INTO C_DEVICE (DEV_ID, DEV_NO, CUST_ID, TYPE_ID, LOCATION_ID) VALUES (7, 'M2', 2, 1, 4);"
+        // Another user deletes the location while the write is under way.
+        "CREATE TRIGGER Gone AFTER INSERT ON C_CUSTOMER BEGIN DELETE FROM C_LOCATION WHERE LOCATION_ID = 4; END");
+    const ProcessResult run = Work(
+        {kMarkAll, Pick("2,DEV_NO_APP", "M2"), kImport},
+        ExportFile({"DATE 05-MAR-21;ITEM M1;SITE Newcomer;USER Ann;VISUAL F", Record("M2", "05-MAR-21", "VISUAL F")}));
+    EXPECT_THAT(run.output, HasSubstr("error: TESMARO-AddIn: \"Hall 4\" was chosen in the review and is no longer"));
+    EXPECT_EQ(host.Query("SELECT count(*) FROM TEST_REPORT"), "0");
+    EXPECT_EQ(Rows("ISIMPORTED"), "0\n0");
+}
+
 TEST_F(Review, UndatedRowsAreNamedWithTheirFiles) {
     host.Set("Import from Divers ESCAP File", "1");
     host.Write("in/a.flk", ExportFile({Record("A", "05-MAR-21", "VISUAL P"), Record("B", "never", "VISUAL F")}));
