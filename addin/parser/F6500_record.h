@@ -74,8 +74,8 @@ struct CProtokoll {
     UnicodeString ManufacturerApp{};
     UnicodeString DevKindApp{};
     UnicodeString CostApp{};
-    /// The host records that the user chose for `CustApp`, `LocApp` and `CostApp`. The host may hold several
-    /// records of one name, so a choice is written by its id; 0 leaves the text to be found by its name.
+    /// The host records behind `CustApp`, `LocApp` and `CostApp` that the user chose or the grid found. The host may
+    /// hold several records of one name, so these are written by their ids; 0 leaves the text to be found by name.
     std::int64_t CustIdApp = 0;
     std::int64_t LocIdApp = 0;
     std::int64_t CostIdApp = 0;

@@ -80,6 +80,8 @@ private:
 
     // F6500_editrecord_completion.cpp
     void CompleteFromHost();
+    /// Notes the host record behind a value that the completion found, unless the user has chosen one for the cell.
+    void NoteFound(std::int32_t pos, const F6500::CAssignment& found);
     void fM_DataPerviewAfterImportClick(TObject* sender);
     void PreviewRows();
 
@@ -148,12 +150,12 @@ private:
     /// The record at index i belongs to the row whose POS is i.
     std::vector<F6500::CProtokoll> fRecords;
     std::deque<F6500::CFilter> fFilters;
-    /// A host record that the user chose for a cell, and the text that it put there.
+    /// The host record behind a cell, which the user chose or the completion found, and the text that it put there.
     struct CChoice {
         std::int64_t Id = 0;
         UnicodeString Text;
     };
-    /// By POS and column. A choice holds only while its cell shows its text: a completion may replace it.
+    /// By POS and column. A choice holds only while its cell shows its text.
     std::map<std::pair<std::int32_t, UnicodeString>, CChoice> fChoices;
     F6500::CTransfer* fTransfer = nullptr;
     std::int64_t fTaskKindId = 0;

@@ -65,6 +65,7 @@ void TDLG_EditRecord::CompleteFromHost() {
             }
             if (customer) {
                 UniConnection->ExecSQL(updateCustomer, {customer->Acronym, record.Pos});
+                NoteFound(record.Pos, {Column::kCustomer, customer->Acronym, customer->Id});
             }
             if (!device) {
                 continue;
@@ -77,8 +78,19 @@ void TDLG_EditRecord::CompleteFromHost() {
                 costCentres.Get(device->Get_COST_CENTRE_ID(), [&] { return CostCentreText(device->GetRef9()); });
             UniConnection->ExecSQL(updateDevice, {DeviceNoText(device), type.Name, type.Id, location, costCentre,
                                                   type.Manufacturer, type.Kind, record.Pos});
+            // The device's own, which a search by name might not find again among namesakes.
+            NoteFound(record.Pos, {Column::kLocation, location, device->Get_LOCATION_ID()});
+            NoteFound(record.Pos, {Column::kCostCentre, costCentre, device->Get_COST_CENTRE_ID()});
         }
     });
+}
+
+void TDLG_EditRecord::NoteFound(std::int32_t pos, const CAssignment& found) {
+    const auto* text = std::get_if<UnicodeString>(&found.Value);
+    if (found.HostId != 0 && text && !text->IsEmpty()) {
+        // The user's choice stands; the completion has left its cell alone, too.
+        fChoices.try_emplace({pos, found.Column}, CChoice{found.HostId, *text});
+    }
 }
 
 void TDLG_EditRecord::fM_DataPerviewAfterImportClick(TObject*) {

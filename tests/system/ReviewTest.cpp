@@ -355,23 +355,24 @@ TEST_F(Review, TheNamesakeThatTheUserChoseGetsTheReport) {
         "INSERT INTO C_LOCATION VALUES (3, 'Hall 1'), (4, 'Hall 1');"
         "INSERT INTO COST_CENTRE VALUES (5, 'Kasse'), (6, 'Kasse');"
         "INSERT INTO C_DEVICE (DEV_ID, DEV_NO, CUST_ID, TYPE_ID, LOCATION_ID, COST_CENTRE_ID) "
-        "VALUES (7, 'M2', 6, 1, 4, 6)");
+        "VALUES (7, 'M2', 6, 1, 4, 6), (8, 'M4', 5, 1, 4, 6)");
     host.Set("update device data", "1");
     constexpr char kMasterData[] = "SELECT count(*) FROM C_CUSTOMER, C_LOCATION, COST_CENTRE";
     const std::string before = host.Query(kMasterData);
     const auto record = [](const std::string& item) {
         return "DATE 05-MAR-21;ITEM " + item + ";SITE Hartmann GmbH;SITE1 Hall 1;USER Ann;VISUAL F";
     };
-    // M1 keeps the tester's names, M2 is the device of the second of each pair, and M3 has its customer taken back.
+    // M1 keeps the tester's names, M2 is the device of the second of each pair, M3 has its customer taken back, and
+    // M4 is found with the second location and cost centre of their names, where it stays.
     Work({kMarkAll,
           Pick("2,DEV_NO_APP", "M2"),
           Pick("3,CUST_APP", "C6"),
           {"DBGrid=3,CUST_APP", "fDeleteCelle"},
           kImport},
-         ExportFile({record("M1"), record("M2"), record("M3")}));
-    EXPECT_EQ(host.Query("SELECT DEV_NO, DEV_ID = 7, CUST_ID, LOCATION_ID, COST_CENTRE_ID, FINAL_RSLT FROM TEST_REPORT "
-                         "JOIN C_DEVICE USING (DEV_ID) ORDER BY DEV_NO"),
-              "M1|0|5|3|0|3\nM2|1|6|4|6|3\nM3|0|5|3|0|3");
+         ExportFile({record("M1"), record("M2"), record("M3"), record("M4")}));
+    EXPECT_EQ(host.Query("SELECT DEV_NO, DEV_ID IN (7, 8), CUST_ID, LOCATION_ID, COST_CENTRE_ID, FINAL_RSLT FROM "
+                         "TEST_REPORT JOIN C_DEVICE USING (DEV_ID) ORDER BY DEV_NO"),
+              "M1|0|5|3|0|3\nM2|1|6|4|6|3\nM3|0|5|3|0|3\nM4|1|5|4|6|3");
     EXPECT_EQ(host.Query(kMasterData), before);
 }
 
