@@ -47,7 +47,7 @@ GRef<T> LoadForDisplay(AW::CRoDatabase& database, int fieldNo, const Value& valu
 
 [[noreturn]] void RaiseChosenRecordGone(const UnicodeString& name);
 
-/// The id of a record that the user chose in the review. Another user may have deleted it since: that raises, and
+/// The id of a record that the review chose or found. Another user may have deleted it since: that raises, and
 /// the write is rolled back rather than file a report under an id that names nothing.
 template <class T>
 std::int64_t StillThere(AW::CRoDatabase& database, std::int64_t id, const UnicodeString& name) {

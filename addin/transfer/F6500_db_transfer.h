@@ -166,7 +166,7 @@ private:
     void UpdateDevice(std::int64_t deviceId, std::size_t index);
     void NoteCorrectionsNotWritten(std::int64_t deviceId, std::size_t index);
     std::int64_t FindCostCentreId(const UnicodeString& name);
-    /// The one that the user chose in the review, or else the first of its name.
+    /// The one behind the review's cell, which the user chose or the grid found, or else the first of its name.
     std::int64_t CostCentreIdOf(const CProtokoll& record);
 
     // F6500_db_transfer_reports.cpp
