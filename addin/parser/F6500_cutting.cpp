@@ -1,5 +1,7 @@
 #include "addin/parser/F6500_cutting.h"
 
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -123,24 +125,44 @@ std::vector<CProtokoll> SplitAtRecordStarts(const CProtokoll& raw, const CLabels
 }
 
 std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConversionRules& rules) {
-    std::vector<CProtokoll> records;
-    records.reserve(raw.size());
+    if (raw.size() > kMaxRecords) {
+        throw CTooManyRecords();
+    }
+    // The records take the places of the blocks that they came from, so that a long run holds one list, not two.
+    // Only when a block held more records than there are places left are the blocks after it moved aside, once.
+    std::vector<CProtokoll> aside;
+    std::vector<CProtokoll>* source = &raw;
+    std::size_t read = 0;
+    std::size_t written = 0;
+    const auto place = [&](CProtokoll record) -> CProtokoll& {
+        if (source == &raw && written == read) {
+            aside.assign(std::make_move_iterator(raw.begin() + static_cast<std::ptrdiff_t>(read)),
+                         std::make_move_iterator(raw.end()));
+            raw.resize(written);
+            source = &aside;
+            read = 0;
+        }
+        ++written;
+        return source == &raw ? (raw[written - 1] = std::move(record)) : Append(raw, std::move(record));
+    };
     std::optional<std::size_t> lastRecord;
-    for (CProtokoll& block : raw) {
-        for (const CProtokoll& piece : SplitAtRecordStarts(std::exchange(block, {}), rules.Labels)) {
-            const CProtokoll& record = Append(records, ConvertRecord(piece, rules));
+    while (read < source->size()) {
+        CProtokoll block = std::exchange((*source)[read++], {});
+        for (const CProtokoll& piece : SplitAtRecordStarts(block, rules.Labels)) {
+            const CProtokoll& record = place(ConvertRecord(piece, rules));
             const bool hasDate = !record.TestDate.IsEmpty();
             const bool hasHeader = !record.RecordId.IsEmpty() || (hasDate && !record.DeviceNo.IsEmpty());
             if (!hasHeader && lastRecord && (!record.Values.empty() || HasLineMarked(piece.Text, kFailMark))) {
                 // A stray empty line has parted these tests from their record, which must not pass without them.
-                records[*lastRecord].Damaged = true;
+                raw[*lastRecord].Damaged = true;
             }
             if (hasHeader || hasDate) {
-                lastRecord = records.size() - 1;
+                lastRecord = written - 1;
             }
         }
     }
-    return records;
+    raw.resize(written);
+    return raw;
 }
 
 }  // namespace F6500

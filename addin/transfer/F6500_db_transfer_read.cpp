@@ -1,6 +1,7 @@
 // Reading from the tester, the data file and export files. From the raw record on, all take the same road.
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "BTL/forms/BTL_ActionThread.h"
@@ -262,17 +263,25 @@ void CTransfer::AppendRecords(std::vector<CProtokoll> raw, const UnicodeString& 
                                  fImportMode,
                                  settings.UseImportinterface,
                                  settings.SaveDepartmentAsLocation};
+    std::vector<CProtokoll> records = ConvertRecords(std::move(raw), rules);
     const std::size_t first = fRecords.size();
-    raw = ConvertRecords(std::move(raw), rules);
-    for (CProtokoll& record : raw) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        CProtokoll& record = records[i];
         if (record.Damaged) {
-            LogDamagedRecord(fRecords.size() - first);
+            LogDamagedRecord(i);
         }
+        // Nothing reads the raw text once it is converted, and a run may hold many records.
+        record.Text = {};
         record.TesterSerialNo = fTesterSerialNo;
         record.SourceFile = sourceFile;
-        record.Pos = static_cast<std::int32_t>(fRecords.size());
+        record.Pos = static_cast<std::int32_t>(first + i);
         fRecordsHaveTester &= HasTesterName(record) || !IsSound(record);
-        fRecords.push_back(std::move(record));
+    }
+    if (fRecords.empty()) {
+        fRecords = std::move(records);
+    } else {
+        fRecords.insert(fRecords.end(), std::make_move_iterator(records.begin()),
+                        std::make_move_iterator(records.end()));
     }
 }
 

@@ -229,6 +229,31 @@ TEST(Conversion, PartsRecordsThatRanTogetherAndDistrustsOneThatLostItsTail) {
     EXPECT_TRUE(records[2].Damaged);
 }
 
+TEST(Conversion, KeepsEveryRecordInItsOrderWhereverBlocksHeldSeveral) {
+    // By the numbers of the records that each block holds. Records that ran together are damaged, the last of a
+    // block keeps its block's verdict.
+    const std::vector<std::vector<int>> layouts = {{1, 1, 1, 1}, {2, 1, 1}, {1, 1, 2}, {1, 3}, {1, 2, 1}, {4}};
+    for (const std::vector<int>& layout : layouts) {
+        std::vector<CProtokoll> blocks;
+        std::vector<bool> ranTogether;
+        for (const int count : layout) {
+            UnicodeString text;
+            for (int i = 0; i < count; ++i) {
+                text += u"TEST NUMBER " + IntToStr(static_cast<std::int64_t>(ranTogether.size() + 1)) + u";VISUAL P;";
+                ranTogether.push_back(i + 1 < count);
+            }
+            blocks.push_back({.Text = Lines(text)});
+        }
+        const auto records = ConvertRecords(std::move(blocks), Rules());
+        ASSERT_EQ(records.size(), ranTogether.size()) << layout.size();
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            EXPECT_EQ(records[i].RecordId, IntToStr(static_cast<std::int64_t>(i + 1))) << layout.size() << " " << i;
+            EXPECT_EQ(records[i].Damaged, ranTogether[i]) << layout.size() << " " << i;
+            EXPECT_EQ(Summary(records[i]), "VISUAL 0/0 P") << layout.size() << " " << i;
+        }
+    }
+}
+
 TEST(Conversion, ReadsTheStartBlock) {
     UnicodeString model = u"earlier";
     ParseModel(Lines(u"SN 12;"), model);
