@@ -162,6 +162,8 @@ std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConve
         }
     }
     raw.resize(written);
+    // The reader's list grew by doubling, and the records stay through the whole write.
+    raw.shrink_to_fit();
     return raw;
 }
 
