@@ -40,7 +40,7 @@ struct CMesswerte {
 /// One test record on its way from a reader, through the conversion and the review grid, to the host.
 struct CProtokoll {
     // Set by a reader.
-    UnicodeString Text{};  ///< The raw text. The conversion leaves it empty when it fails.
+    UnicodeString Text{};  ///< The raw text. The transfer frees it once the record is converted.
     bool Damaged = false;  ///< Cut off or unreadable: `Values` may lack a failure, so the record is never written.
 
     // Set by the conversion.
