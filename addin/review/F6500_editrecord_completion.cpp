@@ -1,5 +1,8 @@
 // Filling the review columns without the user: from the host's devices, and for the preview.
 
+#include <exception>
+#include <functional>
+
 #include "addin/host/F6500_host_records.h"
 #include "addin/review/F6500_editrecord.h"
 #include "addin/review/F6500_review_columns.h"
@@ -46,6 +49,24 @@ CDevTypeTexts PreviewDevType(CTransfer& transfer, const UnicodeString& name) {
     return texts;
 }
 
+/// Runs the host's searches in one transaction, so that the host takes its locks once rather than for every search.
+/// Nothing is written: the transaction is rolled back, which leaves no commit that the host would count as a write.
+void ReadInOneTransaction(AW::CRoDatabase& database, const std::function<void()>& read) {
+    database.StartTransaction();
+    try {
+        read();
+    } catch (...) {
+        const std::exception_ptr cause = std::current_exception();
+        try {
+            database.Rollback();
+        } catch (const Exception&) {
+            // The user needs the cause, not the failed rollback.
+        }
+        std::rethrow_exception(cause);
+    }
+    database.Rollback();
+}
+
 }  // namespace
 
 void TDLG_EditRecord::CompleteFromHost() {
@@ -56,32 +77,34 @@ void TDLG_EditRecord::CompleteFromHost() {
     const UnicodeString updateCustomer = UnicodeString(kUpdateCustomer) + kWhereCompletable;
     const UnicodeString updateDevice = UnicodeString(kUpdateDevice) + kWhereCompletable;
     RunBatch([&] {
-        for (const CProtokoll& record : fRecords) {
-            std::optional<CCustomer> customer = customers.Get(
-                record.Customer, [&] { return Describe(fTransfer->FindCustomerByName(record.Customer)); });
-            const auto device = fTransfer->FindDevice(record.DeviceNo, customer ? customer->Id : kUnknownId);
-            if (device && !customer) {
-                customer = Describe(fTransfer->FindCustomerById(kUnknownId));
+        ReadInOneTransaction(fTransfer->fDatabase, [&] {
+            for (const CProtokoll& record : fRecords) {
+                std::optional<CCustomer> customer = customers.Get(
+                    record.Customer, [&] { return Describe(fTransfer->FindCustomerByName(record.Customer)); });
+                const auto device = fTransfer->FindDevice(record.DeviceNo, customer ? customer->Id : kUnknownId);
+                if (device && !customer) {
+                    customer = Describe(fTransfer->FindCustomerById(kUnknownId));
+                }
+                if (customer) {
+                    UniConnection->ExecSQL(updateCustomer, {customer->Acronym, record.Pos});
+                    NoteFound(record.Pos, {Column::kCustomer, customer->Acronym, customer->Id});
+                }
+                if (!device) {
+                    continue;
+                }
+                const CDevTypeTexts& type =
+                    types.Get(device->Get_TYPE_ID(), [&] { return CDevTypeTexts(device->GetRef1()); });
+                const UnicodeString& location =
+                    locations.Get(device->Get_LOCATION_ID(), [&] { return LocationText(device->GetRef4()); });
+                const UnicodeString& costCentre =
+                    costCentres.Get(device->Get_COST_CENTRE_ID(), [&] { return CostCentreText(device->GetRef9()); });
+                UniConnection->ExecSQL(updateDevice, {DeviceNoText(device), type.Name, type.Id, location, costCentre,
+                                                      type.Manufacturer, type.Kind, record.Pos});
+                // The device's own, which a search by name might not find again among namesakes.
+                NoteFound(record.Pos, {Column::kLocation, location, device->Get_LOCATION_ID()});
+                NoteFound(record.Pos, {Column::kCostCentre, costCentre, device->Get_COST_CENTRE_ID()});
             }
-            if (customer) {
-                UniConnection->ExecSQL(updateCustomer, {customer->Acronym, record.Pos});
-                NoteFound(record.Pos, {Column::kCustomer, customer->Acronym, customer->Id});
-            }
-            if (!device) {
-                continue;
-            }
-            const CDevTypeTexts& type =
-                types.Get(device->Get_TYPE_ID(), [&] { return CDevTypeTexts(device->GetRef1()); });
-            const UnicodeString& location =
-                locations.Get(device->Get_LOCATION_ID(), [&] { return LocationText(device->GetRef4()); });
-            const UnicodeString& costCentre =
-                costCentres.Get(device->Get_COST_CENTRE_ID(), [&] { return CostCentreText(device->GetRef9()); });
-            UniConnection->ExecSQL(updateDevice, {DeviceNoText(device), type.Name, type.Id, location, costCentre,
-                                                  type.Manufacturer, type.Kind, record.Pos});
-            // The device's own, which a search by name might not find again among namesakes.
-            NoteFound(record.Pos, {Column::kLocation, location, device->Get_LOCATION_ID()});
-            NoteFound(record.Pos, {Column::kCostCentre, costCentre, device->Get_COST_CENTRE_ID()});
-        }
+        });
     });
 }
 
