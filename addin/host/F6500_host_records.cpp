@@ -1,5 +1,7 @@
 #include "addin/host/F6500_host_records.h"
 
+#include <exception>
+
 #include "addin/base/F6500_messages.h"
 #include "addin_base/AWU_AddIn.h"
 
@@ -15,21 +17,37 @@ constexpr char16_t kChosenRecordGoneText[] =
 
 }  // namespace
 
-void Transact(AW::CRoDatabase& database, const std::function<void()>& write) {
-    database.StartTransaction();
+namespace {
+
+/// Rolls the transaction back when `work` fails, and passes the failure on.
+void RollBackOnFailure(AW::CRoDatabase& database, const std::function<void()>& work) {
     try {
-        write();
-        database.Commit();
+        work();
     } catch (...) {
         const std::exception_ptr cause = std::current_exception();
         try {
             database.Rollback();
         } catch (const Exception&) {
             // Some errors end the transaction by themselves. The user needs the cause.
-            std::rethrow_exception(cause);
         }
-        throw;
+        std::rethrow_exception(cause);
     }
+}
+
+}  // namespace
+
+void Transact(AW::CRoDatabase& database, const std::function<void()>& write) {
+    database.StartTransaction();
+    RollBackOnFailure(database, [&] {
+        write();
+        database.Commit();
+    });
+}
+
+void ReadInOneTransaction(AW::CRoDatabase& database, const std::function<void()>& read) {
+    database.StartTransaction();
+    RollBackOnFailure(database, read);
+    database.Rollback();
 }
 
 AW::ARoObject& Create(AW::CRoDatabase& database, int classId) {

@@ -28,6 +28,9 @@ enum EFinalResult : std::int64_t {
 
 /// Commits all that `write` does, or rolls it back and passes the exception on.
 void Transact(AW::CRoDatabase& database, const std::function<void()>& write);
+/// Runs the host's searches in one transaction, so that the host takes its locks once rather than for every search.
+/// Nothing is written: the transaction is rolled back, which leaves no commit that the host would count as a write.
+void ReadInOneTransaction(AW::CRoDatabase& database, const std::function<void()>& read);
 
 /// The record of `T` with this value in this field, or null.
 template <class T, class Value>

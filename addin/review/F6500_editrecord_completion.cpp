@@ -1,8 +1,5 @@
 // Filling the review columns without the user: from the host's devices, and for the preview.
 
-#include <exception>
-#include <functional>
-
 #include "addin/host/F6500_host_records.h"
 #include "addin/review/F6500_editrecord.h"
 #include "addin/review/F6500_review_columns.h"
@@ -47,24 +44,6 @@ CDevTypeTexts PreviewDevType(CTransfer& transfer, const UnicodeString& name) {
         texts.Id = {};
     }
     return texts;
-}
-
-/// Runs the host's searches in one transaction, so that the host takes its locks once rather than for every search.
-/// Nothing is written: the transaction is rolled back, which leaves no commit that the host would count as a write.
-void ReadInOneTransaction(AW::CRoDatabase& database, const std::function<void()>& read) {
-    database.StartTransaction();
-    try {
-        read();
-    } catch (...) {
-        const std::exception_ptr cause = std::current_exception();
-        try {
-            database.Rollback();
-        } catch (const Exception&) {
-            // The user needs the cause, not the failed rollback.
-        }
-        std::rethrow_exception(cause);
-    }
-    database.Rollback();
 }
 
 }  // namespace
