@@ -67,12 +67,12 @@ void Records::Set(Record& record, int slot, TFieldValue value) {
     if (record.values[slot] != value) {
         record.values[slot] = std::move(value);
         record.changed = true;
-        record.touchedIn = transaction_;
+        record.touchedIn = record.changedIn = transaction_;
     }
 }
 
 bool Records::Save(Record& record) {
-    record.touchedIn = transaction_;
+    record.touchedIn = record.changedIn = transaction_;
     if (!record.IsStored()) {
         storage_.Insert(*record.type, record.values);
         byId_[record.type->id][record.Id()] = &record;
@@ -186,9 +186,11 @@ void Records::Rollback() {
     if (!storage_.InTransaction()) {
         return;
     }
+    const bool wrote = storage_.WroteInTransaction();
     storage_.Rollback();
     for (Record* record : records_) {
-        if (record->touchedIn == transaction_ && record->IsStored()) {
+        const bool mayShowUndone = record->changedIn == transaction_ || wrote;
+        if (record->touchedIn == transaction_ && mayShowUndone && record->IsStored()) {
             Reload(*record);
         }
     }

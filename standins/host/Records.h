@@ -21,7 +21,7 @@ struct DatabaseLink : Object {};
 struct RoObject : Object {
     const RecordClass* type = nullptr;
     Row values;
-    /// The number of the last transaction that may have left its mark on it.
+    /// The number of the last transaction that loaded or may have left its mark on it.
     int touchedIn = 0;
 };
 
@@ -30,6 +30,8 @@ struct Record : RoObject {
     std::int64_t Id() const { return std::get<std::int64_t>(values.front()); }
 
     bool changed = false;
+    /// The number of the last transaction that set or saved it. One that merely loaded it leaves this alone.
+    int changedIn = 0;
     std::vector<List*> lists;
 };
 
@@ -72,7 +74,8 @@ public:
 
     void StartTransaction();
     /// Whatever was touched in the transaction shows the database's state again; an undone insert leaves a blank
-    /// record.
+    /// record. A record that the transaction only loaded is read again only if the transaction wrote anything, as
+    /// it then may have loaded what was undone.
     void Rollback();
 
     /// Frees the records and lists, here and in the add-in.

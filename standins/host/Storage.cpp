@@ -125,6 +125,7 @@ void Storage::StartTransaction() {
     }
     connection_.ExecSQL(u"BEGIN IMMEDIATE");
     inTransaction_ = true;
+    changesBefore_ = sqlite3_total_changes64(handle_.get());
     nextIds_.clear();
     generated_.clear();
     writes_ = 0;
@@ -143,6 +144,10 @@ void Storage::Commit() {
     generated_.clear();
     ++commits_;
     committedReports_ += pendingReports_;
+}
+
+bool Storage::WroteInTransaction() const {
+    return inTransaction_ && sqlite3_total_changes64(handle_.get()) != changesBefore_;
 }
 
 void Storage::Rollback() {

@@ -28,6 +28,9 @@ public:
     void Rollback();
     /// Stays true until Commit or Rollback, also when SQLite has given the transaction up after an error.
     bool InTransaction() const { return inTransaction_; }
+    /// Whether any row has been inserted, updated or deleted since the transaction began, by the host's own
+    /// statements or by the add-in's queries. Generated numbers are stored only at the commit, and do not count.
+    bool WroteInTransaction() const;
 
     // The writes of records need a transaction.
     /// Gives the row its id.
@@ -84,6 +87,7 @@ private:
     std::map<std::vector<std::int32_t>, std::unique_ptr<platform::Statement>> prepared_;
 
     bool inTransaction_ = false;
+    std::int64_t changesBefore_ = 0;
     std::map<ClassId, std::int64_t> nextIds_;
     /// The last number of each generator that the transaction has handed out, stored at the commit.
     std::map<UnicodeString, std::int64_t> generated_;

@@ -256,6 +256,35 @@ TEST_F(Records, AfterARollbackNoRecordShowsUndoneData) {
     EXPECT_EQ(GRef<AwCDevice>(Load(kAwCDevice, 2))->Get_DEV_NO(), "next");
 }
 
+TEST_F(Records, ARollbackReadsAgainWhatTheTransactionLoadedOnlyWhenItWrote) {
+    SaveDevice("kept");
+    database.Commit();
+    const auto rollback = [this] {
+        const std::int64_t before = linked.host.storage.Statements();
+        database.Rollback();
+        return linked.host.storage.Statements() - before;
+    };
+    database.StartTransaction();
+    const std::int64_t bare = rollback();
+
+    // Loaded after its row was changed, by another object that the cleared caches took.
+    database.StartTransaction();
+    const GRef<AwCDevice> changed = Load(kAwCDevice, 1);
+    changed->Set_DEV_NO("undone");
+    changed->Save();
+    database.ClearCaches();
+    const GRef<AwCDevice> loaded = Load(kAwCDevice, 1);
+    EXPECT_EQ(loaded->Get_DEV_NO(), "undone");
+    EXPECT_GT(rollback(), bare);
+    EXPECT_EQ(loaded->Get_DEV_NO(), "kept");
+
+    database.ClearCaches();
+    database.StartTransaction();
+    const GRef<AwCDevice> read = Load(kAwCDevice, 1);
+    EXPECT_EQ(rollback(), bare);
+    EXPECT_EQ(read->Get_DEV_NO(), "kept");
+}
+
 TEST_F(Records, ARecordKeptAcrossClearingTheCachesRaisesAndTouchesNoNewOne) {
     const GRef<AwCDevice> kept = SaveDevice("kept");
     database.ClearCaches();
