@@ -9,7 +9,17 @@ bool IsAscii(auto text) {
     return std::ranges::all_of(text, [](auto unit) { return (unit & ~0x7F) == 0; });
 }
 
-int BindValue(sqlite3_stmt* statement, int index, const TFieldValue& value) {
+/// Into a buffer that keeps its room from one row to the next.
+void WriteUtf8(const UnicodeString& text, std::string& bytes) {
+    if (IsAscii(text)) {
+        bytes.assign(text.begin(), text.end());
+    } else {
+        bytes = ToUtf8(text);
+    }
+}
+
+/// A text is bound from `bytes`, which must stay as they are until the mark is bound again.
+int BindValue(sqlite3_stmt* statement, int index, const TFieldValue& value, std::string& bytes) {
     if (const auto* integer = std::get_if<std::int64_t>(&value)) {
         return sqlite3_bind_int64(statement, index, *integer);
     }
@@ -17,8 +27,8 @@ int BindValue(sqlite3_stmt* statement, int index, const TFieldValue& value) {
         return sqlite3_bind_double(statement, index, *real);
     }
     if (const auto* text = std::get_if<UnicodeString>(&value)) {
-        const std::string bytes = ToUtf8(*text);
-        return sqlite3_bind_text64(statement, index, bytes.c_str(), bytes.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        WriteUtf8(*text, bytes);
+        return sqlite3_bind_text64(statement, index, bytes.c_str(), bytes.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
     return sqlite3_bind_null(statement, index);
 }
@@ -39,6 +49,7 @@ Statement::Statement(sqlite3* database, const UnicodeString& sql) : database_(da
     if (!statement || text.find_first_not_of(" \t\r\n", tail - text.c_str()) != std::string::npos) {
         throw EDatabaseError(u"Exactly one SQL statement is expected");
     }
+    texts_.resize(sqlite3_bind_parameter_count(statement));
 }
 
 void Statement::Bind(const TParamValues& params) {
@@ -46,9 +57,8 @@ void Statement::Bind(const TParamValues& params) {
     if (sqlite3_bind_parameter_count(handle()) != std::ssize(params)) {
         throw EDatabaseError(u"The statement needs another number of parameters");
     }
-    int index = 0;
-    for (const TFieldValue& value : params) {
-        Check(BindValue(handle(), ++index, value));
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        Check(BindValue(handle(), static_cast<int>(i) + 1, params[i], texts_[i]));
     }
 }
 

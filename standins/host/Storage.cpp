@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kSchemaVersion = 1;
 constexpr int kBusyMilliseconds = 5000;
+/// For the statements that belong to no table.
+constexpr std::int32_t kNoTable = 0;
 
 constexpr char16_t kInsertSnapshot[] =
     uR"(
@@ -109,14 +111,18 @@ void Storage::CreateUnlessPresent(const UnicodeString& fileName, const UnicodeSt
     Execute(u"COMMIT");
 }
 
-template <class MakeSql>
-platform::Statement& Storage::Prepared(std::vector<std::int32_t> key, Purpose purpose, MakeSql makeSql) {
-    key.push_back(static_cast<std::int32_t>(purpose));
-    auto& statement = prepared_[std::move(key)];
+template <class Key, class MakeSql>
+platform::Statement& Storage::Prepared(StatementCache<Key>& cache, Key key, MakeSql makeSql) {
+    auto& statement = cache[std::move(key)];
     if (!statement) {
         statement = std::make_unique<platform::Statement>(handle_.get(), makeSql());
     }
     return *statement;
+}
+
+template <class MakeSql>
+platform::Statement& Storage::Prepared(std::int32_t table, Purpose purpose, MakeSql makeSql) {
+    return Prepared(prepared_, std::pair(table, purpose), makeSql);
 }
 
 void Storage::StartTransaction() {
@@ -135,7 +141,7 @@ void Storage::StartTransaction() {
 void Storage::Commit() {
     BeforeWrite();
     auto& store =
-        Prepared({}, Purpose::StoreGenerator, [] { return u"UPDATE GENERATOR SET VALUE = ?1 WHERE NAME = ?2"; });
+        Prepared(kNoTable, Purpose::StoreGenerator, [] { return u"UPDATE GENERATOR SET VALUE = ?1 WHERE NAME = ?2"; });
     for (const auto& [generator, value] : generated_) {
         Run(store, {value, generator});
     }
@@ -175,11 +181,11 @@ void Storage::Insert(const RecordClass& table, Row& row) {
     std::int64_t& nextId = nextIds_[table.id];
     if (nextId == 0) {
         // Left to itself SQLite would follow the "unknown" row -1 with 0, which means "none" to the add-in.
-        auto& lastId = Prepared({table.id}, Purpose::NextId,
+        auto& lastId = Prepared(table.id, Purpose::NextId,
                                 [&] { return u"SELECT max(" + table.IdName() + u") FROM " + table.name; });
         nextId = std::max<std::int64_t>(Run(lastId, {}).at(0), 0) + 1;
     }
-    auto& insert = Prepared({table.id}, Purpose::Insert, [&] {
+    auto& insert = Prepared(table.id, Purpose::Insert, [&] {
         const UnicodeString marks = Listed(0, row.size(), [](std::size_t) { return UnicodeString(u"?"); });
         return u"INSERT INTO " + table.name + u" (" + ColumnNames(table) + u") VALUES (" + marks + u")";
     });
@@ -196,7 +202,7 @@ void Storage::Insert(const RecordClass& table, Row& row) {
 
 bool Storage::Update(const RecordClass& table, const Row& row) {
     BeforeWrite();
-    auto& update = Prepared({table.id}, Purpose::Update, [&] {
+    auto& update = Prepared(table.id, Purpose::Update, [&] {
         const auto assignment = [&](std::size_t i) {
             return Quoted(table.columns[i].name) + u" = ?" + UIntToStr(i + 1);
         };
@@ -209,7 +215,7 @@ bool Storage::Update(const RecordClass& table, const Row& row) {
 
 void Storage::InsertSnapshot(std::int64_t reportId) {
     BeforeWrite();
-    Run(Prepared({}, Purpose::Snapshot, [] { return kInsertSnapshot; }), {reportId});
+    Run(Prepared(kNoTable, Purpose::Snapshot, [] { return kInsertSnapshot; }), {reportId});
     if (sqlite3_changes(handle_.get()) != 1) {
         ReportMisuse(u"There is no report " + IntToStr(reportId) + u" to take a snapshot of.");
     }
@@ -217,7 +223,7 @@ void Storage::InsertSnapshot(std::int64_t reportId) {
 
 std::int64_t Storage::Generate(const UnicodeString& generator) {
     if (!inTransaction_) {
-        Run(Prepared({}, Purpose::Generate, [] { return kAdvanceGenerator; }), {generator});
+        Run(Prepared(kNoTable, Purpose::Generate, [] { return kAdvanceGenerator; }), {generator});
         return ReadGenerator(generator);
     }
     BeforeWrite();
@@ -230,7 +236,8 @@ std::int64_t Storage::Generate(const UnicodeString& generator) {
 }
 
 std::int64_t Storage::ReadGenerator(const UnicodeString& generator) {
-    auto& read = Prepared({}, Purpose::ReadGenerator, [] { return u"SELECT VALUE FROM GENERATOR WHERE NAME = ?"; });
+    auto& read =
+        Prepared(kNoTable, Purpose::ReadGenerator, [] { return u"SELECT VALUE FROM GENERATOR WHERE NAME = ?"; });
     const std::vector<std::int64_t> value = Run(read, {generator});
     if (value.empty()) {
         ReportMisuse(u"There is no generator " + generator + u".");
@@ -239,7 +246,7 @@ std::int64_t Storage::ReadGenerator(const UnicodeString& generator) {
 }
 
 std::optional<Row> Storage::Read(const RecordClass& table, std::int64_t id) {
-    auto& select = Prepared({table.id}, Purpose::Read, [&] {
+    auto& select = Prepared(table.id, Purpose::Read, [&] {
         return u"SELECT " + ColumnNames(table) + u" FROM " + table.name + u" WHERE " + table.IdName() + u" = ?";
     });
     std::optional<Row> row;
@@ -257,8 +264,7 @@ std::vector<std::int64_t> Storage::Search(const RecordClass& table, std::span<co
     std::vector<std::int32_t> shape{table.id, static_cast<std::int32_t>(keyFields.size())};
     shape.insert(shape.end(), keyFields.begin(), keyFields.end());
     shape.insert(shape.end(), orderFields.begin(), orderFields.end());
-    auto& search =
-        Prepared(std::move(shape), Purpose::Search, [&] { return SearchSql(table, keyFields, orderFields); });
+    auto& search = Prepared(searches_, std::move(shape), [&] { return SearchSql(table, keyFields, orderFields); });
     std::vector<std::int64_t> ids = Run(search, key);
     scannedRows_ += sqlite3_stmt_status(search.handle(), SQLITE_STMTSTATUS_FULLSCAN_STEP, /*reset*/ 1);
     return ids;

@@ -65,7 +65,6 @@ private:
         Update,
         Read,
         NextId,
-        Search,
         Generate,
         ReadGenerator,
         StoreGenerator,
@@ -77,14 +76,22 @@ private:
 
     void Execute(const UnicodeString& script);
     void CreateUnlessPresent(const UnicodeString& fileName, const UnicodeString& language);
+    template <class Key>
+    using StatementCache = std::map<Key, std::unique_ptr<platform::Statement>>;
+
+    template <class Key, class MakeSql>
+    platform::Statement& Prepared(StatementCache<Key>& cache, Key key, MakeSql makeSql);
+    /// The statement of a table, or of none, for that purpose.
     template <class MakeSql>
-    platform::Statement& Prepared(std::vector<std::int32_t> key, Purpose purpose, MakeSql makeSql);
+    platform::Statement& Prepared(std::int32_t table, Purpose purpose, MakeSql makeSql);
     void BeforeWrite();
     std::int64_t ReadGenerator(const UnicodeString& generator);
 
     std::unique_ptr<sqlite3, Close> handle_;
     TUniConnection connection_{nullptr};
-    std::map<std::vector<std::int32_t>, std::unique_ptr<platform::Statement>> prepared_;
+    StatementCache<std::pair<std::int32_t, Purpose>> prepared_;
+    /// By the table, the number of key fields, and the key and order fields.
+    StatementCache<std::vector<std::int32_t>> searches_;
 
     bool inTransaction_ = false;
     std::int64_t changesBefore_ = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <sqlite3.h>
 
 #include "platform/db/Connection.h"
@@ -28,6 +31,9 @@ private:
     void Check(int code) const;
 
     sqlite3* database_;
+    /// The UTF-8 of the texts bound to each mark, which SQLite reads in place rather than copying them. They are
+    /// declared before the statement so that they outlive it.
+    std::vector<std::string> texts_;
     std::unique_ptr<sqlite3_stmt, Finalize> handle_;
 };
 
