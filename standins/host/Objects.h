@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -41,7 +43,7 @@ public:
     template <class T>
     T* Find(AW::THandle handle) const {
         const auto found = objects_.find(handle);
-        return found == objects_.end() ? nullptr : dynamic_cast<T*>(found->second.get());
+        return found == objects_.end() ? nullptr : As<T>(found->second.get());
     }
 
     template <class T>
@@ -71,6 +73,16 @@ public:
     std::size_t Count() const { return objects_.size(); }
 
 private:
+    /// A record is looked up for each of its fields, and the type of a final class is told apart at less cost.
+    template <class T>
+    static T* As(Object* object) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*object) == typeid(T) ? static_cast<T*>(object) : nullptr;
+        } else {
+            return dynamic_cast<T*>(object);
+        }
+    }
+
     static inline std::uintptr_t lastSerial_ = 0;
     std::unordered_map<AW::THandle, std::unique_ptr<Object>> objects_;
 };

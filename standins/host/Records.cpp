@@ -21,7 +21,7 @@ bool NarrowTexts(Row& key) {
 }  // namespace
 
 template <class T, class NewObject>
-T& Records::Make(const RecordClass& type, const NewObject& newPlainObject) {
+T& Records::Make(const RecordClass& type, const NewObject& newPlainObject, Row values) {
     AW::THandle handle = nullptr;
     if (const auto* database = objects_.Find<DatabaseLink>(factory_)) {
         handle = addIn_.Call(AW::Entry::RoDatabase::NewRoObject, database->Wrapper<AW::CRoDatabase>(), type.id);
@@ -31,13 +31,17 @@ T& Records::Make(const RecordClass& type, const NewObject& newPlainObject) {
         object.wrapper = addIn_.Call(newPlainObject, object.handle);
     }
     object.type = &type;
-    object.values.resize(type.columns.size());
+    object.values = std::move(values);
     object.touchedIn = transaction_;
     return object;
 }
 
 Record& Records::Create(const RecordClass& table) {
-    return *records_.emplace_back(&Make<Record>(table, AW::Entry::RoRecord::NewObject));
+    return Create(table, Row(table.columns.size()));
+}
+
+Record& Records::Create(const RecordClass& table, Row values) {
+    return *records_.emplace_back(&Make<Record>(table, AW::Entry::RoRecord::NewObject, std::move(values)));
 }
 
 Record* Records::Fetch(const RecordClass& table, std::int64_t id) {
@@ -49,9 +53,7 @@ Record* Records::Fetch(const RecordClass& table, std::int64_t id) {
     if (!row) {
         return nullptr;
     }
-    Record& record = Create(table);
-    record.values = std::move(*row);
-    return cached[id] = &record;
+    return cached[id] = &Create(table, std::move(*row));
 }
 
 std::vector<std::int64_t> Records::Search(const RecordClass& table, std::span<const std::int32_t> keyFields, Row key,
@@ -127,7 +129,7 @@ List& Records::ListOf(Record& parent, const RecordClass& type) {
     if (const auto found = std::ranges::find(parent.lists, &type, &List::type); found != parent.lists.end()) {
         return **found;
     }
-    List& list = Make<List>(type, AW::Entry::RoContainer::NewObject);
+    List& list = Make<List>(type, AW::Entry::RoContainer::NewObject, Row(type.columns.size()));
     list.parent = &parent;
     lists_.push_back(&list);
     parent.lists.push_back(&list);
@@ -207,7 +209,9 @@ void Records::Clear() {
         addIn_.Call(AW::Entry::RoObject::DelObject, object->Wrapper<AW::ARoObject>());
         objects_.Remove(object->handle);
     };
-    byId_.clear();
+    for (auto& [table, cached] : byId_) {
+        cached.clear();
+    }
     std::ranges::for_each(std::exchange(lists_, {}), free);
     std::ranges::for_each(std::exchange(records_, {}), free);
 }

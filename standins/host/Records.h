@@ -25,7 +25,7 @@ struct RoObject : Object {
     int touchedIn = 0;
 };
 
-struct Record : RoObject {
+struct Record final : RoObject {
     bool IsStored() const { return std::holds_alternative<std::int64_t>(values.front()); }
     std::int64_t Id() const { return std::get<std::int64_t>(values.front()); }
 
@@ -35,7 +35,7 @@ struct Record : RoObject {
     std::vector<List*> lists;
 };
 
-struct List : RoObject {
+struct List final : RoObject {
     Record* parent = nullptr;
     std::vector<Record*> items;
 };
@@ -84,7 +84,8 @@ public:
 
 private:
     template <class T, class NewObject>
-    T& Make(const RecordClass& type, const NewObject& newPlainObject);
+    T& Make(const RecordClass& type, const NewObject& newPlainObject, Row values);
+    Record& Create(const RecordClass& table, Row values);
     List& ListOf(Record& parent, const RecordClass& type);
     void Reload(List& list);
     void Reload(Record& record);
@@ -96,6 +97,7 @@ private:
     int transaction_ = 0;
     std::vector<Record*> records_;
     std::vector<List*> lists_;
+    /// Cleared with the records, but each keeps its room for the next ones.
     std::map<ClassId, std::unordered_map<std::int64_t, Record*>> byId_;
     std::map<ClassId, Definition*> definitions_;
 };

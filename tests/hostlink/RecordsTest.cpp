@@ -444,6 +444,23 @@ TEST_F(Records, AskingForTheLanguageLeavesAnOuterTransactionAloneAndNoneOfItsOwn
     EXPECT_FALSE(AW::CDatabase().GetInTransaction());
 }
 
+TEST(HostObjects, AreFoundAsTheirOwnKindOnlyAndNotOnceRemoved) {
+    host::Objects objects;
+    const auto& record = objects.Add<host::Record>();
+    const auto& list = objects.Add<host::List>();
+    EXPECT_EQ(objects.Find<host::Record>(record.handle), &record);
+    EXPECT_EQ(objects.Find<host::RoObject>(record.handle), &record);
+    EXPECT_EQ(objects.Find<host::RoObject>(list.handle), &list);
+    EXPECT_EQ(objects.Find<host::List>(record.handle), nullptr);
+    EXPECT_EQ(objects.Find<host::Record>(list.handle), nullptr);
+    EXPECT_EQ(objects.Find<host::Definition>(record.handle), nullptr);
+    const AW::THandle removed = record.handle;
+    objects.Remove(removed);
+    EXPECT_EQ(objects.Find<host::RoObject>(removed), nullptr);
+    EXPECT_THROW(objects.Get<host::Record>(removed), Exception);
+    EXPECT_THROW(objects.Get<host::Record>(list.handle), Exception);
+}
+
 TEST(RecordKey, KeepsSixteenValues) {
     CRoKey key;
     for (int i = 0; i < 17; ++i) {
