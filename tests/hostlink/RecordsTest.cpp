@@ -214,6 +214,26 @@ TEST_F(Records, SavingGivesIdsFromOneAndSavesTheChildLists) {
     EXPECT_EQ(items->GetItem(2), nullptr);
 }
 
+TEST_F(Records, SavingAStoredRecordAgainWritesEachColumnThatWasSetAndKeepsTheOthers) {
+    const GRef<AwCDevice> device = SaveDevice("A", 5);
+    device->Set_SERIAL_NO("S");
+    device->Set_F_HAZARD_CLASS(2);
+    ASSERT_TRUE(device->Save());
+    const auto stored = [this] {
+        return linked.Query("SELECT DEV_ID, CUST_ID, DEV_NO, SERIAL_NO, F_HAZARD_CLASS, LOCATION_ID FROM C_DEVICE");
+    };
+    // Set in another order than the table's, and one of them back to what it was.
+    device->Set_LOCATION_ID(9);
+    device->Set_DEV_NO("B");
+    device->Set_CUST_ID(7);
+    device->Set_CUST_ID(5);
+    ASSERT_TRUE(device->Save());
+    device->Clear(device->GetFieldNo(u"SERIAL_NO"));
+    ASSERT_TRUE(device->Save());
+    database.Commit();
+    EXPECT_EQ(stored(), "1|5|B||2|9");
+}
+
 TEST_F(Records, ReferencesAndListsFollowTheSavedIds) {
     const GRef<AwCDevice> device = SaveDevice("A");
     device->Set_LOCATION_ID(0);
