@@ -73,7 +73,8 @@ public:
     std::size_t Count() const { return objects_.size(); }
 
 private:
-    /// A record is looked up for each of its fields, and the type of a final class is told apart at less cost.
+    /// The add-in has a record looked up for each of its fields, and a final class needs no cast through the
+    /// hierarchy.
     template <class T>
     static T* As(Object* object) {
         if constexpr (std::is_final_v<T>) {
