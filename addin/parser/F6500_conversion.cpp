@@ -24,11 +24,11 @@ class CHeaderLines {
 public:
     CHeaderLines(UnicodeString& text, const CLabels& labels) : text_(text), labels_(labels) {}
 
-    std::optional<UnicodeString> Take(EIDS label, const UnicodeString& suffix) {
+    std::optional<UnicodeString> Take(EIDS label, std::u16string_view suffix) {
         return labels_.TakeLine(text_, label, suffix);
     }
 
-    UnicodeString TakeValue(EIDS label, const UnicodeString& suffix = {}) {
+    UnicodeString TakeValue(EIDS label, std::u16string_view suffix = {}) {
         return ValueAfterBlank(Take(label, suffix).value_or(u""));
     }
 
@@ -36,14 +36,14 @@ public:
     UnicodeString TakeJoined(EIDS label, int lineCount) {
         UnicodeString joined;
         for (int number = 1; number <= lineCount; ++number) {
-            joined += TakeValue(label, IntToStr(number));
+            joined += TakeValue(label, IntToStr(number).view());
         }
         return joined;
     }
 
     /// What follows the label and its suffix, untrimmed.
-    UnicodeString TakeRest(EIDS label, const UnicodeString& suffix) {
-        return RemoveFirst(Take(label, suffix).value_or(u""), RemoveBlanks(labels_[label] + suffix));
+    UnicodeString TakeRest(EIDS label, std::u16string_view suffix) {
+        return RemoveFirst(Take(label, suffix).value_or(u""), RemoveBlanks(labels_[label] + UnicodeString(suffix)));
     }
 
 private:
@@ -153,16 +153,21 @@ void ParseSiteLines(const UnicodeString& text, UnicodeString& siteText, UnicodeS
     std::optional<UnicodeString> site;
     UnicodeString site1;
     UnicodeString site2;
-    for (const UnicodeString& line : SplitLines(text)) {
-        const auto value = [&] { return line.SubString(line.Pos(u' ') + 1).TrimLeft(); };
-        if (line.StartsWith(u"SITE ")) {
-            site = value().IsEmpty() ? u" " : value();
-        } else if (line.StartsWith(u"SITE1")) {
-            site1 = line.Contains(u" ") ? value() : u"";
-        } else if (line.StartsWith(u"SITE2")) {
-            site2 = line.Contains(u" ") ? value() : u"";
+    ForEachLine(text.view(), [&](std::u16string_view line) {
+        const std::size_t blank = line.find(u' ');
+        // What follows the first blank; the whole line when it has none.
+        const auto value = [&] { return UnicodeString(line.substr(blank == line.npos ? 0 : blank + 1)).TrimLeft(); };
+        if (line.starts_with(u"SITE ")) {
+            site = value();
+            if (site->IsEmpty()) {
+                site = u" ";
+            }
+        } else if (line.starts_with(u"SITE1")) {
+            site1 = blank == line.npos ? UnicodeString() : value();
+        } else if (line.starts_with(u"SITE2")) {
+            site2 = blank == line.npos ? UnicodeString() : value();
         }
-    }
+    });
 
     siteText = {};
     siteRest = {};

@@ -105,7 +105,7 @@ std::vector<CProtokoll> SplitAtRecordStarts(const CProtokoll& raw, const CLabels
     const UnicodeString& label = labels[EIDS::LabelRecordId];
     std::vector<CProtokoll> pieces;
     std::u16string_view rest = raw.Text.view();
-    std::size_t start = labels.Find(rest, label);
+    std::size_t start = labels.Find(rest, label.view());
     if (start != rest.npos && HasAnyMark(UnicodeString(rest.substr(0, start)))) {
         // Tests that stand before the start are not this record's.
         pieces.push_back({.Text = UnicodeString(rest.substr(0, start)), .Damaged = true});
@@ -113,7 +113,7 @@ std::vector<CProtokoll> SplitAtRecordStarts(const CProtokoll& raw, const CLabels
     }
     for (; start != rest.npos; start = 0) {
         const std::size_t afterLabel = start + label.Length();
-        const std::size_t next = labels.Find(rest.substr(afterLabel), label);
+        const std::size_t next = labels.Find(rest.substr(afterLabel), label.view());
         if (next == rest.npos) {
             break;
         }

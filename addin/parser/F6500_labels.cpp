@@ -1,61 +1,102 @@
 #include "addin/parser/F6500_labels.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "addin/parser/F6500_text.h"
 
 namespace F6500 {
+namespace {
+
+constexpr auto kAllLabels = [] {
+    std::array<EIDS, std::size(kPrintedLabels) + std::size(kTypedLabels) + std::size(kTestLabels)> all{};
+    auto next = std::ranges::copy(kPrintedLabels, all.begin()).out;
+    next = std::ranges::copy(kTypedLabels, next).out;
+    std::ranges::copy(kTestLabels, next);
+    return all;
+}();
+
+/// The ids of the labels lie close together, so that a table by id finds a label's place without a search.
+constexpr auto kFirstId = static_cast<std::int32_t>(*std::ranges::min_element(kAllLabels));
+constexpr auto kLastId = static_cast<std::int32_t>(*std::ranges::max_element(kAllLabels));
+constexpr std::int8_t kNoLabel = -1;
+
+constexpr auto kPlaces = [] {
+    std::array<std::int8_t, kLastId - kFirstId + 1> places{};
+    std::ranges::fill(places, kNoLabel);
+    for (std::size_t place = 0; place < kAllLabels.size(); ++place) {
+        places[static_cast<std::size_t>(static_cast<std::int32_t>(kAllLabels[place]) - kFirstId)] =
+            static_cast<std::int8_t>(place);
+    }
+    return places;
+}();
+
+std::size_t PlaceOf(EIDS label) {
+    const auto id = static_cast<std::int32_t>(label);
+    const std::int8_t place =
+        id < kFirstId || id > kLastId ? kNoLabel : kPlaces[static_cast<std::size_t>(id - kFirstId)];
+    if (place == kNoLabel) {
+        throw std::out_of_range("no label");
+    }
+    return static_cast<std::size_t>(place);
+}
+
+}  // namespace
 
 CLabels::CLabels(const std::function<UnicodeString(EIDS)>& lookUp) {
-    const auto load = [&](const auto& labels) {
-        for (const EIDS label : labels) {
-            texts_[label] = lookUp(label);
-        }
-    };
-    load(kPrintedLabels);
-    load(kTypedLabels);
-    load(kTestLabels);
+    for (std::size_t place = 0; place < kAllLabels.size(); ++place) {
+        labels_[place] = {kAllLabels[place], lookUp(kAllLabels[place])};
+    }
+}
+
+const UnicodeString& CLabels::operator[](EIDS label) const {
+    return labels_[PlaceOf(label)].Text;
 }
 
 bool CLabels::BeginsTypedLine(std::u16string_view line) const {
-    return std::ranges::any_of(kTypedLabels, [&](EIDS label) {
-        const UnicodeString& text = (*this)[label];
-        return !text.IsEmpty() && line.starts_with(text.view());
-    });
+    return std::ranges::any_of(
+        Typed(), [&](const CLabel& label) { return !label.Text.IsEmpty() && line.starts_with(label.Text.view()); });
 }
 
-std::size_t CLabels::Find(std::u16string_view text, const UnicodeString& word) const {
-    std::size_t found = word.IsEmpty() ? text.npos : text.find(word.view());
+std::size_t CLabels::Find(std::u16string_view text, std::u16string_view word) const {
+    std::size_t found = word.empty() ? text.npos : text.find(word);
     while (found != text.npos) {
         const std::size_t lineStart = text.find_last_of(kLineEnd, found) + 1;
         if (!BeginsTypedLine(text.substr(lineStart, found - lineStart))) {
             break;
         }
-        found = text.find(word.view(), text.find_first_of(kLineEnd, found));
+        found = text.find(word, text.find_first_of(kLineEnd, found));
     }
     return found;
 }
 
-std::optional<UnicodeString> CLabels::TakeLine(UnicodeString& text, EIDS label, const UnicodeString& suffix) const {
-    return Take(text, label, suffix, ExtractBetweenLabels);
+std::optional<UnicodeString> CLabels::TakeLine(UnicodeString& text, EIDS label, std::u16string_view suffix) const {
+    return Take(text, label, suffix, false);
 }
 
 std::optional<UnicodeString> CLabels::TakeLineAndLimit(UnicodeString& text, EIDS label,
-                                                       const UnicodeString& suffix) const {
-    return Take(text, label, suffix, ExtractBetweenLabelsSkipLimit);
+                                                       std::u16string_view suffix) const {
+    return Take(text, label, suffix, true);
 }
 
-std::optional<UnicodeString> CLabels::Take(UnicodeString& text, EIDS label, const UnicodeString& suffix,
-                                           Extractor extract) const {
-    const UnicodeString word = (*this)[label] + suffix;
-    const std::size_t found = (*this)[label].IsEmpty() ? std::u16string_view::npos : Find(text.view(), word);
+std::optional<UnicodeString> CLabels::Take(UnicodeString& text, EIDS label, std::u16string_view suffix,
+                                           bool withLimit) const {
+    const UnicodeString& own = (*this)[label];
+    if (own.IsEmpty()) {
+        return std::nullopt;
+    }
+    std::u16string joined;
+    if (!suffix.empty()) {
+        joined.append(own.view()).append(suffix);
+    }
+    const std::u16string_view word = suffix.empty() ? own.view() : std::u16string_view(joined);
+    const std::size_t found = Find(text.view(), word);
     if (found == std::u16string_view::npos) {
         return std::nullopt;
     }
-    UnicodeString rest(text.view().substr(found));
-    UnicodeString span = extract(rest, word, kLineEnd);
-    text.SetLength(static_cast<int>(found)) += rest;
-    return span;
+    // The span ends at the first line end after the label, of the kind that the rest of the text has.
+    const std::u16string_view rest = text.view().substr(found);
+    return ExtractAt(text, found, word, rest.find(kLineEnd) == rest.npos ? u"\n" : kLineEnd, withLimit);
 }
 
 }  // namespace F6500

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "addin/base/F6500_ids.h"
 #include "platform/rtl/Strings.h"
@@ -34,29 +37,44 @@ inline constexpr EIDS kTypedLabels[] = {EIDS::LabelDeviceNo, EIDS::LabelUserDef,
 /// A label is found anywhere but in what a user typed: the appliance "BARCODE READER" has no "CODE" line in it.
 class CLabels {
 public:
+    struct CLabel {
+        EIDS Id{};
+        UnicodeString Text{};  ///< Empty when the id files lack it: such a label is never found.
+    };
+
     explicit CLabels(const std::function<UnicodeString(EIDS)>& lookUp);
 
-    const UnicodeString& operator[](EIDS label) const { return texts_.at(label); }
+    /// Raises std::out_of_range for an id that is no label.
+    const UnicodeString& operator[](EIDS label) const;
+
+    /// In the order of kPrintedLabels and kTypedLabels, then in that of kTestLabels.
+    std::span<const CLabel> Printed() const { return std::span(labels_).first(kPrintedCount); }
+    std::span<const CLabel> Typed() const { return std::span(labels_).subspan(kPrintedCount, kTypedCount); }
+    std::span<const CLabel> Headers() const { return std::span(labels_).first(kPrintedCount + kTypedCount); }
+    std::span<const CLabel> Tests() const { return std::span(labels_).subspan(kPrintedCount + kTypedCount); }
+    std::span<const CLabel> All() const { return labels_; }
 
     /// Whether the rest of the line is what a user typed.
     bool BeginsTypedLine(std::u16string_view line) const;
 
     /// The index of the first `word` in `text`, or npos.
-    std::size_t Find(std::u16string_view text, const UnicodeString& word) const;
+    std::size_t Find(std::u16string_view text, std::u16string_view word) const;
 
     /// Cuts the span from the label and its suffix through the line end out of `text`, as ExtractBetweenLabels does.
-    std::optional<UnicodeString> TakeLine(UnicodeString& text, EIDS label, const UnicodeString& suffix = {}) const;
+    std::optional<UnicodeString> TakeLine(UnicodeString& text, EIDS label, std::u16string_view suffix = {}) const;
     /// The same, with the "LIMIT" line that may follow.
     std::optional<UnicodeString> TakeLineAndLimit(UnicodeString& text, EIDS label,
-                                                  const UnicodeString& suffix = {}) const;
+                                                  std::u16string_view suffix = {}) const;
 
 private:
-    using Extractor = UnicodeString (*)(UnicodeString&, const UnicodeString&, const UnicodeString&);
+    static constexpr std::size_t kPrintedCount = std::size(kPrintedLabels);
+    static constexpr std::size_t kTypedCount = std::size(kTypedLabels);
+    static constexpr std::size_t kCount = kPrintedCount + kTypedCount + std::size(kTestLabels);
 
-    std::optional<UnicodeString> Take(UnicodeString& text, EIDS label, const UnicodeString& suffix,
-                                      Extractor extract) const;
+    std::optional<UnicodeString> Take(UnicodeString& text, EIDS label, std::u16string_view suffix,
+                                      bool withLimit) const;
 
-    std::map<EIDS, UnicodeString> texts_;
+    std::array<CLabel, kCount> labels_;
 };
 
 }  // namespace F6500

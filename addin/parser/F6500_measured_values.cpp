@@ -16,7 +16,7 @@ constexpr char16_t kBeforeClass[] = u" ";
 constexpr int kInsulationClassPosition = 4;
 constexpr int kLeakageClassPosition = 6;
 
-UnicodeString SearchSuffix(EIDS label) {
+std::u16string_view SearchSuffix(EIDS label) {
     return PrintsClass(label) ? kBeforeClass : u"";
 }
 

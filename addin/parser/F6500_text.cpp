@@ -1,8 +1,8 @@
 #include "addin/parser/F6500_text.h"
 
 #include <algorithm>
-
-#include "BTL/text/BTL_STR_Replace.h"
+#include <iterator>
+#include <ranges>
 
 namespace F6500 {
 namespace {
@@ -10,14 +10,30 @@ namespace {
 constexpr std::size_t kKeptHead = 18;
 constexpr std::size_t kKeptTail = 2;
 
-UnicodeString EffectiveEnd(const UnicodeString& text, const UnicodeString& end) {
-    return end.view() == kLineEnd && !text.Contains(end) ? UnicodeString(u"\n") : end;
+/// As UnicodeString::Trim: blanks and control characters go.
+bool IsVisible(char16_t character) {
+    return character > u' ';
 }
 
-/// The position after the next `end`, or after the text.
-int PastNext(const UnicodeString& text, const UnicodeString& end, int from) {
-    const int position = text.Pos(end, from);
-    return position > 0 ? position + end.Length() : text.Length() + 1;
+std::u16string_view Trimmed(std::u16string_view text) {
+    const auto first = std::ranges::find_if(text, IsVisible);
+    const auto last = std::ranges::find_if(text | std::views::reverse, IsVisible).base();
+    return first < last ? std::u16string_view(first, last) : std::u16string_view();
+}
+
+std::u16string Without(std::u16string_view text, auto drops) {
+    std::u16string kept;
+    kept.reserve(text.size());
+    std::ranges::copy_if(text, std::back_inserter(kept), [&](char16_t character) { return !drops(character); });
+    return kept;
+}
+
+bool IsBlank(char16_t character) {
+    return character == u' ';
+}
+
+UnicodeString EffectiveEnd(const UnicodeString& text, const UnicodeString& end) {
+    return end.view() == kLineEnd && !text.Contains(end) ? UnicodeString(u"\n") : end;
 }
 
 UnicodeString Extract(UnicodeString& text, const UnicodeString& start, const UnicodeString& end, bool withLimit) {
@@ -25,15 +41,8 @@ UnicodeString Extract(UnicodeString& text, const UnicodeString& start, const Uni
     if (first == 0) {
         return kLabelNotFound;
     }
-    const UnicodeString separator = EffectiveEnd(text, end);
-    int past = PastNext(text, separator, first);
-    if (withLimit && text.view().substr(past - 1).starts_with(kLimitLabel)) {
-        past = PastNext(text, separator, past);
-    }
-    const int valueStart = first + start.Length();
-    UnicodeString span = RemoveBlanks(start) + text.SubString(valueStart, past - valueStart);
-    text.Delete(first, past - first);
-    return span;
+    return ExtractAt(text, static_cast<std::size_t>(first - 1), start.view(), EffectiveEnd(text, end).view(),
+                     withLimit);
 }
 
 }  // namespace
@@ -56,7 +65,7 @@ UnicodeString RemoveFirst(const UnicodeString& text, const UnicodeString& part) 
 }
 
 UnicodeString RemoveBlanks(const UnicodeString& text) {
-    return BTL::DeleteChars(text, u' ');
+    return UnicodeString(Without(text.view(), IsBlank));
 }
 
 UnicodeString TrimTrailingBlanks(const UnicodeString& text) {
@@ -69,6 +78,26 @@ UnicodeString ExtractBetweenLabels(UnicodeString& text, const UnicodeString& sta
 
 UnicodeString ExtractBetweenLabelsSkipLimit(UnicodeString& text, const UnicodeString& start, const UnicodeString& end) {
     return Extract(text, start, end, true);
+}
+
+UnicodeString ExtractAt(UnicodeString& text, std::size_t at, std::u16string_view start, std::u16string_view end,
+                        bool withLimit) {
+    const std::u16string_view rest = text.view().substr(at);
+    // Past the next `end` from `from`, or past the text.
+    const auto pastNext = [&](std::size_t from) {
+        const std::size_t found = rest.find(end, from);
+        return found == rest.npos ? rest.size() : found + end.size();
+    };
+    std::size_t past = pastNext(0);
+    if (withLimit && rest.substr(past).starts_with(kLimitLabel)) {
+        past = pastNext(past);
+    }
+    std::u16string span = Without(start, IsBlank);
+    if (past > start.size()) {
+        span.append(rest.substr(start.size(), past - start.size()));
+    }
+    text.Delete(static_cast<int>(at) + 1, static_cast<int>(past));
+    return UnicodeString(std::move(span));
 }
 
 UnicodeString LimitLineLength(const UnicodeString& text, const UnicodeString& separator) {
@@ -88,8 +117,12 @@ UnicodeString LimitLineLength(const UnicodeString& text, const UnicodeString& se
 }
 
 UnicodeString ValueAfterBlank(const UnicodeString& text) {
-    const int blank = text.Pos(u' ');
-    return blank > 0 ? BTL::DeleteChars(BTL::DeleteChars(text.SubString(blank).Trim(), u'\r'), u'\n') : UnicodeString();
+    const std::size_t blank = text.view().find(u' ');
+    if (blank == text.view().npos) {
+        return {};
+    }
+    return UnicodeString(Without(Trimmed(text.view().substr(blank)),
+                                 [](char16_t character) { return character == u'\r' || character == u'\n'; }));
 }
 
 UnicodeString WordAfterBlank(const UnicodeString& text) {
@@ -106,13 +139,7 @@ UnicodeString WordAfterBlank(const UnicodeString& text) {
 
 std::vector<UnicodeString> SplitLines(const UnicodeString& text) {
     std::vector<UnicodeString> lines;
-    for (std::u16string_view rest = text.view(); !rest.empty();) {
-        const std::size_t length = std::min(rest.find_first_of(kLineEnd), rest.size());
-        if (length > 0) {
-            lines.emplace_back(rest.substr(0, length));
-        }
-        rest.remove_prefix(std::min(length + 1, rest.size()));
-    }
+    ForEachLine(text.view(), [&](std::u16string_view line) { lines.emplace_back(line); });
     return lines;
 }
 

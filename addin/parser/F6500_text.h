@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "platform/rtl/Strings.h"
@@ -30,6 +33,9 @@ UnicodeString TrimTrailingBlanks(const UnicodeString& text);
 UnicodeString ExtractBetweenLabels(UnicodeString& text, const UnicodeString& start, const UnicodeString& end);
 /// The same, but a line that follows and begins with "LIMIT" belongs to the span.
 UnicodeString ExtractBetweenLabelsSkipLimit(UnicodeString& text, const UnicodeString& start, const UnicodeString& end);
+/// The same for a `start` that stands at index `at`, through the next `end` as it is.
+UnicodeString ExtractAt(UnicodeString& text, std::size_t at, std::u16string_view start, std::u16string_view end,
+                        bool withLimit);
 
 /// The lines of `text`, each cut to its first 18 and last 2 characters. Text after the last separator is dropped.
 UnicodeString LimitLineLength(const UnicodeString& text, const UnicodeString& separator);
@@ -39,7 +45,17 @@ UnicodeString ValueAfterBlank(const UnicodeString& text);
 /// The word after the first run of blanks. Raises ERangeError unless another blank ends that word.
 UnicodeString WordAfterBlank(const UnicodeString& text);
 
-/// The lines between any CR or LF, without the empty ones.
+/// Calls `visit` with each line between any CR or LF, without the empty ones.
+void ForEachLine(std::u16string_view text, auto visit) {
+    while (!text.empty()) {
+        const std::size_t length = std::min(text.find_first_of(kLineEnd), text.size());
+        if (length > 0) {
+            visit(text.substr(0, length));
+        }
+        text.remove_prefix(std::min(length + 1, text.size()));
+    }
+}
+/// The same lines.
 std::vector<UnicodeString> SplitLines(const UnicodeString& text);
 /// Whether some line ends with a blank and this letter.
 bool HasLineMarked(const UnicodeString& text, char16_t mark);
