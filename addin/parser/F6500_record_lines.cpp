@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "addin/parser/F6500_measured_values.h"
@@ -82,32 +82,28 @@ EResult MarkOf(Text line) {
     return EResult::None;
 }
 
-bool StartsWithLabel(Text line, const UnicodeString& label) {
-    return !label.IsEmpty() && line.starts_with(label.view());
-}
-
-/// A test's label is a word of its own. A header label may have a number after it.
+/// A test's label is a word of its own. A header label may have a number after it. The longest label wins, and of
+/// equally long ones the first.
 std::optional<EIDS> LabelOf(Text line, const CLabels& labels, EKind& kind) {
     std::optional<EIDS> found;
     std::size_t length = 0;
-    const auto consider = [&](EIDS label, EKind labelKind) {
-        const std::size_t size = labels[label].view().size();
-        const bool endsWord = line.size() == size || (line.size() > size && line[size] == kBlank);
-        if (StartsWithLabel(line, labels[label]) && size > length && (labelKind == EKind::Header || endsWord)) {
-            found = label;
-            length = size;
-            kind = labelKind;
+    const auto consider = [&](std::span<const CLabels::CLabel> candidates, EKind labelKind) {
+        for (const CLabels::CLabel& label : candidates) {
+            const Text text = label.Text.view();
+            const std::size_t size = text.size();
+            if (size <= length || !line.starts_with(text)) {
+                continue;
+            }
+            const bool endsWord = line.size() == size || line[size] == kBlank;
+            if (labelKind == EKind::Header || endsWord) {
+                found = label.Id;
+                length = size;
+                kind = labelKind;
+            }
         }
     };
-    for (const EIDS label : kPrintedLabels) {
-        consider(label, EKind::Header);
-    }
-    for (const EIDS label : kTypedLabels) {
-        consider(label, EKind::Header);
-    }
-    for (const EIDS label : kTestLabels) {
-        consider(label, EKind::Test);
-    }
+    consider(labels.Headers(), EKind::Header);
+    consider(labels.Tests(), EKind::Test);
     return found;
 }
 
@@ -139,11 +135,11 @@ bool HasTestShape(Text afterLabel, EIDS label) {
 
 /// "EARTH OL OHM F" somewhere in `text`: a test's label and the rest of its line, whatever its value looks like.
 bool HoldsTestLine(Text text, const CLabels& labels) {
-    return MarkOf(text) != EResult::None && std::ranges::any_of(kTestLabels, [&](EIDS id) {
-               const Text label = labels[id].view();
+    return MarkOf(text) != EResult::None && std::ranges::any_of(labels.Tests(), [&](const CLabels::CLabel& test) {
+               const Text label = test.Text.view();
                for (auto found = label.empty() ? text.npos : text.find(label); found != text.npos;
                     found = text.find(label, found + 1)) {
-                   if (HasTestShape(text.substr(found + label.size()), id)) {
+                   if (HasTestShape(text.substr(found + label.size()), test.Id)) {
                        return true;
                    }
                }
@@ -164,8 +160,9 @@ bool HoldsMissingHeader(Text text, const CLine& own, const std::vector<CLine>& l
                    line.uncut[start.size()] == kBlank;
         });
     };
-    const auto holds = [&](EIDS id) {
-        const Text label = labels[id].view();
+    const auto holds = [&](const CLabels::CLabel& header) {
+        const EIDS id = header.Id;
+        const Text label = header.Text.view();
         for (auto found = label.empty() ? text.npos : text.find(label); found != text.npos;
              found = text.find(label, found + 1)) {
             std::size_t after = found + label.size();
@@ -181,7 +178,7 @@ bool HoldsMissingHeader(Text text, const CLine& own, const std::vector<CLine>& l
         }
         return false;
     };
-    return std::ranges::any_of(kPrintedLabels, holds) || std::ranges::any_of(kTypedLabels, holds);
+    return std::ranges::any_of(labels.Headers(), holds);
 }
 
 /// Whether the rest of a line, after its label, holds a second line.
@@ -237,10 +234,16 @@ public:
     }
 
     void AppendLeftovers() {
-        std::map<UnicodeString, UnicodeString> limits;
-        for (const CMesswerte& value : record_.Values) {
-            limits[value.Name] = value.Limit;
-        }
+        // The last limit that the reading gave a value of each name, for a leftover line that has none below it.
+        const std::size_t read = record_.Values.size();
+        const auto limitOf = [&](const UnicodeString& name) {
+            for (std::size_t i = read; i > 0; --i) {
+                if (record_.Values[i - 1].Name == name) {
+                    return record_.Values[i - 1].Limit;
+                }
+            }
+            return UnicodeString();
+        };
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             const CLine& line = lines_[i];
             // An unknown line without a mark is the garbled start, which is no test.
@@ -253,7 +256,7 @@ public:
             if (line.mark != EResult::None) {
                 const bool limitFollows = i + 1 < lines_.size() && lines_[i + 1].kind == EKind::Limit;
                 value.Limit = limitFollows ? FirstWord(ValueAfterBlank(UnicodeString(lines_[i + 1].uncut)).view())
-                                           : limits[value.Name];
+                                           : limitOf(value.Name);
             }
             record_.Values.push_back(std::move(value));
         }
@@ -370,8 +373,9 @@ private:
 
     /// Pairs each value that was read with its line, label by label and in their order, and gives it the line's mark.
     bool TakeMarks() {
-        for (const EIDS label : kTestLabels) {
-            if (labels_[label].IsEmpty()) {
+        for (const CLabels::CLabel& test : labels_.Tests()) {
+            const EIDS label = test.Id;
+            if (test.Text.IsEmpty()) {
                 continue;
             }
             std::vector<const CLine*> tests;
@@ -383,11 +387,11 @@ private:
                     tests.push_back(&line);
                 }
             }
-            const UnicodeString name = label == EIDS::LabelRcd ? kRcdTripTime : labels_[label];
+            const Text name = label == EIDS::LabelRcd ? Text(kRcdTripTime) : test.Text.view();
             std::vector<CMesswerte*> values;
             bool readSettings = false;
             for (CMesswerte& value : record_.Values) {
-                if (value.Name == name) {
+                if (value.Name.view() == name) {
                     values.push_back(&value);
                 }
                 readSettings |= value.Name.view() == kRcdCurrent;
