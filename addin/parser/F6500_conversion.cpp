@@ -103,6 +103,8 @@ CProtokoll ConvertRecord(const CProtokoll& raw, const CConversionRules& rules) {
     try {
         const UnicodeString cut = LimitLineLength(raw.Text, kLineEnd);
         UnicodeString text = cut;
+        // Room for about a value a line, given back below: the records stay through the whole write.
+        record.Values.reserve(static_cast<std::size_t>(std::ranges::count(cut.view(), u'\n')) + 1);
         ParseRecordByLabels(text, record, rules);
         ParseMeasuredValues(text, record, rules.Labels);
         AccountForLines(raw.Text, cut, text, record, rules.Labels);
@@ -110,6 +112,7 @@ CProtokoll ConvertRecord(const CProtokoll& raw, const CConversionRules& rules) {
     } catch (const Exception&) {
         record.Damaged = true;
     }
+    record.Values.shrink_to_fit();
     if (record.Damaged && !HasUniformLineEnds(raw.Text)) {
         // Read across a half line end, the item would hold the next line.
         ReadName(JoinLines(SplitLines(raw.Text)), record, rules.Labels);

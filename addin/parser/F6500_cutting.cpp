@@ -1,5 +1,6 @@
 #include "addin/parser/F6500_cutting.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <optional>
@@ -43,22 +44,31 @@ bool IsDataEnd(std::string_view bytes) {
 }  // namespace
 
 void CRecordCutter::Feed(std::string_view bytes) {
-    for (const char byte : bytes) {
-        if (byte == '\0') {
-            continue;
+    while (!bytes.empty()) {
+        const std::size_t zero = std::min(bytes.find('\0'), bytes.size());
+        FeedLines(bytes.substr(0, zero));
+        bytes.remove_prefix(std::min(zero + 1, bytes.size()));
+    }
+}
+
+void CRecordCutter::FeedLines(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::size_t lineEnd = bytes.find('\n');
+        const std::string_view part = bytes.substr(0, lineEnd == bytes.npos ? bytes.size() : lineEnd + 1);
+        for (const char byte : part.substr(part.size() - std::min(part.size(), sizeof lastBytes_))) {
+            lastBytes_ = (lastBytes_ << kByteBits) | static_cast<unsigned char>(byte);
         }
-        lastBytes_ = (lastBytes_ << kByteBits) | static_cast<unsigned char>(byte);
-        if (!oversized_) {
-            block_ += byte;
-            // The text may be as long as the limit, and its empty line comes on top.
-            if (block_.size() > kMaxLength + kLongestEmptyLine) {
-                oversized_ = true;
-                block_ = {};
-            }
+        // The text may be as long as the limit, and its empty line comes on top.
+        if (!oversized_ && block_.size() + part.size() > kMaxLength + kLongestEmptyLine) {
+            oversized_ = true;
+            block_ = {};
+        } else if (!oversized_) {
+            block_ += part;
         }
-        if (byte == '\n' && EndsBlock()) {
+        if (lineEnd != bytes.npos && EndsBlock()) {
             EndBlock();
         }
+        bytes.remove_prefix(part.size());
     }
 }
 

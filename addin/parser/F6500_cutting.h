@@ -30,6 +30,8 @@ public:
     std::vector<CProtokoll> Finish();
 
 private:
+    /// Bytes without a 0 among them.
+    void FeedLines(std::string_view bytes);
     bool EndsBlock() const;
     void EndBlock();
     UnicodeString Decode(std::string_view bytes) const;
