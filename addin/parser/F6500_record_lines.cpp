@@ -44,15 +44,21 @@ struct CLine {
 
 /// The line end of a text whose line ends are all of one kind. A lone CR or LF among CR LF joins two lines.
 std::optional<Text> UniformLineEnd(Text text) {
-    const auto crs = std::ranges::count(text, u'\r');
+    std::ptrdiff_t crs = 0;
+    std::ptrdiff_t lfs = 0;
+    std::ptrdiff_t crLfs = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r') {
+            ++crs;
+            crLfs += i + 1 < text.size() && text[i + 1] == u'\n' ? 1 : 0;
+        } else if (text[i] == u'\n') {
+            ++lfs;
+        }
+    }
     if (crs == 0) {
         return kLf;
     }
-    std::ptrdiff_t crLfs = 0;
-    for (auto found = text.find(kCrLf); found != text.npos; found = text.find(kCrLf, found + kCrLf.size())) {
-        ++crLfs;
-    }
-    return crs == crLfs && std::ranges::count(text, u'\n') == crLfs ? std::optional(kCrLf) : std::nullopt;
+    return crs == crLfs && lfs == crLfs ? std::optional(kCrLf) : std::nullopt;
 }
 
 /// The lines before each `end`; `tail` is what follows the last one.

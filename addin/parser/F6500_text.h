@@ -48,7 +48,9 @@ UnicodeString WordAfterBlank(const UnicodeString& text);
 /// Calls `visit` with each line between any CR or LF, without the empty ones.
 void ForEachLine(std::u16string_view text, auto visit) {
     while (!text.empty()) {
-        const std::size_t length = std::min(text.find_first_of(kLineEnd), text.size());
+        const auto lineEnd =
+            std::ranges::find_if(text, [](char16_t character) { return character == u'\r' || character == u'\n'; });
+        const auto length = static_cast<std::size_t>(lineEnd - text.begin());
         if (length > 0) {
             visit(text.substr(0, length));
         }
