@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <ranges>
 
 namespace F6500 {
 namespace {
@@ -16,8 +15,8 @@ bool IsVisible(char16_t character) {
 }
 
 std::u16string_view Trimmed(std::u16string_view text) {
-    const auto first = std::ranges::find_if(text, IsVisible);
-    const auto last = std::ranges::find_if(text | std::views::reverse, IsVisible).base();
+    const auto first = std::find_if(text.begin(), text.end(), IsVisible);
+    const auto last = std::find_if(text.rbegin(), text.rend(), IsVisible).base();
     return first < last ? std::u16string_view(first, last) : std::u16string_view();
 }
 
