@@ -93,29 +93,39 @@ std::optional<UnicodeString> TakeStartValue(UnicodeString& startBlock, const Uni
 }  // namespace
 
 CProtokoll ConvertRecord(const CProtokoll& raw, const CConversionRules& rules) {
-    if (raw.Text.Length() > kMaxBlockLength) {
+    bool readWhole = false;
+    CProtokoll record = ConvertText(raw.Text, raw.Damaged, rules, readWhole);
+    if (readWhole) {
+        record.Text = raw.Text;
+    }
+    return record;
+}
+
+CProtokoll ConvertText(const UnicodeString& raw, bool damaged, const CConversionRules& rules, bool& readWhole) {
+    readWhole = false;
+    if (raw.Length() > kMaxBlockLength) {
         // Too long to be judged, but the user is told which record it was.
         CProtokoll record{.Damaged = true};
-        ReadName(raw.Text.SubString(1, kMaxBlockLength), record, rules.Labels);
+        ReadName(raw.SubString(1, kMaxBlockLength), record, rules.Labels);
         return record;
     }
-    CProtokoll record{.Damaged = raw.Damaged};
+    CProtokoll record{.Damaged = damaged};
     try {
-        const UnicodeString cut = LimitLineLength(raw.Text, kLineEnd);
+        const UnicodeString cut = LimitLineLength(raw, kLineEnd);
         UnicodeString text = cut;
         // Room for about a value a line, given back below: the records stay through the whole write.
         record.Values.reserve(static_cast<std::size_t>(std::ranges::count(cut.view(), u'\n')) + 1);
         ParseRecordByLabels(text, record, rules);
         ParseMeasuredValues(text, record, rules.Labels);
-        AccountForLines(raw.Text, cut, text, record, rules.Labels);
-        record.Text = raw.Text;
+        AccountForLines(raw, cut, text, record, rules.Labels);
+        readWhole = true;
     } catch (const Exception&) {
         record.Damaged = true;
     }
     record.Values.shrink_to_fit();
-    if (record.Damaged && !HasUniformLineEnds(raw.Text)) {
+    if (record.Damaged && !HasUniformLineEnds(raw)) {
         // Read across a half line end, the item would hold the next line.
-        ReadName(JoinLines(SplitLines(raw.Text)), record, rules.Labels);
+        ReadName(JoinLines(SplitLines(raw)), record, rules.Labels);
     }
     return record;
 }

@@ -111,14 +111,22 @@ CProtokoll RawRecord(std::string_view block) {
     return {.Text = AnsiString(block)};
 }
 
-std::vector<CProtokoll> SplitAtRecordStarts(const CProtokoll& raw, const CLabels& labels) {
+namespace {
+
+struct CPiece {
+    UnicodeString Text;
+    bool Damaged = false;
+};
+
+/// The records of a block, as SplitAtRecordStarts parts them. A block of one record keeps its text.
+std::vector<CPiece> PartAtRecordStarts(UnicodeString text, bool damaged, const CLabels& labels) {
     const UnicodeString& label = labels[EIDS::LabelRecordId];
-    std::vector<CProtokoll> pieces;
-    std::u16string_view rest = raw.Text.view();
+    std::vector<CPiece> pieces;
+    std::u16string_view rest = text.view();
     std::size_t start = labels.Find(rest, label.view());
     if (start != rest.npos && HasAnyMark(UnicodeString(rest.substr(0, start)))) {
         // Tests that stand before the start are not this record's.
-        pieces.push_back({.Text = UnicodeString(rest.substr(0, start)), .Damaged = true});
+        pieces.push_back({UnicodeString(rest.substr(0, start)), true});
         rest.remove_prefix(std::exchange(start, 0));
     }
     for (; start != rest.npos; start = 0) {
@@ -127,11 +135,28 @@ std::vector<CProtokoll> SplitAtRecordStarts(const CProtokoll& raw, const CLabels
         if (next == rest.npos) {
             break;
         }
-        Append(pieces, {.Text = UnicodeString(rest.substr(0, afterLabel + next)), .Damaged = true});
+        if (pieces.size() >= kMaxRecords) {
+            throw CTooManyRecords();
+        }
+        pieces.push_back({UnicodeString(rest.substr(0, afterLabel + next)), true});
         rest.remove_prefix(afterLabel + next);
     }
-    pieces.push_back({.Text = UnicodeString(rest), .Damaged = raw.Damaged});
+    if (rest.size() == text.view().size()) {
+        pieces.push_back({std::move(text), damaged});
+    } else {
+        pieces.push_back({UnicodeString(rest), damaged});
+    }
     return pieces;
+}
+
+}  // namespace
+
+std::vector<CProtokoll> SplitAtRecordStarts(const CProtokoll& raw, const CLabels& labels) {
+    std::vector<CProtokoll> records;
+    for (CPiece& piece : PartAtRecordStarts(raw.Text, raw.Damaged, labels)) {
+        records.push_back({.Text = std::move(piece.Text), .Damaged = piece.Damaged});
+    }
+    return records;
 }
 
 std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConversionRules& rules) {
@@ -144,7 +169,7 @@ std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConve
     std::vector<CProtokoll>* source = &raw;
     std::size_t read = 0;
     std::size_t written = 0;
-    const auto place = [&](CProtokoll record) -> CProtokoll& {
+    const auto place = [&](CProtokoll&& record) {
         if (source == &raw && written == read) {
             aside.assign(std::make_move_iterator(raw.begin() + static_cast<std::ptrdiff_t>(read)),
                          std::make_move_iterator(raw.end()));
@@ -153,17 +178,30 @@ std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConve
             read = 0;
         }
         ++written;
-        return source == &raw ? (raw[written - 1] = std::move(record)) : Append(raw, std::move(record));
+        if (source == &raw) {
+            raw[written - 1] = std::move(record);
+        } else {
+            Append(raw, std::move(record));
+        }
     };
     std::optional<std::size_t> lastRecord;
     while (read < source->size()) {
-        CProtokoll block = std::exchange((*source)[read++], {});
-        for (const CProtokoll& piece : SplitAtRecordStarts(block, rules.Labels)) {
-            const CProtokoll& record = place(ConvertRecord(piece, rules));
+        // The records placed from this block may take its place in `raw`, so only its text and mark are read.
+        CProtokoll& block = (*source)[read++];
+        const bool damaged = block.Damaged;
+        for (CPiece& piece : PartAtRecordStarts(std::move(block.Text), damaged, rules.Labels)) {
+            bool readWhole = false;
+            CProtokoll record = ConvertText(piece.Text, piece.Damaged, rules, readWhole);
             const bool hasDate = !record.TestDate.IsEmpty();
             const bool hasHeader = !record.RecordId.IsEmpty() || (hasDate && !record.DeviceNo.IsEmpty());
-            if (!hasHeader && lastRecord && (!record.Values.empty() || HasLineMarked(piece.Text, kFailMark))) {
-                // A stray empty line has parted these tests from their record, which must not pass without them.
+            // A stray empty line has parted these tests from their record, which must not pass without them.
+            const bool partedTests =
+                !hasHeader && lastRecord && (!record.Values.empty() || HasLineMarked(piece.Text, kFailMark));
+            if (readWhole) {
+                record.Text = std::move(piece.Text);
+            }
+            place(std::move(record));
+            if (partedTests) {
                 raw[*lastRecord].Damaged = true;
             }
             if (hasHeader || hasDate) {
