@@ -59,13 +59,14 @@ bool CLabels::BeginsTypedLine(std::u16string_view line) const {
 }
 
 std::size_t CLabels::Find(std::u16string_view text, std::u16string_view word) const {
-    std::size_t found = word.empty() ? text.npos : text.find(word);
+    std::size_t found = FindText(text, word);
     while (found != text.npos) {
         const std::size_t lineStart = text.find_last_of(kLineEnd, found) + 1;
         if (!BeginsTypedLine(text.substr(lineStart, found - lineStart))) {
             break;
         }
-        found = text.find(word, text.find_first_of(kLineEnd, found));
+        const std::size_t lineEnd = text.find_first_of(kLineEnd, found);
+        found = lineEnd == text.npos ? lineEnd : FindText(text, word, lineEnd);
     }
     return found;
 }

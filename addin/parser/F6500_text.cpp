@@ -1,6 +1,8 @@
 #include "addin/parser/F6500_text.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <iterator>
 
 namespace F6500 {
@@ -97,6 +99,35 @@ UnicodeString ExtractAt(UnicodeString& text, std::size_t at, std::u16string_view
     }
     text.Delete(static_cast<int>(at) + 1, static_cast<int>(past));
     return UnicodeString(std::move(span));
+}
+
+std::size_t FindText(std::u16string_view text, std::u16string_view word, std::size_t from) {
+    if (word.empty() || word.size() > text.size()) {
+        return text.npos;
+    }
+    // Which of the two bytes of a letter is its low one.
+    constexpr std::size_t kLowByte = std::endian::native == std::endian::little ? 0 : 1;
+    constexpr unsigned kByteMask = 0xFF;
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t byteCount = text.size() * sizeof(char16_t);
+    const std::size_t lastStart = text.size() - word.size();
+    const int low = static_cast<int>(word.front() & kByteMask);
+    for (std::size_t at = from * sizeof(char16_t) + kLowByte; at < byteCount;) {
+        const void* const hit = std::memchr(bytes + at, low, byteCount - at);
+        if (hit == nullptr) {
+            break;
+        }
+        const auto offset = static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - bytes);
+        const std::size_t index = offset / sizeof(char16_t);
+        if (index > lastStart) {
+            break;
+        }
+        if (offset % sizeof(char16_t) == kLowByte && text.substr(index, word.size()) == word) {
+            return index;
+        }
+        at = offset + 1;
+    }
+    return text.npos;
 }
 
 UnicodeString LimitLineLength(const UnicodeString& text, const UnicodeString& separator) {

@@ -45,6 +45,11 @@ UnicodeString ValueAfterBlank(const UnicodeString& text);
 /// The word after the first run of blanks. Raises ERangeError unless another blank ends that word.
 UnicodeString WordAfterBlank(const UnicodeString& text);
 
+/// The index of the first `word` in `text`, as std::u16string_view::find gives it, or npos. It looks for the first
+/// letter with the C library's byte search, which is many times faster in the texts of a record. An empty word is
+/// never found.
+std::size_t FindText(std::u16string_view text, std::u16string_view word, std::size_t from = 0);
+
 /// Calls `visit` with each line between any CR or LF, without the empty ones.
 void ForEachLine(std::u16string_view text, auto visit) {
     while (!text.empty()) {

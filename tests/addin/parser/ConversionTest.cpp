@@ -265,6 +265,34 @@ TEST(Conversion, ReadsTheStartBlock) {
     EXPECT_EQ(ParseStartBlock(Lines(u"MODEL 6500;")), std::nullopt);
 }
 
+TEST(Text, FindsAWordWhereTheStandardSearchDoes) {
+    // U+5445 holds the bytes of "E" and "T": a search by bytes must not take its half for a letter.
+    const std::u16string_view decoy = u"\u5445\u5400T";
+    const struct {
+        std::u16string_view text;
+        std::u16string_view word;
+        std::size_t from;
+    } cases[] = {
+        {u"EARTH", u"EARTH", 0},
+        {u"VISUAL P\r\nEARTH", u"EARTH", 0},
+        {u"EARTH EARTH", u"EARTH", 1},
+        {u"EARTH EARTH", u"EARTH", 6},
+        {u"EARTH EARTH", u"EARTH", 7},
+        {u"EART", u"EARTH", 0},
+        {u"XEART", u"EARTH", 0},
+        {u"", u"EARTH", 0},
+        {u"EARTH", u"", 0},
+        {u"EARTH", u"EARTH", 9},
+        {decoy, u"T", 0},
+        {decoy, u"E", 0},
+        {u"\u00c4RGER \u00c4", u"\u00c4", 1},
+    };
+    for (const auto& [text, word, from] : cases) {
+        const std::size_t expected = word.empty() ? text.npos : text.find(word, from);
+        EXPECT_EQ(FindText(text, word, from), expected) << ToUtf8(UnicodeString(text)) << " from " << from;
+    }
+}
+
 TEST(Dates, AreReadAsPrintedOrNotAtAll) {
     const int thisYear = DecodeDateTime(Date()).year;
     const std::pair<UnicodeString, TDateTime> cases[] = {
