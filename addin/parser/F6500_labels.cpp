@@ -46,6 +46,15 @@ std::size_t PlaceOf(EIDS label) {
 CLabels::CLabels(const std::function<UnicodeString(EIDS)>& lookUp) {
     for (std::size_t place = 0; place < kAllLabels.size(); ++place) {
         labels_[place] = {kAllLabels[place], lookUp(kAllLabels[place])};
+        const std::u16string_view text = labels_[place].Text.view();
+        if (text.empty()) {
+            continue;
+        }
+        if (text.front() < firstLetters_.size()) {
+            firstLetters_.set(text.front());
+        } else {
+            beginsBeyondAscii_ = true;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -54,6 +55,11 @@ public:
     std::span<const CLabel> Tests() const { return std::span(labels_).subspan(kPrintedCount + kTypedCount); }
     std::span<const CLabel> All() const { return labels_; }
 
+    /// Whether some label begins with this letter.
+    bool MayBegin(char16_t letter) const {
+        return letter < firstLetters_.size() ? firstLetters_[letter] : beginsBeyondAscii_;
+    }
+
     /// Whether the rest of the line is what a user typed.
     bool BeginsTypedLine(std::u16string_view line) const;
 
@@ -74,7 +80,11 @@ private:
     std::optional<UnicodeString> Take(UnicodeString& text, EIDS label, std::u16string_view suffix,
                                       bool withLimit) const;
 
+    static constexpr std::size_t kAsciiLetters = 128;
+
     std::array<CLabel, kCount> labels_;
+    std::bitset<kAsciiLetters> firstLetters_;
+    bool beginsBeyondAscii_ = false;
 };
 
 }  // namespace F6500

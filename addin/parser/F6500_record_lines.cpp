@@ -139,17 +139,27 @@ bool HasTestShape(Text afterLabel, EIDS label) {
     return HasLimit(label) && label != EIDS::LabelPelv ? beforeMark >= kMeasuredWords : beforeMark == 0;
 }
 
+/// Whether `holds(label, at)` for some place `at` in `text` where one of the `candidates` stands.
+bool AnyPlaceOf(Text text, std::span<const CLabels::CLabel> candidates, const CLabels& labels, auto holds) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!labels.MayBegin(text[at])) {
+            continue;
+        }
+        const Text from = text.substr(at);
+        for (const CLabels::CLabel& label : candidates) {
+            if (!label.Text.IsEmpty() && from.starts_with(label.Text.view()) && holds(label, at)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 /// "EARTH OL OHM F" somewhere in `text`: a test's label and the rest of its line, whatever its value looks like.
 bool HoldsTestLine(Text text, const CLabels& labels) {
-    return MarkOf(text) != EResult::None && std::ranges::any_of(labels.Tests(), [&](const CLabels::CLabel& test) {
-               const Text label = test.Text.view();
-               for (auto found = label.empty() ? text.npos : text.find(label); found != text.npos;
-                    found = text.find(label, found + 1)) {
-                   if (HasTestShape(text.substr(found + label.size()), test.Id)) {
-                       return true;
-                   }
-               }
-               return false;
+    return MarkOf(text) != EResult::None &&
+           AnyPlaceOf(text, labels.Tests(), labels, [&](const CLabels::CLabel& test, std::size_t at) {
+               return HasTestShape(text.substr(at + test.Text.view().size()), test.Id);
            });
 }
 
@@ -166,25 +176,17 @@ bool HoldsMissingHeader(Text text, const CLine& own, const std::vector<CLine>& l
                    line.uncut[start.size()] == kBlank;
         });
     };
-    const auto holds = [&](const CLabels::CLabel& header) {
+    return AnyPlaceOf(text, labels.Headers(), labels, [&](const CLabels::CLabel& header, std::size_t found) {
         const EIDS id = header.Id;
-        const Text label = header.Text.view();
-        for (auto found = label.empty() ? text.npos : text.find(label); found != text.npos;
-             found = text.find(label, found + 1)) {
-            std::size_t after = found + label.size();
-            const bool numbered = after < text.size() && text[after] >= u'0' && text[after] <= u'9';
-            if (numbered && (IsNumbered(id) || id == EIDS::LabelSite)) {
-                ++after;
-            } else if (IsNumbered(id)) {
-                continue;
-            }
-            if (after < text.size() && text[after] == kBlank && !hasOtherLine(text.substr(found, after - found))) {
-                return true;
-            }
+        std::size_t after = found + header.Text.view().size();
+        const bool numbered = after < text.size() && text[after] >= u'0' && text[after] <= u'9';
+        if (numbered && (IsNumbered(id) || id == EIDS::LabelSite)) {
+            ++after;
+        } else if (IsNumbered(id)) {
+            return false;
         }
-        return false;
-    };
-    return std::ranges::any_of(labels.Headers(), holds);
+        return after < text.size() && text[after] == kBlank && !hasOtherLine(text.substr(found, after - found));
+    });
 }
 
 /// Whether the rest of a line, after its label, holds a second line.
