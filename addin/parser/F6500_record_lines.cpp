@@ -64,7 +64,7 @@ std::optional<Text> UniformLineEnd(Text text) {
 /// The lines before each `end`; `tail` is what follows the last one.
 std::vector<Text> SplitAt(Text text, Text end, Text& tail) {
     std::vector<Text> lines;
-    for (auto found = text.find(end); found != text.npos; found = text.find(end)) {
+    for (auto found = FindText(text, end); found != text.npos; found = FindText(text, end)) {
         lines.push_back(text.substr(0, found));
         text.remove_prefix(found + end.size());
     }
@@ -231,6 +231,7 @@ public:
         if (!IsBlank(tail) || cut.size() != uncut.size()) {
             return false;
         }
+        lines_.reserve(uncut.size());
         for (std::size_t i = 0; i < uncut.size(); ++i) {
             lines_.push_back({.uncut = uncut[i], .cut = cut[i]});
         }

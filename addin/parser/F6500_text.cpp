@@ -86,7 +86,7 @@ UnicodeString ExtractAt(UnicodeString& text, std::size_t at, std::u16string_view
     const std::u16string_view rest = text.view().substr(at);
     // Past the next `end` from `from`, or past the text.
     const auto pastNext = [&](std::size_t from) {
-        const std::size_t found = rest.find(end, from);
+        const std::size_t found = FindText(rest, end, from);
         return found == rest.npos ? rest.size() : found + end.size();
     };
     std::size_t past = pastNext(0);
@@ -134,7 +134,7 @@ UnicodeString LimitLineLength(const UnicodeString& text, const UnicodeString& se
     const UnicodeString end = EffectiveEnd(text, separator);
     std::u16string lines;
     std::u16string_view rest = text.view();
-    for (auto found = rest.find(end.view()); found != rest.npos; found = rest.find(end.view())) {
+    for (auto found = FindText(rest, end.view()); found != rest.npos; found = FindText(rest, end.view())) {
         const std::u16string_view line = rest.substr(0, found + end.Length());
         if (line.size() > kKeptHead + kKeptTail) {
             lines.append(line.substr(0, kKeptHead)).append(line.substr(line.size() - kKeptTail));
