@@ -93,10 +93,11 @@ UnicodeString ExtractAt(UnicodeString& text, std::size_t at, std::u16string_view
     if (withLimit && rest.substr(past).starts_with(kLimitLabel)) {
         past = pastNext(past);
     }
-    std::u16string span = Without(start, IsBlank);
-    if (past > start.size()) {
-        span.append(rest.substr(start.size(), past - start.size()));
-    }
+    const std::u16string_view value = past > start.size() ? rest.substr(start.size(), past - start.size()) : u"";
+    std::u16string span;
+    span.reserve(start.size() + value.size());
+    std::ranges::remove_copy(start, std::back_inserter(span), u' ');
+    span.append(value);
     text.Delete(static_cast<int>(at) + 1, static_cast<int>(past));
     return UnicodeString(std::move(span));
 }
