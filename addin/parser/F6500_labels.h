@@ -48,12 +48,10 @@ public:
     /// Raises std::out_of_range for an id that is no label.
     const UnicodeString& operator[](EIDS label) const;
 
-    /// In the order of kPrintedLabels and kTypedLabels, then in that of kTestLabels.
-    std::span<const CLabel> Printed() const { return std::span(labels_).first(kPrintedCount); }
+    /// The labels of a kind, in the order of kPrintedLabels and kTypedLabels, and of kTestLabels.
     std::span<const CLabel> Typed() const { return std::span(labels_).subspan(kPrintedCount, kTypedCount); }
     std::span<const CLabel> Headers() const { return std::span(labels_).first(kPrintedCount + kTypedCount); }
     std::span<const CLabel> Tests() const { return std::span(labels_).subspan(kPrintedCount + kTypedCount); }
-    std::span<const CLabel> All() const { return labels_; }
 
     /// Whether some label begins with this letter.
     bool MayBegin(char16_t letter) const {

@@ -46,8 +46,7 @@ UnicodeString ValueAfterBlank(const UnicodeString& text);
 UnicodeString WordAfterBlank(const UnicodeString& text);
 
 /// The index of the first `word` in `text`, as std::u16string_view::find gives it, or npos. It looks for the first
-/// letter with the C library's byte search, which is many times faster in the texts of a record. An empty word is
-/// never found.
+/// letter with the C library's byte search, which is faster in the texts of a record. An empty word is never found.
 std::size_t FindText(std::u16string_view text, std::u16string_view word, std::size_t from = 0);
 
 /// Calls `visit` with each line between any CR or LF, without the empty ones.
@@ -62,7 +61,7 @@ void ForEachLine(std::u16string_view text, auto visit) {
         text.remove_prefix(std::min(length + 1, text.size()));
     }
 }
-/// The same lines.
+/// The same lines, as texts of their own.
 std::vector<UnicodeString> SplitLines(const UnicodeString& text);
 /// Whether some line ends with a blank and this letter.
 bool HasLineMarked(const UnicodeString& text, char16_t mark);
