@@ -293,16 +293,12 @@ void CTransfer::WriteMasterData(const CINIFile& settings) {
 /// The data is committed by now, so an error here must not pass for a failed write.
 /// Without the setting to update devices, a known device keeps its data. A review value that differs from it was a
 /// correction of the user's, who must hear that it was not written.
-void CTransfer::NoteCorrectionsNotWritten(std::int64_t deviceId, std::size_t index) {
+void CTransfer::NoteCorrectionsNotWritten(const CDeviceFields& device, std::size_t index) {
     const CProtokoll& record = fRecords[index];
-    const auto device = Load<XQRO::AwCDevice>(fDatabase, kIdField, deviceId);
-    if (!device) {
-        return;
-    }
     const std::int64_t costCentre = CostCentreIdOf(record);
-    const bool corrected = (!record.LocApp.IsEmpty() && fLocationIds[index] != device->Get_LOCATION_ID()) ||
-                           (costCentre != 0 && costCentre != device->Get_COST_CENTRE_ID()) ||
-                           (record.HazardClassId != 0 && record.HazardClassId != device->Get_F_HAZARD_CLASS());
+    const bool corrected = (!record.LocApp.IsEmpty() && fLocationIds[index] != device.LocationId) ||
+                           (costCentre != 0 && costCentre != device.CostCentreId) ||
+                           (record.HazardClassId != 0 && record.HazardClassId != device.HazardClass);
     if (corrected) {
         fCorrectionsNotWritten.push_back(NameOf(record));
     }

@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <span>
 #include <vector>
 
@@ -161,10 +160,34 @@ private:
     std::optional<CTypeChoice> FindDeviceType(const UnicodeString& name);
     int GetUnknownTypeInterval();
     std::int64_t InsertDeviceType(const UnicodeString& name, int protectionClass);
+    /// What a record gives its device.
+    struct CDeviceFields {
+        std::int64_t TypeId = 0;
+        std::int64_t LocationId = 0;
+        std::int64_t CostCentreId = 0;
+        std::int64_t DepartmentId = 0;
+        std::int32_t HazardClass = 0;
+        bool operator==(const CDeviceFields&) const = default;
+    };
+    /// A device that this write inserts. It is inserted when the reports reach its first record, so that the host
+    /// need not keep every new device from the device step until its reports, nor read it again for them.
+    struct CNewDevice {
+        UnicodeString DeviceNo;
+        std::int64_t CustomerId = 0;
+        CDeviceFields Fields;
+        bool Inserted = false;
+        std::int64_t Id = 0;  ///< Once inserted; 0 when the host refused it.
+    };
     void WriteDevices(const CINIFile& settings);
-    std::int64_t InsertDevice(const UnicodeString& deviceNo, std::size_t index);
+    bool DeviceNumbersMayMeet() const;
+    CDeviceFields FieldsOf(std::size_t index);
+    /// As the setting to update devices writes record `index` into them. What the record lacks is cleared, except for
+    /// the cost centre.
+    void TakeFieldsOf(std::size_t index, CDeviceFields& fields);
+    /// The device's id, which it gets the first time.
+    std::int64_t InsertNew(CNewDevice& device);
     void UpdateDevice(std::int64_t deviceId, std::size_t index);
-    void NoteCorrectionsNotWritten(std::int64_t deviceId, std::size_t index);
+    void NoteCorrectionsNotWritten(const CDeviceFields& device, std::size_t index);
     std::int64_t FindCostCentreId(const UnicodeString& name);
     /// The one behind the review's cell, which the user chose or the grid found, or else the first of its name.
     std::int64_t CostCentreIdOf(const CProtokoll& record);
@@ -225,9 +248,10 @@ private:
     std::vector<std::int64_t> fLocationIds;
     std::vector<std::int64_t> fDepartmentIds;
     std::vector<std::int64_t> fDeviceTypeIds;
-    std::vector<int> fTestIntervals;  ///< In months.
-    std::vector<std::int64_t> fDeviceIds;
-    std::set<std::int64_t> fNewDeviceIds;  ///< Those that this write inserted.
+    std::vector<int> fTestIntervals;       ///< In months.
+    std::vector<std::int64_t> fDeviceIds;  ///< 0 for a new device until the reports reach the record.
+    std::vector<CNewDevice> fNewDevices;
+    std::vector<std::optional<std::size_t>> fNewDeviceOf;  ///< The index in `fNewDevices`, for a new device.
     /// The test intervals of each hazard class, of the device types that the reports have read, by id; none for an id
     /// without a type.
     struct CTypeIntervals {

@@ -1,6 +1,6 @@
 // Device types and devices. The error texts keep their established spelling.
 
-#include <tuple>
+#include <map>
 #include <utility>
 
 #include "addin/base/F6500_ini_file.h"
@@ -144,20 +144,38 @@ std::int64_t CTransfer::InsertDeviceType(const UnicodeString& name, int protecti
 }
 
 void CTransfer::WriteDevices(const CINIFile& settings) {
-    const auto findOrInsert = [this](const UnicodeString& deviceNo, std::size_t index) {
-        if (const GRef<AwCDevice> device = FindDevice(deviceNo, fCustomerIds[index])) {
-            return device->Get_DEV_ID();
-        }
-        const std::int64_t id = ReportRefusal(InsertDevice(deviceNo, index));
-        if (id != 0) {
-            fNewDeviceIds.insert(id);
-        }
-        return id;
+    /// A new device by its index in `fNewDevices`.
+    struct CDeviceChoice {
+        std::int64_t Id = 0;
+        std::optional<std::size_t> New;
     };
-    fNewDeviceIds.clear();
+    fNewDevices.clear();
+    fNewDeviceOf.clear();
+    // Searches must see the devices that this write inserted before them wherever the host might find one for another.
+    const bool insertAtOnce = DeviceNumbersMayMeet();
+    std::map<std::int64_t, std::size_t> insertedAtOnce;
+    const auto findOrAdd = [&](const UnicodeString& deviceNo, std::size_t index) -> CDeviceChoice {
+        if (const GRef<AwCDevice> device = FindDevice(deviceNo, fCustomerIds[index])) {
+            const std::int64_t id = device->Get_DEV_ID();
+            const auto inserted = insertedAtOnce.find(id);
+            return {id, inserted != insertedAtOnce.end() ? std::optional(inserted->second) : std::nullopt};
+        }
+        if (!HasTableRight1(HostClass::kDevice, fDatabase)) {
+            return {ReportRefusal(0), std::nullopt};
+        }
+        const CDeviceFields fields = Explain(u"insering inventory record", [&] { return FieldsOf(index); });
+        CNewDevice& device = fNewDevices.emplace_back(CNewDevice{deviceNo, fCustomerIds[index], fields});
+        if (!insertAtOnce) {
+            return {0, fNewDevices.size() - 1};
+        }
+        if (const std::int64_t id = InsertNew(device); id != 0) {
+            insertedAtOnce[id] = fNewDevices.size() - 1;
+        }
+        return {device.Id, fNewDevices.size() - 1};
+    };
     ExplainOnce(u"prepairing inventory record", [&] {
         const bool update = settings.UpdateDeviceData && HasTableRight2(HostClass::kDevice, fDatabase);
-        GIdCache<std::pair<UnicodeString, std::int64_t>> ids;
+        GHostCache<std::pair<UnicodeString, std::int64_t>, CDeviceChoice> choices;
         GIdCache<std::int64_t> chosenCostCentres;
         for (std::size_t i = 0; i < fRecords.size(); ++i) {
             if (const std::int64_t chosen = fRecords[i].CostIdApp; chosen != 0) {
@@ -165,17 +183,64 @@ void CTransfer::WriteDevices(const CINIFile& settings) {
                     chosen, [&] { return StillThere<AwCCostCentre>(fDatabase, chosen, fRecords[i].CostApp); });
             }
             const UnicodeString deviceNo = DeviceNoOf(fRecords[i]);
-            const std::int64_t id =
-                deviceNo.IsEmpty() ? 0
-                                   : ids.Get({deviceNo, fCustomerIds[i]}, [&] { return findOrInsert(deviceNo, i); });
-            fDeviceIds.push_back(id);
-            if (id != 0 && update) {
-                UpdateDevice(id, i);
-            } else if (id != 0 && fReviewed) {
-                NoteCorrectionsNotWritten(id, i);
+            const CDeviceChoice choice =
+                deviceNo.IsEmpty() ? CDeviceChoice{}
+                                   : choices.Get({deviceNo, fCustomerIds[i]}, [&] { return findOrAdd(deviceNo, i); });
+            fDeviceIds.push_back(choice.Id);
+            fNewDeviceOf.push_back(choice.New);
+            if (choice.New && !fNewDevices[*choice.New].Inserted) {
+                // Not yet in the host: what the device would have been updated with is what it is inserted with.
+                CNewDevice& device = fNewDevices[*choice.New];
+                if (update) {
+                    Explain(u"updating inventory record", [&] { TakeFieldsOf(i, device.Fields); });
+                } else if (fReviewed) {
+                    NoteCorrectionsNotWritten(device.Fields, i);
+                }
+            } else if (choice.Id != 0 && update) {
+                UpdateDevice(choice.Id, i);
+            } else if (choice.Id != 0 && fReviewed) {
+                const auto device = Load<AwCDevice>(fDatabase, kIdField, choice.Id);
+                if (device) {
+                    NoteCorrectionsNotWritten(
+                        {device->Get_TYPE_ID(), device->Get_LOCATION_ID(), device->Get_COST_CENTRE_ID(),
+                         device->Get_K_DEPARTMENT_ID(), device->Get_F_HAZARD_CLASS()},
+                        i);
+                }
             }
         }
     });
+}
+
+/// The host may find a device number regardless of case, of blanks around it, or of what Windows-1252 cannot hold.
+bool CTransfer::DeviceNumbersMayMeet() const {
+    std::map<std::pair<UnicodeString, std::int64_t>, UnicodeString> numbers;
+    for (std::size_t i = 0; i < fRecords.size(); ++i) {
+        const UnicodeString deviceNo = DeviceNoOf(fRecords[i]);
+        if (deviceNo.IsEmpty()) {
+            continue;
+        }
+        const auto [known, first] =
+            numbers.try_emplace({AnsiUpperCase(Trim(UnicodeString(AnsiString(deviceNo)))), fCustomerIds[i]}, deviceNo);
+        if (!first && known->second != deviceNo) {
+            return true;
+        }
+    }
+    return false;
+}
+
+CTransfer::CDeviceFields CTransfer::FieldsOf(std::size_t index) {
+    return {fDeviceTypeIds[index], fLocationIds[index], CostCentreIdOf(fRecords[index]), fDepartmentIds[index],
+            static_cast<std::int32_t>(fRecords[index].HazardClassId)};
+}
+
+void CTransfer::TakeFieldsOf(std::size_t index, CDeviceFields& fields) {
+    fields.TypeId = fDeviceTypeIds[index];
+    fields.LocationId = fLocationIds[index];
+    if (const std::int64_t costCentre = CostCentreIdOf(fRecords[index]); costCentre != 0) {
+        fields.CostCentreId = costCentre;
+    }
+    fields.DepartmentId = fDepartmentIds[index];
+    fields.HazardClass = static_cast<std::int32_t>(fRecords[index].HazardClassId);
 }
 
 GRef<AwCDevice> CTransfer::FindDevice(const UnicodeString& deviceNo, std::int64_t customerId) {
@@ -189,19 +254,23 @@ GRef<AwCDevice> CTransfer::FindDeviceById(std::int64_t id) {
     return LoadForDisplay<AwCDevice>(fDatabase, kIdField, id);
 }
 
-std::int64_t CTransfer::InsertDevice(const UnicodeString& deviceNo, std::size_t index) {
-    return Explain(u"insering inventory record", [&] {
-        return Insert<AwCDevice>(fDatabase, [&](GRef<AwCDevice> device) {
-            device->SetString(kDeviceNumberField, deviceNo);
-            device->Set_SERIAL_NO("___");
-            device->Set_CUST_ID(fCustomerIds[index]);
-            device->Set_TYPE_ID(fDeviceTypeIds[index]);
-            device->Set_K_DEPARTMENT_ID(fDepartmentIds[index]);
-            device->Set_LOCATION_ID(fLocationIds[index]);
-            device->Set_COST_CENTRE_ID(CostCentreIdOf(fRecords[index]));
-            device->Set_F_HAZARD_CLASS(static_cast<std::int32_t>(fRecords[index].HazardClassId));
+std::int64_t CTransfer::InsertNew(CNewDevice& device) {
+    if (std::exchange(device.Inserted, true)) {
+        return device.Id;
+    }
+    device.Id = ReportRefusal(Explain(u"insering inventory record", [&] {
+        return Insert<AwCDevice>(fDatabase, [&](GRef<AwCDevice> record) {
+            record->SetString(kDeviceNumberField, device.DeviceNo);
+            record->Set_SERIAL_NO("___");
+            record->Set_CUST_ID(device.CustomerId);
+            record->Set_TYPE_ID(device.Fields.TypeId);
+            record->Set_K_DEPARTMENT_ID(device.Fields.DepartmentId);
+            record->Set_LOCATION_ID(device.Fields.LocationId);
+            record->Set_COST_CENTRE_ID(device.Fields.CostCentreId);
+            record->Set_F_HAZARD_CLASS(device.Fields.HazardClass);
         });
-    });
+    }));
+    return device.Id;
 }
 
 void CTransfer::UpdateDevice(std::int64_t deviceId, std::size_t index) {
@@ -210,20 +279,16 @@ void CTransfer::UpdateDevice(std::int64_t deviceId, std::size_t index) {
         if (!device) {
             return;
         }
-        const auto read = [&] {
-            return std::tuple(device->Get_TYPE_ID(), device->Get_LOCATION_ID(), device->Get_COST_CENTRE_ID(),
-                              device->Get_K_DEPARTMENT_ID(), device->Get_F_HAZARD_CLASS());
-        };
-        const auto before = read();
-        // What the record lacks is cleared, except for the cost centre.
-        device->Set_TYPE_ID(fDeviceTypeIds[index]);
-        device->Set_LOCATION_ID(fLocationIds[index]);
-        if (const std::int64_t costCentre = CostCentreIdOf(fRecords[index]); costCentre != 0) {
-            device->Set_COST_CENTRE_ID(costCentre);
-        }
-        device->Set_K_DEPARTMENT_ID(fDepartmentIds[index]);
-        device->Set_F_HAZARD_CLASS(static_cast<std::int32_t>(fRecords[index].HazardClassId));
-        if (read() != before) {
+        const CDeviceFields before{device->Get_TYPE_ID(), device->Get_LOCATION_ID(), device->Get_COST_CENTRE_ID(),
+                                   device->Get_K_DEPARTMENT_ID(), device->Get_F_HAZARD_CLASS()};
+        CDeviceFields after = before;
+        TakeFieldsOf(index, after);
+        if (after != before) {
+            device->Set_TYPE_ID(after.TypeId);
+            device->Set_LOCATION_ID(after.LocationId);
+            device->Set_COST_CENTRE_ID(after.CostCentreId);
+            device->Set_K_DEPARTMENT_ID(after.DepartmentId);
+            device->Set_F_HAZARD_CLASS(after.HazardClass);
             SaveChange(fDatabase, HostClass::kDevice, device);
         }
     });

@@ -59,13 +59,15 @@ struct CTransfer::CReportRun {
     AnsiString TesterType{AWU::gAddIn->GetShortTitle()};
     bool Protect = LacksTestingRight7() || DefaultReportProtection();
     bool TakeSnapshots = ReadSaveSnapshotDefault() && LacksTestingRight8();
-    /// Of each device that this write made: the index of its last record with a report, and its reports so far.
-    std::map<std::int64_t, std::size_t> LastRecordOfNewDevice{};
+    /// Of each device that this write makes, by its index in `fNewDevices`: its last record with a report.
+    std::map<std::size_t, std::size_t> LastRecordOfNewDevice{};
+    /// The reports so far of each device that this write made, by its id.
     std::map<std::int64_t, std::vector<CStoredReport>> NewDeviceReports{};
 };
 
 void CTransfer::WriteTestReports(std::int64_t taskKindId, const CINIFile& settings) {
-    Explain(u"saving test reports", [&] {
+    // A new device's insert names its own action.
+    ExplainOnce(u"saving test reports", [&] {
         CReportRun run{taskKindId, settings.DefaultTestKind.IsEmpty() ? kFallbackTestKind : settings.DefaultTestKind,
                        CReportItems(fDatabase)};
         std::size_t steps = 0;
@@ -78,20 +80,24 @@ void CTransfer::WriteTestReports(std::int64_t taskKindId, const CINIFile& settin
         fTypeIntervals.clear();
         const auto getsReport = [&](std::size_t i) { return HasTests(fRecords[i]) && fDeviceIds[i] != 0; };
         for (std::size_t i = 0; i < fRecords.size(); ++i) {
-            if (getsReport(i) && fNewDeviceIds.contains(fDeviceIds[i])) {
-                run.LastRecordOfNewDevice[fDeviceIds[i]] = i;
+            if (HasTests(fRecords[i]) && fNewDeviceOf[i]) {
+                run.LastRecordOfNewDevice[*fNewDeviceOf[i]] = i;
             }
         }
 
         std::set<std::int64_t> testedDevices;
         for (std::size_t i = 0; i < fRecords.size(); ++i) {
+            // In the order of their first records, as the device step would have inserted them.
+            if (fNewDeviceOf[i]) {
+                fDeviceIds[i] = InsertNew(fNewDevices[*fNewDeviceOf[i]]);
+            }
             if (!getsReport(i)) {
                 fRefused.push_back(NameOf(fRecords[i]));
                 continue;
             }
             WriteTestReport(i, run);
             fWrittenPositions.push_back(fRecords[i].Pos);
-            if (!fNewDeviceIds.contains(fDeviceIds[i])) {
+            if (!fNewDeviceOf[i]) {
                 testedDevices.insert(fDeviceIds[i]);
             }
             Progress().Step();
@@ -140,8 +146,7 @@ void CTransfer::WriteTestReport(std::size_t index, CReportRun& run) {
     if (run.TakeSnapshots) {
         fDatabase.InsertSnapshot(reportId);
     }
-    const auto lastRecord = run.LastRecordOfNewDevice.find(deviceId);
-    if (lastRecord == run.LastRecordOfNewDevice.end()) {
+    if (!fNewDeviceOf[index]) {
         UpdateDueDate(device, report, run.TaskKindId);
         return;
     }
@@ -152,7 +157,7 @@ void CTransfer::WriteTestReport(std::size_t index, CReportRun& run) {
     }
     std::vector<CStoredReport>& reports = run.NewDeviceReports[deviceId];
     reports.push_back({reportId, report->Get_TEST_DATE(), report->Get_F_NEXT_TEST_DATE(), report->Get_FINAL_RSLT()});
-    if (lastRecord->second == index) {
+    if (run.LastRecordOfNewDevice.at(*fNewDeviceOf[index]) == index) {
         FinishNewDevice(device, reports, run.TaskKindId);
         run.NewDeviceReports.erase(deviceId);
     }

@@ -45,6 +45,16 @@ TEST_F(HostData, ADevicesReportsFarApartInOneImportAllCount) {
               "B1|3|3|2022-03-05|2022-03-05|3|3|3");
 }
 
+TEST_F(HostData, ANumberThatTheHostFindsAsADeviceOfTheSameImportGetsThatDevice) {
+    // The host finds a number also by its Windows-1252 form, in which the second item reads as the first.
+    const std::string bytes = "\xEF\xBB\xBF" + ExportFile({
+                                                   Record("?-1", "05-MAR-23", "VISUAL F"),
+                                                   Record("\xC4\x80-1", "05-MAR-24", "VISUAL P"),
+                                               });
+    ASSERT_TRUE(Succeeded(host.Import(bytes)));
+    EXPECT_EQ(host.Query("SELECT DEV_NO, STATUS, FIRST_REPORT_ID, LAST_REPORT_ID FROM C_DEVICE"), "?-1|3|1|2");
+}
+
 TEST_F(HostData, ALaterReportOfTheHostDecidesTheDevicesStatus) {
     const std::string bytes = ExportFile({Record("A", "05-MAR-21", "VISUAL P")});
     host.Import(bytes);
