@@ -263,6 +263,9 @@ void CTransfer::AppendRecords(std::vector<CProtokoll> raw, const UnicodeString& 
                                  fImportMode,
                                  settings.UseImportinterface,
                                  settings.SaveDepartmentAsLocation};
+    // The reader's list grew by doubling. Fitted now, while its blocks are bare texts, it is not copied again once the
+    // converted records fill it.
+    raw.shrink_to_fit();
     std::vector<CProtokoll> records = ConvertRecords(std::move(raw), rules);
     const std::size_t first = fRecords.size();
     for (std::size_t i = 0; i < records.size(); ++i) {
@@ -270,8 +273,9 @@ void CTransfer::AppendRecords(std::vector<CProtokoll> raw, const UnicodeString& 
         if (record.Damaged) {
             LogDamagedRecord(i);
         }
-        // Nothing reads the raw text once it is converted, and a run may hold many records.
-        record.Text = {};
+        // Nothing reads the raw text once it is converted, and a run may hold many records. Assigning an empty text
+        // would keep its memory.
+        std::exchange(record.Text, {});
         record.TesterSerialNo = fTesterSerialNo;
         record.SourceFile = sourceFile;
         record.Pos = static_cast<std::int32_t>(first + i);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "addin/base/F6500_ini_file.h"
@@ -39,6 +40,16 @@ std::int64_t FindTestKind(AW::CRoDatabase& database, const AnsiString& text) {
 
 bool ReadSaveSnapshotDefault() {
     return IsHostOptionOn(u"SaveSnapshotDefault", true);
+}
+
+/// Once its report is written, a record is read only to name it, so its values and texts are freed at once rather
+/// than stay until the commit beside all others. Assigning empty texts would keep their memory.
+void KeepOnlyName(CProtokoll& record) {
+    CProtokoll written = std::exchange(record, {});
+    record.RecordId = std::move(written.RecordId);
+    record.DeviceNo = std::move(written.DeviceNo);
+    record.SourceFile = std::move(written.SourceFile);
+    record.Pos = written.Pos;
 }
 
 bool SetFinalResult(const CProtokoll& record, GRef<AwCTestReport> report) {
@@ -97,6 +108,7 @@ void CTransfer::WriteTestReports(std::int64_t taskKindId, const CINIFile& settin
             }
             WriteTestReport(i, run);
             fWrittenPositions.push_back(fRecords[i].Pos);
+            KeepOnlyName(fRecords[i]);
             if (!fNewDeviceOf[i]) {
                 testedDevices.insert(fDeviceIds[i]);
             }
