@@ -71,7 +71,7 @@ struct CTransfer::CReportRun {
     bool Protect = LacksTestingRight7() || DefaultReportProtection();
     bool TakeSnapshots = ReadSaveSnapshotDefault() && LacksTestingRight8();
     /// Of each device that this write makes, by its index in `fNewDevices`: its last record with a report.
-    std::map<std::size_t, std::size_t> LastRecordOfNewDevice{};
+    std::vector<std::size_t> LastRecordOfNewDevice{};
     /// The reports so far of each device that this write made, by its id.
     std::map<std::int64_t, std::vector<CStoredReport>> NewDeviceReports{};
 };
@@ -89,6 +89,7 @@ void CTransfer::WriteTestReports(std::int64_t taskKindId, const CINIFile& settin
         };
 
         fTypeIntervals.clear();
+        run.LastRecordOfNewDevice.resize(fNewDevices.size());
         const auto getsReport = [&](std::size_t i) { return HasTests(fRecords[i]) && fDeviceIds[i] != 0; };
         for (std::size_t i = 0; i < fRecords.size(); ++i) {
             if (HasTests(fRecords[i]) && fNewDeviceOf[i]) {
@@ -169,7 +170,7 @@ void CTransfer::WriteTestReport(std::size_t index, CReportRun& run) {
     }
     std::vector<CStoredReport>& reports = run.NewDeviceReports[deviceId];
     reports.push_back({reportId, report->Get_TEST_DATE(), report->Get_F_NEXT_TEST_DATE(), report->Get_FINAL_RSLT()});
-    if (run.LastRecordOfNewDevice.at(*fNewDeviceOf[index]) == index) {
+    if (run.LastRecordOfNewDevice[*fNewDeviceOf[index]] == index) {
         FinishNewDevice(device, reports, run.TaskKindId);
         run.NewDeviceReports.erase(deviceId);
     }
