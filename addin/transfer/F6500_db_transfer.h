@@ -179,10 +179,11 @@ private:
         std::int64_t Id = 0;  ///< Once inserted; 0 when the host refused it.
     };
     void WriteDevices(const CINIFile& settings);
+    /// Whether the host might find two device numbers of one customer in this run as one: it may compare them
+    /// regardless of case, of blanks around them, or of what Windows-1252 cannot hold.
     bool DeviceNumbersMayMeet() const;
-    CDeviceFields FieldsOf(std::size_t index);
-    /// As the setting to update devices writes record `index` into them. What the record lacks is cleared, except for
-    /// the cost centre.
+    /// What record `index` gives a device, as the setting to update devices writes it: what the record lacks is
+    /// cleared, except for the cost centre.
     void TakeFieldsOf(std::size_t index, CDeviceFields& fields);
     /// The device's id, which it gets the first time.
     std::int64_t InsertNew(CNewDevice& device);

@@ -144,7 +144,7 @@ std::int64_t CTransfer::InsertDeviceType(const UnicodeString& name, int protecti
 }
 
 void CTransfer::WriteDevices(const CINIFile& settings) {
-    /// A new device by its index in `fNewDevices`.
+    /// The device of a record; a new one also by its index in `fNewDevices`.
     struct CDeviceChoice {
         std::int64_t Id = 0;
         std::optional<std::size_t> New;
@@ -163,8 +163,8 @@ void CTransfer::WriteDevices(const CINIFile& settings) {
         if (!HasTableRight1(HostClass::kDevice, fDatabase)) {
             return {ReportRefusal(0), std::nullopt};
         }
-        const CDeviceFields fields = Explain(u"insering inventory record", [&] { return FieldsOf(index); });
-        CNewDevice& device = fNewDevices.emplace_back(CNewDevice{deviceNo, fCustomerIds[index], fields});
+        CNewDevice& device = fNewDevices.emplace_back(CNewDevice{deviceNo, fCustomerIds[index], {}});
+        Explain(u"insering inventory record", [&] { TakeFieldsOf(index, device.Fields); });
         if (!insertAtOnce) {
             return {0, fNewDevices.size() - 1};
         }
@@ -211,7 +211,6 @@ void CTransfer::WriteDevices(const CINIFile& settings) {
     });
 }
 
-/// The host may find a device number regardless of case, of blanks around it, or of what Windows-1252 cannot hold.
 bool CTransfer::DeviceNumbersMayMeet() const {
     std::map<std::pair<UnicodeString, std::int64_t>, UnicodeString> numbers;
     for (std::size_t i = 0; i < fRecords.size(); ++i) {
@@ -226,11 +225,6 @@ bool CTransfer::DeviceNumbersMayMeet() const {
         }
     }
     return false;
-}
-
-CTransfer::CDeviceFields CTransfer::FieldsOf(std::size_t index) {
-    return {fDeviceTypeIds[index], fLocationIds[index], CostCentreIdOf(fRecords[index]), fDepartmentIds[index],
-            static_cast<std::int32_t>(fRecords[index].HazardClassId)};
 }
 
 void CTransfer::TakeFieldsOf(std::size_t index, CDeviceFields& fields) {
