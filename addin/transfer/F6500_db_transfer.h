@@ -186,7 +186,7 @@ private:
     /// cleared, except for the cost centre.
     void TakeFieldsOf(std::size_t index, CDeviceFields& fields);
     /// The device's id, which it gets the first time.
-    std::int64_t InsertNew(CNewDevice& device);
+    std::int64_t InsertDevice(CNewDevice& device);
     void UpdateDevice(std::int64_t deviceId, std::size_t index);
     void NoteCorrectionsNotWritten(const CDeviceFields& device, std::size_t index);
     std::int64_t FindCostCentreId(const UnicodeString& name);

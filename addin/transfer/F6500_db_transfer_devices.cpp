@@ -168,7 +168,7 @@ void CTransfer::WriteDevices(const CINIFile& settings) {
         if (!insertAtOnce) {
             return {0, fNewDevices.size() - 1};
         }
-        if (const std::int64_t id = InsertNew(device); id != 0) {
+        if (const std::int64_t id = InsertDevice(device); id != 0) {
             insertedAtOnce[id] = fNewDevices.size() - 1;
         }
         return {device.Id, fNewDevices.size() - 1};
@@ -248,7 +248,7 @@ GRef<AwCDevice> CTransfer::FindDeviceById(std::int64_t id) {
     return LoadForDisplay<AwCDevice>(fDatabase, kIdField, id);
 }
 
-std::int64_t CTransfer::InsertNew(CNewDevice& device) {
+std::int64_t CTransfer::InsertDevice(CNewDevice& device) {
     if (std::exchange(device.Inserted, true)) {
         return device.Id;
     }

@@ -101,7 +101,7 @@ void CTransfer::WriteTestReports(std::int64_t taskKindId, const CINIFile& settin
         for (std::size_t i = 0; i < fRecords.size(); ++i) {
             // In the order of their first records, as the device step would have inserted them.
             if (fNewDeviceOf[i]) {
-                fDeviceIds[i] = InsertNew(fNewDevices[*fNewDeviceOf[i]]);
+                fDeviceIds[i] = InsertDevice(fNewDevices[*fNewDeviceOf[i]]);
             }
             if (!getsReport(i)) {
                 fRefused.push_back(NameOf(fRecords[i]));
