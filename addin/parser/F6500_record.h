@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "addin/base/F6500_firmware.h"
@@ -37,6 +38,54 @@ struct CMesswerte {
     }
 };
 
+/// What the review grid sets of a record, beside what it corrects in place.
+struct CReviewChoices {
+    UnicodeString CustApp{};
+    UnicodeString DevNoApp{};
+    UnicodeString DevTypeApp{};
+    UnicodeString DevTypeIdApp{};
+    UnicodeString LocApp{};
+    UnicodeString ManufacturerApp{};
+    UnicodeString DevKindApp{};
+    UnicodeString CostApp{};
+    /// The host records behind `CustApp`, `LocApp` and `CostApp` that the user chose or the grid found. The host may
+    /// hold several records of one name, so these are written by their ids; 0 leaves the text to be found by name.
+    std::int64_t CustIdApp = 0;
+    std::int64_t LocIdApp = 0;
+    std::int64_t CostIdApp = 0;
+};
+
+/// A record's review choices, held apart and made when the grid first sets one, so that a record that never meets the
+/// grid carries none of their room. It copies them with itself; reading one that has none gives empty choices.
+class CReviewPart {
+public:
+    CReviewPart() = default;
+    CReviewPart(const CReviewPart& other)
+        : choices_(other.choices_ ? std::make_unique<CReviewChoices>(*other.choices_) : nullptr) {}
+    CReviewPart(CReviewPart&&) noexcept = default;
+    CReviewPart& operator=(const CReviewPart& other) {
+        choices_ = other.choices_ ? std::make_unique<CReviewChoices>(*other.choices_) : nullptr;
+        return *this;
+    }
+    CReviewPart& operator=(CReviewPart&&) noexcept = default;
+    ~CReviewPart() = default;
+
+    const CReviewChoices& operator*() const {
+        static const CReviewChoices kNone;
+        return choices_ ? *choices_ : kNone;
+    }
+    const CReviewChoices* operator->() const { return &**this; }
+    CReviewChoices& Edit() {
+        if (!choices_) {
+            choices_ = std::make_unique<CReviewChoices>();
+        }
+        return *choices_;
+    }
+
+private:
+    std::unique_ptr<CReviewChoices> choices_;
+};
+
 /// One test record on its way from a reader, through the conversion and the review grid, to the host.
 struct CProtokoll {
     // Set by a reader.
@@ -66,19 +115,7 @@ struct CProtokoll {
     // Set by the review grid.
     bool DoImport = false;
     bool IsImported = false;
-    UnicodeString CustApp{};
-    UnicodeString DevNoApp{};
-    UnicodeString DevTypeApp{};
-    UnicodeString DevTypeIdApp{};
-    UnicodeString LocApp{};
-    UnicodeString ManufacturerApp{};
-    UnicodeString DevKindApp{};
-    UnicodeString CostApp{};
-    /// The host records behind `CustApp`, `LocApp` and `CostApp` that the user chose or the grid found. The host may
-    /// hold several records of one name, so these are written by their ids; 0 leaves the text to be found by name.
-    std::int64_t CustIdApp = 0;
-    std::int64_t LocIdApp = 0;
-    std::int64_t CostIdApp = 0;
+    CReviewPart Review{};
     std::int64_t HazardClassId = 0;
     UnicodeString TestKind{};
 };

@@ -118,22 +118,23 @@ void TDLG_EditRecord::PreviewRows() {
         }
         // The read-back has taken the marked rows only, and the others may hold corrections too.
         ReadReviewTexts(record);
-        FillIfEmpty(record.CustApp, record.Customer.IsEmpty() ? unknownCustomer : record.Customer);
-        FillIfEmpty(record.LocApp, record.Location);
-        FillIfEmpty(record.DevNoApp, record.DeviceNo);
-        if (record.DevTypeApp.IsEmpty()) {
+        CReviewChoices& choices = record.Review.Edit();
+        FillIfEmpty(choices.CustApp, record.Customer.IsEmpty() ? unknownCustomer : record.Customer);
+        FillIfEmpty(choices.LocApp, record.Location);
+        FillIfEmpty(choices.DevNoApp, record.DeviceNo);
+        if (choices.DevTypeApp.IsEmpty()) {
             const CDevTypeTexts& type =
                 types.Get(record.DeviceType, [&] { return PreviewDevType(*fTransfer, record.DeviceType); });
-            record.DevTypeApp = type.Name;
-            record.DevTypeIdApp = type.Id;
-            record.ManufacturerApp = type.Manufacturer;
-            record.DevKindApp = type.Kind;
+            choices.DevTypeApp = type.Name;
+            choices.DevTypeIdApp = type.Id;
+            choices.ManufacturerApp = type.Manufacturer;
+            choices.DevKindApp = type.Kind;
         }
         UniConnection->ExecSQL(
             u"UPDATE RecordTable SET CUST_APP = ?, DEV_TYPE_APP = ?, DEV_TYPE_ID_APP = ?, MANUFACTURER_APP = ?, "
             u"DEV_KIND_APP = ?, LOC_APP = ?, DEV_NO_APP = ? WHERE POS = ?",
-            {record.CustApp, record.DevTypeApp, record.DevTypeIdApp, record.ManufacturerApp, record.DevKindApp,
-             record.LocApp, record.DevNoApp, record.Pos});
+            {choices.CustApp, choices.DevTypeApp, choices.DevTypeIdApp, choices.ManufacturerApp, choices.DevKindApp,
+             choices.LocApp, choices.DevNoApp, record.Pos});
         return true;
     });
 }

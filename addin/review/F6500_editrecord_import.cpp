@@ -21,15 +21,15 @@ constexpr char16_t kStoredButNotMarkedText[] =
 
 /// The record as the host is to get it: a review text, where there is one, stands in for the tester's.
 CProtokoll Reviewed(CProtokoll record) {
-    constexpr std::pair<UnicodeString CProtokoll::*, UnicodeString CProtokoll::*> kReplacements[] = {
-        {&CProtokoll::Customer, &CProtokoll::CustApp},
-        {&CProtokoll::DeviceNo, &CProtokoll::DevNoApp},
-        {&CProtokoll::DeviceType, &CProtokoll::DevTypeApp},
-        {&CProtokoll::Location, &CProtokoll::LocApp},
+    constexpr std::pair<UnicodeString CProtokoll::*, UnicodeString CReviewChoices::*> kReplacements[] = {
+        {&CProtokoll::Customer, &CReviewChoices::CustApp},
+        {&CProtokoll::DeviceNo, &CReviewChoices::DevNoApp},
+        {&CProtokoll::DeviceType, &CReviewChoices::DevTypeApp},
+        {&CProtokoll::Location, &CReviewChoices::LocApp},
     };
     for (const auto& [testerText, reviewText] : kReplacements) {
-        if (!(record.*reviewText).IsEmpty()) {
-            record.*testerText = record.*reviewText;
+        if (const UnicodeString& text = (*record.Review).*reviewText; !text.IsEmpty()) {
+            record.*testerText = text;
         }
     }
     return record;
@@ -79,18 +79,19 @@ bool TDLG_EditRecord::ReadRow(CProtokoll& record) const {
 }
 
 void TDLG_EditRecord::ReadReviewTexts(CProtokoll& record) const {
-    record.CustApp = RowText(Column::kCustomer);
-    record.DevNoApp = RowText(Column::kDeviceNo);
-    record.DevTypeApp = RowText(Column::kDeviceType);
-    record.DevTypeIdApp = RowText(Column::kDeviceTypeId);
-    record.ManufacturerApp = RowText(Column::kManufacturer);
-    record.DevKindApp = RowText(Column::kDeviceKind);
-    record.LocApp = RowText(Column::kLocation);
-    record.CostApp = RowText(Column::kCostCentre);
+    CReviewChoices& choices = record.Review.Edit();
+    choices.CustApp = RowText(Column::kCustomer);
+    choices.DevNoApp = RowText(Column::kDeviceNo);
+    choices.DevTypeApp = RowText(Column::kDeviceType);
+    choices.DevTypeIdApp = RowText(Column::kDeviceTypeId);
+    choices.ManufacturerApp = RowText(Column::kManufacturer);
+    choices.DevKindApp = RowText(Column::kDeviceKind);
+    choices.LocApp = RowText(Column::kLocation);
+    choices.CostApp = RowText(Column::kCostCentre);
     for (const CChosenColumn& column : kChosenColumns) {
         const auto choice = fChoices.find({record.Pos, column.Field});
         const bool holds = choice != fChoices.end() && choice->second.Text == RowText(column.Field);
-        record.*column.Id = holds ? choice->second.Id : 0;
+        choices.*column.Id = holds ? choice->second.Id : 0;
     }
 }
 

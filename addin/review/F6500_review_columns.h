@@ -40,12 +40,12 @@ inline constexpr char16_t kIsImported[] = u"ISIMPORTED";
 /// The columns whose chosen host record the import writes by its id, and the record's field for that id.
 struct CChosenColumn {
     const char16_t* Field;
-    std::int64_t CProtokoll::*Id;
+    std::int64_t CReviewChoices::*Id;
 };
 inline constexpr CChosenColumn kChosenColumns[] = {
-    {Column::kCustomer, &CProtokoll::CustIdApp},
-    {Column::kLocation, &CProtokoll::LocIdApp},
-    {Column::kCostCentre, &CProtokoll::CostIdApp},
+    {Column::kCustomer, &CReviewChoices::CustIdApp},
+    {Column::kLocation, &CReviewChoices::LocIdApp},
+    {Column::kCostCentre, &CReviewChoices::CostIdApp},
 };
 
 struct CGridColumn {

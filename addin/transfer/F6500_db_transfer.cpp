@@ -296,7 +296,7 @@ void CTransfer::WriteMasterData(const CINIFile& settings) {
 void CTransfer::NoteCorrectionsNotWritten(const CDeviceFields& device, std::size_t index) {
     const CProtokoll& record = fRecords[index];
     const std::int64_t costCentre = CostCentreIdOf(record);
-    const bool corrected = (!record.LocApp.IsEmpty() && fLocationIds[index] != device.LocationId) ||
+    const bool corrected = (!record.Review->LocApp.IsEmpty() && fLocationIds[index] != device.LocationId) ||
                            (costCentre != 0 && costCentre != device.CostCentreId) ||
                            (record.HazardClassId != 0 && record.HazardClassId != device.HazardClass);
     if (corrected) {

@@ -77,8 +77,8 @@ void CTransfer::WriteDeviceTypes() {
 }
 
 CTransfer::CTypeChoice CTransfer::ChooseDeviceType(const CProtokoll& record, int unknownInterval, CKnownTypes& known) {
-    if (!record.DevTypeApp.IsEmpty() && !record.DevTypeIdApp.IsEmpty()) {
-        const std::int64_t id = StrToInt64Def(record.DevTypeIdApp, 0);
+    if (!record.Review->DevTypeApp.IsEmpty() && !record.Review->DevTypeIdApp.IsEmpty()) {
+        const std::int64_t id = StrToInt64Def(record.Review->DevTypeIdApp, 0);
         const auto [interval, unasked] = known.IntervalsById.try_emplace(id, unknownInterval);
         if (unasked) {
             const auto type = Load<AwCDevType>(fDatabase, kIdField, id);
@@ -178,9 +178,9 @@ void CTransfer::WriteDevices(const CINIFile& settings) {
         GHostCache<std::pair<UnicodeString, std::int64_t>, CDeviceChoice> choices;
         GIdCache<std::int64_t> chosenCostCentres;
         for (std::size_t i = 0; i < fRecords.size(); ++i) {
-            if (const std::int64_t chosen = fRecords[i].CostIdApp; chosen != 0) {
+            if (const std::int64_t chosen = fRecords[i].Review->CostIdApp; chosen != 0) {
                 chosenCostCentres.Get(
-                    chosen, [&] { return StillThere<AwCCostCentre>(fDatabase, chosen, fRecords[i].CostApp); });
+                    chosen, [&] { return StillThere<AwCCostCentre>(fDatabase, chosen, fRecords[i].Review->CostApp); });
             }
             const UnicodeString deviceNo = DeviceNoOf(fRecords[i]);
             const CDeviceChoice choice =
@@ -303,7 +303,7 @@ std::int64_t CTransfer::FindCostCentreId(const UnicodeString& name) {
 }
 
 std::int64_t CTransfer::CostCentreIdOf(const CProtokoll& record) {
-    return record.CostIdApp != 0 ? record.CostIdApp : FindCostCentreId(record.CostApp);
+    return record.Review->CostIdApp != 0 ? record.Review->CostIdApp : FindCostCentreId(record.Review->CostApp);
 }
 
 GRef<AwCCostCentre> CTransfer::FindCostCentreById(std::int64_t id) {

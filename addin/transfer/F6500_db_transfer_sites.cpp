@@ -33,9 +33,9 @@ void CTransfer::WriteCustomers(const CINIFile& settings) {
         GIdCache<UnicodeString> ids;
         GIdCache<std::int64_t> chosen;
         for (const CProtokoll& record : fRecords) {
-            if (record.CustIdApp != 0) {
-                fCustomerIds.push_back(chosen.Get(record.CustIdApp, [&] {
-                    return StillThere<AwCCustomer>(fDatabase, record.CustIdApp, record.Customer);
+            if (record.Review->CustIdApp != 0) {
+                fCustomerIds.push_back(chosen.Get(record.Review->CustIdApp, [&] {
+                    return StillThere<AwCCustomer>(fDatabase, record.Review->CustIdApp, record.Customer);
                 }));
             } else if (record.Customer.IsEmpty()) {
                 fCustomerIds.push_back(HasTests(record) ? GetDefaultCustomer(settings) : 0);
@@ -100,7 +100,7 @@ void CTransfer::WriteLocations() {
         for (std::size_t i = 0; i < fRecords.size(); ++i) {
             const UnicodeString& name = fRecords[i].Location;
             const std::int64_t customer = fCustomerLocations ? fCustomerIds[i] : 0;
-            if (const std::int64_t id = fRecords[i].LocIdApp; id != 0) {
+            if (const std::int64_t id = fRecords[i].Review->LocIdApp; id != 0) {
                 fLocationIds.push_back(chosen.Get(id, [&] { return StillThere<AwCLocation>(fDatabase, id, name); }));
             } else {
                 fLocationIds.push_back(name.IsEmpty() ? 0
