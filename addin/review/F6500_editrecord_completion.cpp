@@ -10,9 +10,9 @@ using namespace F6500;
 namespace {
 
 constexpr char16_t kUpdateCustomer[] = u"UPDATE RecordTable SET CUST_APP = ?";
-constexpr char16_t kUpdateDevice[] =
-    u"UPDATE RecordTable SET DEV_NO_APP = ?, DEV_EXIST = 1, DEV_TYPE_APP = ?, DEV_TYPE_ID_APP = ?, LOC_APP = ?, "
-    u"COST_APP = ?, DEV_EXIST_ICON = 'X', MANUFACTURER_APP = ?, DEV_KIND_APP = ?";
+constexpr char16_t kDeviceColumns[] =
+    u"DEV_NO_APP = ?, DEV_EXIST = 1, DEV_TYPE_APP = ?, DEV_TYPE_ID_APP = ?, LOC_APP = ?, COST_APP = ?, "
+    u"DEV_EXIST_ICON = 'X', MANUFACTURER_APP = ?, DEV_KIND_APP = ?";
 /// The user's corrections stand until their row is imported.
 constexpr char16_t kWhereCompletable[] = u" WHERE POS = ? AND (ISIMPORTED OR NOT ISCORRECTED)";
 
@@ -54,7 +54,9 @@ void TDLG_EditRecord::CompleteFromHost() {
     GHostCache<std::int64_t, UnicodeString> locations;
     GHostCache<std::int64_t, UnicodeString> costCentres;
     const UnicodeString updateCustomer = UnicodeString(kUpdateCustomer) + kWhereCompletable;
-    const UnicodeString updateDevice = UnicodeString(kUpdateDevice) + kWhereCompletable;
+    const UnicodeString updateDevice = u"UPDATE RecordTable SET " + UnicodeString(kDeviceColumns) + kWhereCompletable;
+    // A found device comes with its customer nearly always: one statement writes both into the row.
+    const UnicodeString updateBoth = UnicodeString(kUpdateCustomer) + u", " + kDeviceColumns + kWhereCompletable;
     RunBatch([&] {
         ReadInOneTransaction(fTransfer->fDatabase, [&] {
             for (const CProtokoll& record : fRecords) {
@@ -65,10 +67,12 @@ void TDLG_EditRecord::CompleteFromHost() {
                     customer = Describe(fTransfer->FindCustomerById(kUnknownId));
                 }
                 if (customer) {
-                    UniConnection->ExecSQL(updateCustomer, {customer->Acronym, record.Pos});
                     NoteFound(record.Pos, {Column::kCustomer, customer->Acronym, customer->Id});
                 }
                 if (!device) {
+                    if (customer) {
+                        UniConnection->ExecSQL(updateCustomer, {customer->Acronym, record.Pos});
+                    }
                     continue;
                 }
                 const CDevTypeTexts& type =
@@ -77,8 +81,12 @@ void TDLG_EditRecord::CompleteFromHost() {
                     locations.Get(device->Get_LOCATION_ID(), [&] { return LocationText(device->GetRef4()); });
                 const UnicodeString& costCentre =
                     costCentres.Get(device->Get_COST_CENTRE_ID(), [&] { return CostCentreText(device->GetRef9()); });
-                UniConnection->ExecSQL(updateDevice, {DeviceNoText(device), type.Name, type.Id, location, costCentre,
-                                                      type.Manufacturer, type.Kind, record.Pos});
+                TParamValues values{DeviceNoText(device), type.Name,         type.Id,   location,
+                                    costCentre,           type.Manufacturer, type.Kind, record.Pos};
+                if (customer) {
+                    values.insert(values.begin(), customer->Acronym);
+                }
+                UniConnection->ExecSQL(customer ? updateBoth : updateDevice, values);
                 // The device's own, which a search by name might not find again among namesakes.
                 NoteFound(record.Pos, {Column::kLocation, location, device->Get_LOCATION_ID()});
                 NoteFound(record.Pos, {Column::kCostCentre, costCentre, device->Get_COST_CENTRE_ID()});

@@ -1,5 +1,7 @@
 // Writing the marked rows into the host, while the dialog stays open.
 
+#include <algorithm>
+
 #include "addin/base/F6500_messages.h"
 #include "addin/dialogs/F6500_dlg_progressbar.h"
 #include "addin/parser/F6500_text.h"
@@ -19,8 +21,8 @@ constexpr char16_t kStoredButNotMarkedText[] =
     u"The test reports are stored. Afterwards an error occurred: %1. These rows are not imported again. Close the "
     u"review and check the devices in the host.";
 
-/// The record as the host is to get it: a review text, where there is one, stands in for the tester's.
-CProtokoll Reviewed(CProtokoll record) {
+/// Makes the record as the host is to get it: a review text, where there is one, stands in for the tester's.
+void ApplyReview(CProtokoll& record) {
     constexpr std::pair<UnicodeString CProtokoll::*, UnicodeString CReviewChoices::*> kReplacements[] = {
         {&CProtokoll::Customer, &CReviewChoices::CustApp},
         {&CProtokoll::DeviceNo, &CReviewChoices::DevNoApp},
@@ -32,7 +34,6 @@ CProtokoll Reviewed(CProtokoll record) {
             record.*testerText = text;
         }
     }
-    return record;
 }
 
 }  // namespace
@@ -131,10 +132,12 @@ void TDLG_EditRecord::fM_DataImportClick(TObject*) {
 
 void TDLG_EditRecord::WriteMarkedRecords(std::optional<std::size_t>& stored) {
     Progress().Step();
+    const auto isMarked = [](const CProtokoll& record) { return record.DoImport && !record.IsImported; };
     std::vector<CProtokoll> marked;
+    marked.reserve(std::ranges::count_if(fRecords, isMarked));
     for (const CProtokoll& record : fRecords) {
-        if (record.DoImport && !record.IsImported) {
-            marked.push_back(Reviewed(record));
+        if (isMarked(record)) {
+            ApplyReview(marked.emplace_back(record));
             Progress().Step();
         }
     }
@@ -151,7 +154,7 @@ void TDLG_EditRecord::WriteMarkedRecords(std::optional<std::size_t>& stored) {
     stored = written.size();
     for (const std::int32_t pos : written) {
         CProtokoll& record = fRecords.at(pos);
-        record = Reviewed(std::move(record));
+        ApplyReview(record);
         record.IsImported = true;
     }
     UniConnection->ExecSQL(u"UPDATE RecordTable SET ISIMPORTED = 1" + WherePosIn({written.begin(), written.end()}));
