@@ -8,6 +8,7 @@
 #include "addin/parser/F6500_text.h"
 #include "addin/review/F6500_editrecord.h"
 #include "addin/review/F6500_review_columns.h"
+#include "addin/review/F6500_row_batch.h"
 #include "addin/transfer/F6500_db_transfer.h"
 #include "addin_base/AWU_AddIn.h"
 #include "platform/rtl/SysUtils.h"
@@ -26,10 +27,11 @@ constexpr char16_t kUndatedText[] =
     u"clear its memory: some of them may have failed.";
 
 // Every column that a row starts with is given: a template's defaults must not mark a row as imported or to import.
-constexpr char16_t kInsertRow[] =
+constexpr char16_t kInsertRows[] =
     u"INSERT INTO RecordTable (POS, CUST_TESTDEV, DEV_NO_TESTDEV, TESTPERSON, TESTDATE, RESULT, DEV_EXIST, "
     u"DEV_TYPE_TESTDEV, LOC_TESTDEV, DOIMPORT, DEV_EXIST_ICON, ISIMPORTED, HAZARD_CLASS_ID, HAZARD_CLASS_NAME, "
-    u"TEST_KIND) VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, 0, '?', 0, 0, ?, ?)";
+    u"TEST_KIND) VALUES";
+constexpr char16_t kInsertedRow[] = u"(?, ?, ?, ?, ?, ?, 0, ?, ?, 0, '?', 0, 0, ?, ?)";
 
 }  // namespace
 
@@ -81,6 +83,7 @@ void TDLG_EditRecord::FillRecordTable() {
     const UnicodeString testKind = CINIFile().DefaultTestKind;
     GHostCache<UnicodeString, UnicodeString> persons;
     std::vector<CRecordName> undated;
+    CRowBatch rows(*UniConnection, kInsertRows, kInsertedRow);
     RunBatch([&] {
         for (std::int32_t pos = 0; pos < std::ssize(fRecords); ++pos) {
             CProtokoll& record = fRecords[pos];
@@ -92,10 +95,10 @@ void TDLG_EditRecord::FillRecordTable() {
             }
             const UnicodeString& person =
                 persons.Get(record.TesterName, [&] { return ResolveTestPerson(record.TesterName); });
-            UniConnection->ExecSQL(kInsertRow,
-                                   {pos, record.Customer, record.DeviceNo, person, platform::ToFieldValue(date),
-                                    GetResultText(record), record.DeviceType, record.Location, hazardClass, testKind});
+            rows.Add({pos, record.Customer, record.DeviceNo, person, platform::ToFieldValue(date),
+                      GetResultText(record), record.DeviceType, record.Location, hazardClass, testKind});
         }
+        rows.Flush();
     });
     if (!undated.empty()) {
         ShowWarning(TextWithList(EIDS::ReviewRecordsWithoutDate, kUndatedText,

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+namespace F6500 {
+
+/// Writes many rows of the review's local table through few statements: it gathers the values of a row at a time and
+/// runs one statement for each full batch of rows. Rows that were added but not flushed are not written.
+class CRowBatch {
+public:
+    /// The statement is `head`, then `row` once for each row, separated by commas, then `tail`. `row` holds the
+    /// placeholders of one row, in brackets.
+    CRowBatch(TUniConnection& connection, UnicodeString head, UnicodeString row, UnicodeString tail = {});
+
+    /// Takes a row's values, in the order of its placeholders, and writes a full batch.
+    void Add(TParamValues row);
+    /// Writes the rows that are left.
+    void Flush();
+
+private:
+    /// Within the bound values that every SQLite allows, the statements of a batch stay few.
+    static constexpr int kRowsPerStatement = 64;
+
+    UnicodeString Statement(int rows) const;
+
+    TUniConnection& fConnection;
+    const UnicodeString fHead;
+    const UnicodeString fRow;
+    const UnicodeString fTail;
+    UnicodeString fFullStatement;
+    int fRows = 0;
+    TParamValues fValues;
+};
+
+}  // namespace F6500
