@@ -39,7 +39,12 @@ void ApplyReview(CProtokoll& record) {
 }  // namespace
 
 bool TDLG_EditRecord::ReadBackRecords() {
-    Refresh();
+    // The rows are read from the grid, which must show the table as it is; mostly it has just been opened.
+    if (UniQuery->getRowsCurrent() && UniQuery->getSQL() == WithFilters(kSelectRows)) {
+        HideLookupBox();
+    } else {
+        Refresh();
+    }
     if (!fFilters.empty() && !AskYesNo(Text(EIDS::ReviewAskDespiteFilters))) {
         return false;
     }

@@ -94,6 +94,7 @@ void TUniConnection::Disconnect() {
     }
     handle_ = nullptr;
     borrowed_ = false;
+    ++handleCount_;
 }
 
 void TUniConnection::ExecSQL(const UnicodeString& sql, const TParamValues& params) {
@@ -143,8 +144,15 @@ void TUniQuery::setSQL(const UnicodeString& sql, TParamValues params) {
     params_ = std::move(params);
 }
 
+bool TUniQuery::getRowsCurrent() const {
+    return getActive() && connection_ && connection_->getConnected() && connection_->handleCount_ == handleAtFetch_ &&
+           sqlite3_total_changes64(connection_->Handle()) == changesAtFetch_;
+}
+
 platform::ResultSet TUniQuery::Fetch() {
     platform::Statement statement(Connection().Handle(), sql_);
+    handleAtFetch_ = Connection().handleCount_;
+    changesAtFetch_ = sqlite3_total_changes64(Connection().Handle());
     statement.Bind(params_);
     platform::ResultSet result;
     const int columnCount = sqlite3_column_count(statement.handle());

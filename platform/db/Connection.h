@@ -59,6 +59,8 @@ private:
     UnicodeString database_;
     sqlite3* handle_ = nullptr;
     bool borrowed_ = false;
+    /// Tells the handles apart that the connection has had: it grows when one is let go.
+    std::uint64_t handleCount_ = 0;
     std::map<UnicodeString, std::unique_ptr<platform::Statement>> prepared_;
 };
 
@@ -71,6 +73,11 @@ public:
     void setConnection(TUniConnection* connection) { connection_ = connection; }
     /// Closes the query.
     void setSQL(const UnicodeString& sql, TParamValues params = {});
+    const UnicodeString& getSQL() const { return sql_; }
+    /// Whether the rows are those that opening the query again would give: it is open, and no row of the database has
+    /// changed through its connection since it was opened. A post counts as a change. Changes of the schema and those
+    /// of other connections are not noticed.
+    bool getRowsCurrent() const;
 
 protected:
     platform::ResultSet Fetch() override;
@@ -87,4 +94,7 @@ private:
     UnicodeString table_;
     std::vector<UnicodeString> tableColumns_;
     std::optional<int> keyColumn_;
+    /// Of the connection, when the rows were fetched.
+    std::uint64_t handleAtFetch_ = 0;
+    std::int64_t changesAtFetch_ = 0;
 };

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/db/Connection.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
@@ -113,6 +115,41 @@ TEST_F(QueryTest, BookmarksFollowTheirRowsIntoAnotherSelection) {
     EXPECT_FALSE(query.BookmarkValid(first));
     query.GotoBookmark(last);
     EXPECT_EQ(query.FieldByName(u"NAME")->getAsString(), u"c");
+}
+
+TEST_F(QueryTest, RowsAreCurrentUntilARowChangesOrTheConnectionIsRenewed) {
+    EXPECT_FALSE(query.getRowsCurrent());
+    Select(u"SELECT * FROM T");
+    EXPECT_TRUE(query.getRowsCurrent());
+    connection.ExecSQL(u"UPDATE T SET MARK = 1 WHERE ID = 99");
+    EXPECT_TRUE(query.getRowsCurrent()) << "a statement that changes no row";
+    const std::function<void()> changes[] = {
+        [&] { connection.ExecSQL(u"UPDATE T SET MARK = 1 WHERE ID = 10"); },
+        [&] { connection.ExecSQL(u"INSERT INTO T (ID, NAME) VALUES (40, 'd')"); },
+        [&] {
+            connection.StartTransaction();
+            connection.ExecSQL(u"DELETE FROM T WHERE ID = 40");
+            connection.Rollback();
+        },
+        [&] {
+            query.Edit();
+            query.getField(2)->setAsBoolean(false);
+            query.Post();
+        },
+        [&] {
+            connection.Disconnect();
+            connection.Connect();
+        },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        query.Close();
+        query.Open();
+        ASSERT_TRUE(query.getRowsCurrent()) << i;
+        changes[i]();
+        EXPECT_FALSE(query.getRowsCurrent()) << i;
+    }
+    query.Close();
+    EXPECT_FALSE(query.getRowsCurrent());
 }
 
 TEST_F(QueryTest, RollbackUndoes) {
