@@ -2,8 +2,8 @@
 
 namespace F6500 {
 
-CRowBatch::CRowBatch(TUniConnection& connection, UnicodeString head, UnicodeString row, UnicodeString tail)
-    : fConnection(connection), fHead(std::move(head)), fRow(std::move(row)), fTail(std::move(tail)) {
+CRowBatch::CRowBatch(TUniConnection& connection, UnicodeString head, UnicodeString row)
+    : fConnection(connection), fHead(std::move(head)), fRow(std::move(row)) {
     fFullStatement = Statement(kRowsPerStatement);
 }
 
@@ -28,7 +28,7 @@ UnicodeString CRowBatch::Statement(int rows) const {
     for (int row = 0; row < rows; ++row) {
         statement += (row == 0 ? u" " : u", ") + fRow;
     }
-    return statement + fTail;
+    return statement;
 }
 
 }  // namespace F6500

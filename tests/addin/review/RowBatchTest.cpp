@@ -49,15 +49,12 @@ TEST_F(RowBatchTest, EveryRowThatIsAddedAndFlushedIsWrittenOnceWithItsOwnValues)
     }
 }
 
-TEST_F(RowBatchTest, ATailFollowsTheRowsAndRowsThatAreNotFlushedAreNotWritten) {
-    connection.ExecSQL(u"INSERT INTO T (POS, NAME, MARK) VALUES (1, 'a', 0), (2, 'b', 0), (3, 'c', 0)");
-    F6500::CRowBatch batch(connection, u"UPDATE T SET NAME = v.column2 FROM (VALUES", u"(?, ?)",
-                           u") AS v WHERE T.POS = v.column1 AND T.MARK = 0");
-    batch.Add({1, u"x"});
-    batch.Add({3, u"z"});
-    EXPECT_EQ(Rows(), (std::vector<UnicodeString>{u"1 a 0", u"2 b 0", u"3 c 0"}));
-    batch.Flush();
-    EXPECT_EQ(Rows(), (std::vector<UnicodeString>{u"1 x 0", u"2 b 0", u"3 z 0"}));
+TEST_F(RowBatchTest, RowsThatAreNotFlushedAreNotWritten) {
+    {
+        F6500::CRowBatch batch(connection, u"INSERT INTO T (POS, NAME, MARK) VALUES", u"(?, ?, ?)");
+        batch.Add({1, u"a", 0});
+    }
+    EXPECT_TRUE(Rows().empty());
 }
 
 }  // namespace
