@@ -18,7 +18,7 @@ public:
     void Flush();
 
 private:
-    /// Within the bound values that every SQLite allows, the statements of a batch stay few.
+    /// Few statements, and for rows of up to 15 values within the 999 bound values that every SQLite allows.
     static constexpr int kRowsPerStatement = 64;
 
     UnicodeString Statement(int rows) const;
