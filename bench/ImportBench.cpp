@@ -246,9 +246,11 @@ const bench::Ratio againstInserts(
     [] { return FileSeconds(kManyRecords) / Seconds("InsertPrepared"); }, Weight::Goal);
 const bench::Ratio againstSqlite("Import: 10,000 records, against SQLite loading their dump", Bound::AtMost, 4,
                                  [] { return FileSeconds(kManyRecords) / Seconds("LoadDump"); });
-const bench::Ratio statements(
-    "Import: 10,000 records, SQL statements per record", Bound::AtMost, 18,
-    [] { return Found(gStatements, kManyRecords) / kManyRecords; }, Weight::Goal);
+// A run also looks up, once each, the device types, customers and locations that its records name; a file of 1,000
+// records names as many of them as one of 10,000, so the difference is what each record costs.
+const bench::Ratio statements("Import: SQL statements per record beyond those of 1,000 records", Bound::AtMost, 18, [] {
+    return (Found(gStatements, kManyRecords) - Found(gStatements, kFewRecords)) / (kManyRecords - kFewRecords);
+});
 const bench::Ratio memory("Import: 10,000 records, peak memory in MB", Bound::AtMost, 300,
                           [] { return Found(gPeakMegabytes, kManyRecords); });
 const bench::Ratio memoryPerRecord(

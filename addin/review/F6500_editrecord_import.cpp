@@ -39,8 +39,10 @@ void ApplyReview(CProtokoll& record) {
 }  // namespace
 
 bool TDLG_EditRecord::ReadBackRecords() {
-    // The rows are read from the grid, which must show the table as it is; mostly it has just been opened.
-    if (UniQuery->getRowsCurrent() && UniQuery->getSQL() == WithFilters(kSelectRows)) {
+    // The rows are read from the grid, which must show the table as it is; mostly it has just been opened. An edit
+    // that was never posted is dropped by opening the rows again, as ever.
+    if (UniQuery->getState() == dsBrowse && UniQuery->getRowsCurrent() &&
+        UniQuery->getSQL() == WithFilters(kSelectRows)) {
         HideLookupBox();
     } else {
         Refresh();
