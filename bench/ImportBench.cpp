@@ -253,18 +253,19 @@ const bench::Ratio statements("Import: SQL statements per record beyond those of
 });
 const bench::Ratio memory("Import: 10,000 records, peak memory in MB", Bound::AtMost, 300,
                           [] { return Found(gPeakMegabytes, kManyRecords); });
-const bench::Ratio memoryPerRecord(
-    "Import: peak memory per record beyond that of 1,000 records, in KB", Bound::AtMost, 2,
-    [] {
-        const double megabytes = Found(gPeakMegabytes, kManyRecords) - Found(gPeakMegabytes, kFewRecords);
-        return megabytes * kBytesPerKilobyte / (kManyRecords - kFewRecords);
-    },
-    Weight::Goal);
+const bench::Ratio memoryPerRecord("Import: peak memory per record beyond that of 1,000 records, in KB", Bound::AtMost,
+                                   2, [] {
+                                       const double megabytes =
+                                           Found(gPeakMegabytes, kManyRecords) - Found(gPeakMegabytes, kFewRecords);
+                                       return megabytes * kBytesPerKilobyte / (kManyRecords - kFewRecords);
+                                   });
 const bench::Ratio scaling("Import: time for ten times the records", Bound::AtMost, 12,
                            [] { return FileSeconds(kManyRecords) / FileSeconds(kFewRecords); });
-const bench::Ratio perRecord(
-    "Import: time per record at 100,000 records, against that at 10,000", Bound::AtMost, 1.2,
-    [] { return FileSeconds(kMostRecords) / kMostRecords / (FileSeconds(kManyRecords) / kManyRecords); }, Weight::Goal);
+const bench::Ratio perRecord("Import: time per record at 100,000 records, against that at 10,000", Bound::AtMost, 1.2,
+                             [] {
+                                 return FileSeconds(kMostRecords) / kMostRecords /
+                                        (FileSeconds(kManyRecords) / kManyRecords);
+                             });
 double ReviewRatio() {
     return Seconds("ImportThroughReview") / FileSeconds(kManyRecords);
 }
