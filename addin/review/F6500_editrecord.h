@@ -74,7 +74,6 @@ private:
     std::int32_t RowPos() const;
     UnicodeString RowText(const UnicodeString& column) const;
     bool RowFlag(const UnicodeString& column) const;
-    static UnicodeString WherePosIn(const std::vector<std::int64_t>& positions);
     /// The rows that a statement with this WHERE clause and the filters reaches.
     std::vector<std::int32_t> PositionsOf(const UnicodeString& where);
 
@@ -88,8 +87,10 @@ private:
     // F6500_editrecord_import.cpp
     /// Copies the marked rows into their records. False when the user must or wants to stop.
     bool ReadBackRecords();
+    /// The text of each date that has been read, by the bits of its value: the rows of a run share few dates.
+    using TDateTexts = std::unordered_map<std::uint64_t, UnicodeString>;
     /// False for a row that lacks something which the user is entitled to supply.
-    bool ReadRow(F6500::CProtokoll& record) const;
+    bool ReadRow(F6500::CProtokoll& record, TDateTexts& dates) const;
     void ReadReviewTexts(F6500::CProtokoll& record) const;
     void fM_ImportClick(TObject* sender);
     void fM_DataImportClick(TObject* sender);

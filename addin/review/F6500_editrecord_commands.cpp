@@ -7,6 +7,7 @@
 #include "addin/review/F6500_dlg_lookup.h"
 #include "addin/review/F6500_editrecord.h"
 #include "addin/review/F6500_review_columns.h"
+#include "addin/review/F6500_row_batch.h"
 #include "addin/transfer/F6500_db_transfer.h"
 #include "addin_base/AWE_FormCreator.h"
 #include "hostlink/AW_LST.h"
@@ -47,10 +48,10 @@ UnicodeString TDLG_EditRecord::WhereTarget(bool allRows) {
     }
     const std::vector<TBookmark> selection = DBGrid->getSelectedRows();
     if (selection.size() <= 1) {
-        return WherePosIn({fCurrentPos});
+        return WherePositions({fCurrentPos});
     }
     fCurrentPos = static_cast<std::int32_t>(selection.back());
-    return WherePosIn(selection);
+    return WherePositions(selection);
 }
 
 void TDLG_EditRecord::Correct(const UnicodeString& where, const CAssignments& assignments) {
@@ -234,7 +235,7 @@ void TDLG_EditRecord::fDeleteClomnClick(TObject*) {
 
 void TDLG_EditRecord::fDeleteCelleClick(TObject*) {
     if (MayClear()) {
-        Correct(WherePosIn({fCurrentPos}), ClearedColumn(fCurrentField));
+        Correct(WherePositions({fCurrentPos}), ClearedColumn(fCurrentField));
     }
 }
 
@@ -244,6 +245,6 @@ void TDLG_EditRecord::fDeleteLineClick(TObject*) {
         for (const char16_t* column : {Column::kCustomer, Column::kDeviceNo, Column::kLocation, Column::kCostCentre}) {
             cleared.push_back({column, UnicodeString()});
         }
-        Correct(WherePosIn({fCurrentPos}), cleared);
+        Correct(WherePositions({fCurrentPos}), cleared);
     }
 }

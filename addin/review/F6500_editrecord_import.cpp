@@ -1,12 +1,14 @@
 // Writing the marked rows into the host, while the dialog stays open.
 
 #include <algorithm>
+#include <bit>
 
 #include "addin/base/F6500_messages.h"
 #include "addin/dialogs/F6500_dlg_progressbar.h"
 #include "addin/parser/F6500_text.h"
 #include "addin/review/F6500_editrecord.h"
 #include "addin/review/F6500_review_columns.h"
+#include "addin/review/F6500_row_batch.h"
 #include "addin/transfer/F6500_db_transfer.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -50,9 +52,10 @@ bool TDLG_EditRecord::ReadBackRecords() {
     if (!fFilters.empty() && !AskYesNo(Text(EIDS::ReviewAskDespiteFilters))) {
         return false;
     }
-    bool complete = ForEachRow([this](CProtokoll& record) {
+    TDateTexts dates;
+    bool complete = ForEachRow([&](CProtokoll& record) {
         record.DoImport = RowFlag(Column::kDoImport);
-        return !record.DoImport || ReadRow(record);
+        return !record.DoImport || ReadRow(record, dates);
     });
     if (complete && !fFilters.empty()) {
         // A hidden row keeps the mark that was read last, and is written for it. Its values must be the current ones:
@@ -60,8 +63,8 @@ bool TDLG_EditRecord::ReadBackRecords() {
         const TControlsPause pause(*UniQuery);
         UniQuery->setSQL(kSelectRows);
         UniQuery->Open();
-        complete =
-            ForEachRow([this](CProtokoll& record) { return !record.DoImport || record.IsImported || ReadRow(record); });
+        complete = ForEachRow(
+            [&](CProtokoll& record) { return !record.DoImport || record.IsImported || ReadRow(record, dates); });
         Refresh();
     }
     if (!complete) {
@@ -70,7 +73,7 @@ bool TDLG_EditRecord::ReadBackRecords() {
     return complete;
 }
 
-bool TDLG_EditRecord::ReadRow(CProtokoll& record) const {
+bool TDLG_EditRecord::ReadRow(CProtokoll& record, TDateTexts& dates) const {
     const UnicodeString person = RowText(Column::kTestPerson);
     const TDateTime date = UniQuery->FieldByName(Column::kTestDate)->getAsDateTime();
     if ((person.IsEmpty() && fTestingLevel5) || (date == 0 && fTestingLevel6)) {
@@ -79,7 +82,11 @@ bool TDLG_EditRecord::ReadRow(CProtokoll& record) const {
     record.TesterName = person.IsEmpty() ? fUnknownPersonText : person;
     // Made while the date is still the tester's text: the direct import makes the same number.
     record.DeviceNo = DeviceNoOf(record);
-    record.TestDate = date < 1 ? TimeToStr(date) : DateTimeToStr(date);
+    const auto [text, isNew] = dates.try_emplace(std::bit_cast<std::uint64_t>(static_cast<double>(date)));
+    if (isNew) {
+        text->second = date < 1 ? TimeToStr(date) : DateTimeToStr(date);
+    }
+    record.TestDate = text->second;
     record.HazardClassId = UniQuery->FieldByName(Column::kHazardClassId)->getAsInteger();
     record.TestKind = RowText(Column::kTestKind);
     ReadReviewTexts(record);
@@ -164,7 +171,7 @@ void TDLG_EditRecord::WriteMarkedRecords(std::optional<std::size_t>& stored) {
         ApplyReview(record);
         record.IsImported = true;
     }
-    UniConnection->ExecSQL(u"UPDATE RecordTable SET ISIMPORTED = 1" + WherePosIn({written.begin(), written.end()}));
+    UniConnection->ExecSQL(u"UPDATE RecordTable SET ISIMPORTED = 1" + WherePositions({written.begin(), written.end()}));
     CompleteFromHost();
     Progress().Step();
 }

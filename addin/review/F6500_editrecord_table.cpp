@@ -190,11 +190,3 @@ std::vector<std::int32_t> TDLG_EditRecord::PositionsOf(const UnicodeString& wher
     }
     return positions;
 }
-
-UnicodeString TDLG_EditRecord::WherePosIn(const std::vector<std::int64_t>& positions) {
-    UnicodeString list;
-    for (const std::int64_t pos : positions) {
-        list += (list.IsEmpty() ? u"" : u", ") + IntToStr(pos);
-    }
-    return u" WHERE POS IN ( " + list + u" )";
-}

@@ -1,5 +1,9 @@
 #include "addin/review/F6500_row_batch.h"
 
+#include <algorithm>
+
+#include "platform/rtl/SysUtils.h"
+
 namespace F6500 {
 
 CRowBatch::CRowBatch(TUniConnection& connection, UnicodeString head, UnicodeString row)
@@ -29,6 +33,26 @@ UnicodeString CRowBatch::Statement(int rows) const {
         statement += (row == 0 ? u" " : u", ") + fRow;
     }
     return statement;
+}
+
+UnicodeString WherePositions(std::vector<std::int64_t> positions) {
+    std::ranges::sort(positions);
+    const auto [end, last] = std::ranges::unique(positions);
+    positions.erase(end, last);
+    UnicodeString ranges;
+    for (auto first = positions.begin(); first != positions.end();) {
+        auto next = first + 1;
+        while (next != positions.end() && *next == *(next - 1) + 1) {
+            ++next;
+        }
+        const std::int64_t low = *first;
+        const std::int64_t high = *(next - 1);
+        ranges +=
+            (ranges.IsEmpty() ? u"" : u" OR ") +
+            (low == high ? u"POS = " + IntToStr(low) : u"POS BETWEEN " + IntToStr(low) + u" AND " + IntToStr(high));
+        first = next;
+    }
+    return u" WHERE (" + (ranges.IsEmpty() ? UnicodeString(u"0") : ranges) + u")";
 }
 
 }  // namespace F6500

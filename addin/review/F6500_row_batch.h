@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/db/Connection.h"
 
 namespace F6500 {
@@ -30,5 +32,9 @@ private:
     int fRows = 0;
     TParamValues fValues;
 };
+
+/// A WHERE clause that reaches the rows with these POS, in any order and repeated or not. A run of neighbouring
+/// positions takes one range: a long list of single numbers would cost SQLite more to read than to run.
+UnicodeString WherePositions(std::vector<std::int64_t> positions);
 
 }  // namespace F6500

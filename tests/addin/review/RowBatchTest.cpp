@@ -57,4 +57,41 @@ TEST_F(RowBatchTest, RowsThatAreNotFlushedAreNotWritten) {
     EXPECT_TRUE(Rows().empty());
 }
 
+TEST_F(RowBatchTest, APositionClauseReachesExactlyTheGivenRows) {
+    F6500::CRowBatch batch(connection, u"INSERT INTO T (POS, NAME, MARK) VALUES", u"(?, '', ?)");
+    for (int pos = 0; pos < 12; ++pos) {
+        batch.Add({pos, pos % 2});
+    }
+    batch.Flush();
+    const struct {
+        std::vector<std::int64_t> positions;
+        std::vector<int> reached;
+    } kCases[] = {
+        {{}, {}},
+        {{5}, {5}},
+        {{0, 1, 2, 3}, {0, 1, 2, 3}},
+        {{11, 3, 2, 4, 9}, {2, 3, 4, 9, 11}},
+        {{7, 7, 6, 7}, {6, 7}},
+        {{0, 2, 4, 5, 6, 8, 40}, {0, 2, 4, 5, 6, 8}},
+    };
+    for (const auto& [positions, reached] : kCases) {
+        TUniQuery query(nullptr);
+        query.setConnection(&connection);
+        query.setSQL(u"SELECT POS FROM T" + F6500::WherePositions(positions) + u" ORDER BY POS");
+        query.Open();
+        std::vector<int> found;
+        for (; !query.getEof(); query.Next()) {
+            found.push_back(query.getField(0)->getAsInteger());
+        }
+        EXPECT_EQ(found, reached) << testing::PrintToString(positions);
+    }
+    // A condition appended by AND holds for the whole clause.
+    connection.ExecSQL(u"UPDATE T SET NAME = 'x'" + F6500::WherePositions({1, 2, 3, 8}) + u" AND MARK = 1");
+    TUniQuery query(nullptr);
+    query.setConnection(&connection);
+    query.setSQL(u"SELECT group_concat(POS) FROM (SELECT POS FROM T WHERE NAME = 'x' ORDER BY POS)");
+    query.Open();
+    EXPECT_EQ(query.getField(0)->getAsString(), u"1,3");
+}
+
 }  // namespace
