@@ -82,21 +82,27 @@ void TDLG_EditRecord::FillRecordTable() {
     const UnicodeString hazardClass = GetHazardClassName(0);
     const UnicodeString testKind = CINIFile().DefaultTestKind;
     GHostCache<UnicodeString, UnicodeString> persons;
+    // The records of a run share few date texts. Null for a text that gives no date.
+    std::unordered_map<UnicodeString, TFieldValue> dates;
     std::vector<CRecordName> undated;
     CRowBatch rows(*UniConnection, kInsertRows, kInsertedRow);
     RunBatch([&] {
         for (std::int32_t pos = 0; pos < std::ssize(fRecords); ++pos) {
             CProtokoll& record = fRecords[pos];
             record.Pos = pos;
-            const TDateTime date = ParseDateTime(record.TestDate);
-            if (date == 0) {
+            const auto [date, isNew] = dates.try_emplace(record.TestDate);
+            if (isNew) {
+                const TDateTime parsed = ParseDateTime(record.TestDate);
+                date->second = parsed == 0 ? TFieldValue() : platform::ToFieldValue(parsed);
+            }
+            if (std::holds_alternative<std::monostate>(date->second)) {
                 undated.push_back(NameOf(record));
                 continue;
             }
             const UnicodeString& person =
                 persons.Get(record.TesterName, [&] { return ResolveTestPerson(record.TesterName); });
-            rows.Add({pos, record.Customer, record.DeviceNo, person, platform::ToFieldValue(date),
-                      GetResultText(record), record.DeviceType, record.Location, hazardClass, testKind});
+            rows.Add({pos, record.Customer, record.DeviceNo, person, date->second, GetResultText(record),
+                      record.DeviceType, record.Location, hazardClass, testKind});
         }
         rows.Flush();
     });
