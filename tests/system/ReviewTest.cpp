@@ -112,6 +112,22 @@ TEST_F(Review, WritesEachMarkedRowOnceWithItsCorrections) {
     EXPECT_EQ(Rows("ISIMPORTED, DEV_EXIST_ICON, DEV_NO_APP"), "0|X|D1\n1|X|D2\n1|X|D3");
 }
 
+TEST_F(Review, EachRowIsWrittenWithItsOwnDateAmongRowsThatShareTheirDates) {
+    EXPECT_TRUE(Succeeded(Work(
+        {kMarkAll, kImport}, ExportFile({Record("D1", "05-MAR-21", "VISUAL P"), Record("D2", "06-MAR-21", "VISUAL P"),
+                                         Record("D3", "05-MAR-21", "VISUAL P"), Record("D4", "06-MAR-21", "VISUAL P"),
+                                         Record("D5", "never", "VISUAL P"), Record("D6", "05-MAR-21", "VISUAL P")}))));
+    EXPECT_EQ(
+        host.Query("SELECT DEV_NO, date(TEST_DATE) FROM TEST_REPORT JOIN C_DEVICE USING (DEV_ID) ORDER BY DEV_NO"),
+        "D1|2021-03-05\nD2|2021-03-06\nD3|2021-03-05\nD4|2021-03-06\nD6|2021-03-05");
+    EXPECT_EQ(Rows("DEV_NO_TESTDEV, TESTDATE"),
+              "D1|2021-03-05 00:00:00\n"
+              "D2|2021-03-06 00:00:00\n"
+              "D3|2021-03-05 00:00:00\n"
+              "D4|2021-03-06 00:00:00\n"
+              "D6|2021-03-05 00:00:00");
+}
+
 TEST_F(Review, AWrittenRowIsMarkedBehindAFilterAndARefusedOneIsNot) {
     const ProcessResult run =
         Work({kMarkAll, kPreview, Filter("No. (tester)", "<>", "D1"), kImport, kNoFilters, kImport},
