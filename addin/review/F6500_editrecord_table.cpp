@@ -90,18 +90,18 @@ void TDLG_EditRecord::FillRecordTable() {
         for (std::int32_t pos = 0; pos < std::ssize(fRecords); ++pos) {
             CProtokoll& record = fRecords[pos];
             record.Pos = pos;
-            const auto [date, isNew] = dates.try_emplace(record.TestDate);
+            const auto [stored, isNew] = dates.try_emplace(record.TestDate);
             if (isNew) {
-                const TDateTime parsed = ParseDateTime(record.TestDate);
-                date->second = parsed == 0 ? TFieldValue() : platform::ToFieldValue(parsed);
+                const TDateTime date = ParseDateTime(record.TestDate);
+                stored->second = date == 0 ? TFieldValue() : platform::ToFieldValue(date);
             }
-            if (std::holds_alternative<std::monostate>(date->second)) {
+            if (std::holds_alternative<std::monostate>(stored->second)) {
                 undated.push_back(NameOf(record));
                 continue;
             }
             const UnicodeString& person =
                 persons.Get(record.TesterName, [&] { return ResolveTestPerson(record.TesterName); });
-            rows.Add({pos, record.Customer, record.DeviceNo, person, date->second, GetResultText(record),
+            rows.Add({pos, record.Customer, record.DeviceNo, person, stored->second, GetResultText(record),
                       record.DeviceType, record.Location, hazardClass, testKind});
         }
         rows.Flush();
