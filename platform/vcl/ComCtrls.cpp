@@ -40,22 +40,43 @@ void TProgressBar::setMax(int max) {
 }
 
 void TProgressBar::setPosition(int position) {
-    position_ = std::clamp(position, 0, max_);
-    Invalidate();
+    position = std::clamp(position, 0, max_);
+    // A long run steps many times for each pixel of the fill; the picture that the bar has, or is about to get, is
+    // that of its former position.
+    if (position != position_ && LookAt(position) != LookAt(position_)) {
+        Invalidate();
+    }
+    position_ = position;
 }
 
 void TProgressBar::StepBy(int delta) {
     setPosition(position_ + std::clamp(delta, -position_, max_ - position_));
 }
 
+namespace {
+
+QStyleOptionProgressBar OptionOf(const QWidget* widget, int max, int position) {
+    QStyleOptionProgressBar option;
+    option.initFrom(widget);
+    option.state |= QStyle::State_Horizontal;
+    option.maximum = std::max(max, 1);
+    option.progress = position;
+    return option;
+}
+
+}  // namespace
+
 // Qt's own progress bar paints at every step.
 void TProgressBar::Paint() {
-    QStyleOptionProgressBar option;
-    option.initFrom(getWidget());
-    option.state |= QStyle::State_Horizontal;
-    option.maximum = std::max(max_, 1);
-    option.progress = position_;
+    const QStyleOptionProgressBar option = OptionOf(getWidget(), max_, position_);
     getWidget()->style()->drawControl(QStyle::CE_ProgressBar, &option, PaintScope::PainterOf(getCanvas()));
+}
+
+TProgressBar::Look TProgressBar::LookAt(int position) const {
+    const QStyleOptionProgressBar option = OptionOf(getWidget(), max_, position);
+    const long long width =
+        getWidget()->style()->subElementRect(QStyle::SE_ProgressBarContents, &option, getWidget()).width();
+    return {position * width / option.maximum, position == 0, position == max_};
 }
 
 TPageControl::TPageControl(TComponent* owner) : TCustomControl(owner), tabs_(new QTabBar(getWidget())) {

@@ -7,7 +7,8 @@
 class QTabBar;
 class TTabSheet;
 
-/// It runs from 0 to its maximum, at first 100. A step paints nothing until the next message pump.
+/// It runs from 0 to its maximum, at first 100. A step paints nothing until the next message pump, and nothing at all
+/// while the bar looks the same.
 class TProgressBar : public TCustomControl {
 public:
     DECLARE_CLASS();
@@ -28,6 +29,15 @@ protected:
     void Paint() override;
 
 private:
+    /// What the bar shows of a position: the width of its fill in pixels, and whether it is empty or full.
+    struct Look {
+        long long fill;
+        bool empty;
+        bool full;
+        bool operator==(const Look&) const = default;
+    };
+    Look LookAt(int position) const;
+
     int max_ = 100;
     int position_ = 0;
     int step_ = 10;

@@ -1,6 +1,11 @@
 #include <atomic>
 #include <thread>
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Thread.h"
@@ -47,6 +52,17 @@ struct TCountingBar : TProgressBar {
     }
     int paints = 0;
     int painted = -1;
+};
+
+/// Paints as any bar does, and counts it.
+struct TWatchedBar : TProgressBar {
+    using TProgressBar::TProgressBar;
+    void Paint() override {
+        ++paints;
+        TProgressBar::Paint();
+    }
+    QImage Picture() const { return getWidget()->grab().toImage(); }
+    int paints = 0;
 };
 
 }  // namespace
@@ -167,4 +183,37 @@ TEST(Pump, LongWorkPaintsRarelyButStillHearsTimers) {
     EXPECT_GE(tick.calls, 5);
     EXPECT_GE(bar->paints, 5);
     EXPECT_LE(bar->paints, 3 + elapsed() / 10);
+}
+
+// The bar is painted again for every step that changes its picture, and hardly ever for one that does not.
+TEST(Pump, ABarIsPaintedAgainWhenItsPictureChanges) {
+    struct Case {
+        int width;
+        int max;
+    };
+    for (const auto [width, max] : {Case{280, 100}, Case{37, 7}, Case{150, 2000}, Case{423, 2500}}) {
+        SCOPED_TRACE(testing::Message() << width << " pixels for " << max << " steps");
+        TSampleForm form;
+        auto* bar = form.AddControl<TWatchedBar>(u"", &form, Bounds(8, 70, width, 17));
+        bar->setMax(max);
+        form.Show();
+        ASSERT_TRUE(PumpUntil([&] { return bar->paints > 0; }));
+        QImage former = bar->Picture();
+        int changes = 0;
+        int stepPaints = 0;
+        for (int position = 1; position <= max; ++position) {
+            const int paints = bar->paints;
+            bar->setPosition(position);
+            QCoreApplication::processEvents();
+            const bool painted = bar->paints > paints;
+            stepPaints += painted;
+            QImage picture = bar->Picture();
+            if (picture != former) {
+                ++changes;
+                ASSERT_TRUE(painted) << "at " << position;
+            }
+            former = std::move(picture);
+        }
+        EXPECT_LE(stepPaints, changes + 2);
+    }
 }
