@@ -212,9 +212,9 @@ private:
     TDateTime DefaultNextTestDate(std::size_t index) const;
     void UpdateDeviceStatus(std::int64_t deviceId);
     /// For a device that this write made: all its reports are those given, in the order of storing, and it is saved
-    /// once, with its standard test and its status.
+    /// once, with its standard test and its status. `last` is the host's record of the last of them.
     void FinishNewDevice(XQRO::GRef<XQRO::AwCDevice> device, const std::vector<CStoredReport>& reports,
-                         std::int64_t taskKindId);
+                         XQRO::GRef<XQRO::AwCTestReport> last, std::int64_t taskKindId);
     void UpdateDueDate(XQRO::GRef<XQRO::AwCDevice> device, XQRO::GRef<XQRO::AwCTestReport> report,
                        std::int64_t taskKindId);
 

@@ -171,7 +171,7 @@ void CTransfer::WriteTestReport(std::size_t index, CReportRun& run) {
     std::vector<CStoredReport>& reports = run.NewDeviceReports[deviceId];
     reports.push_back({reportId, report->Get_TEST_DATE(), report->Get_F_NEXT_TEST_DATE(), report->Get_FINAL_RSLT()});
     if (run.LastRecordOfNewDevice[*fNewDeviceOf[index]] == index) {
-        FinishNewDevice(device, reports, run.TaskKindId);
+        FinishNewDevice(device, reports, report, run.TaskKindId);
         run.NewDeviceReports.erase(deviceId);
     }
 }

@@ -238,15 +238,17 @@ void CTransfer::UpdateDeviceStatus(std::int64_t deviceId) {
 }
 
 void CTransfer::FinishNewDevice(GRef<AwCDevice> device, const std::vector<CStoredReport>& reports,
-                                std::int64_t taskKindId) {
+                                GRef<AwCTestReport> last, std::int64_t taskKindId) {
     if (taskKindId == kNoTaskKind) {
         for (const CStoredReport& report : reports) {
             SetStandardTest(device, report.Tested, report.Next, report.Result);
         }
     }
     if (HasTableRight2(HostClass::kDevice, fDatabase)) {
-        SetStatus(device, reports,
-                  [&](std::size_t i) { return Load<AwCTestReport>(fDatabase, kIdField, reports[i].Id); });
+        // Most new devices have one report, which is in hand; the others may have been freed with the host's caches.
+        SetStatus(device, reports, [&](std::size_t i) {
+            return i + 1 == reports.size() ? last : Load<AwCTestReport>(fDatabase, kIdField, reports[i].Id);
+        });
     }
     SaveChange(fDatabase, HostClass::kDevice, device);
 }

@@ -78,6 +78,7 @@ CReportItems::CReportItems(AW::CRoDatabase& database) : database_(database) {
 
 void CReportItems::Write(const CProtokoll& record, AW::ARoObject& report) {
     report_ = &report;
+    items_ = nullptr;
     WriteVisualTest(record);
     WriteFunctionTest(record);
     WriteMeasuredValues(record);
@@ -150,22 +151,20 @@ void CReportItems::AddMeasurement(const CKind& kind, const CMesswerte& value) {
 }
 
 AW::ARoObject& CReportItems::AddItem(const CKind& kind, EResult result) {
-    AW::ARoObject& item = AddChild(*report_, kReportItemsList, HostClass::kTestReportItem);
+    AW::ARoObject& item = Create(database_, HostClass::kTestReportItem);
+    if (!items_) {
+        items_ = GRef<AW::CRoRecord>(report_)->GetObject(kReportItemsList);
+    }
+    items_->AddItem(&item);
     if (!kind.Name.IsEmpty()) {
         item.SetString(kItemName, kind.Name);
     }
     item.SetString(kItemCaption, kind.Caption);
     item.SetInt64(kItemFunctionId, kNoFunction);
-    AW::ARoObject& itemResult = AddChild(item, kItemResultsList, HostClass::kTestResult);
+    AW::ARoObject& itemResult = Create(database_, HostClass::kTestResult);
+    GRef<AW::CRoContainer>(GRef<AW::CRoRecord>(&item)->GetObject(kItemResultsList))->AddItem(&itemResult);
     itemResult.SetInteger(kResultVerdict, static_cast<std::int32_t>(result));
     return itemResult;
-}
-
-AW::ARoObject& CReportItems::AddChild(AW::ARoObject& parent, int listNo, int classId) {
-    AW::ARoObject& child = Create(database_, classId);
-    const GRef<AW::CRoContainer> list = GRef<AW::CRoRecord>(&parent)->GetObject(listNo);
-    list->AddItem(&child);
-    return child;
 }
 
 }  // namespace F6500

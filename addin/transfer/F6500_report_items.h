@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "addin/parser/F6500_record.h"
+#include "hostlink/AW_RO_Record.h"
+#include "hostlink/records/XQRO_Ref.h"
 
 namespace AW {
 class ARoObject;
@@ -38,10 +40,11 @@ private:
     void AddMeasurement(const CKind& kind, const CMesswerte& value);
     /// Returns the item's one result.
     AW::ARoObject& AddItem(const CKind& kind, EResult result);
-    AW::ARoObject& AddChild(AW::ARoObject& parent, int listNo, int classId);
 
     AW::CRoDatabase& database_;
     AW::ARoObject* report_ = nullptr;
+    /// The report's list of items, asked for at its first item and kept for the others.
+    XQRO::GRef<AW::CRoContainer> items_;
     CKind visual_;
     CKind function_;
     CKind pelv_;
