@@ -1,6 +1,7 @@
 // The test reports.
 
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -68,6 +69,9 @@ struct CTransfer::CReportRun {
     GIdCache<AnsiString> TestKindIds{};
     AnsiString TesterManufacturer{AWU::gAddIn->GetCompanyName()};
     AnsiString TesterType{AWU::gAddIn->GetShortTitle()};
+    AnsiString TestSession{};
+    /// The report's field for the tester's name in full, found at the first report.
+    std::optional<int> TesterNameField{};
     bool Protect = LacksTestingRight7() || DefaultReportProtection();
     bool TakeSnapshots = ReadSaveSnapshotDefault() && LacksTestingRight8();
     /// Of each device that this write makes, by its index in `fNewDevices`: its last record with a report.
@@ -81,6 +85,7 @@ void CTransfer::WriteTestReports(std::int64_t taskKindId, const CINIFile& settin
     ExplainOnce(u"saving test reports", [&] {
         CReportRun run{taskKindId, settings.DefaultTestKind.IsEmpty() ? kFallbackTestKind : settings.DefaultTestKind,
                        CReportItems(fDatabase)};
+        run.TestSession = AnsiString(fTestSession);
         std::size_t steps = 0;
         const auto endStep = [&] {
             if (++steps % kStepsPerCacheFill == 0) {
@@ -142,10 +147,13 @@ void CTransfer::WriteTestReport(std::size_t index, CReportRun& run) {
     report->Set_F_USER_DEF(0, AnsiString(record.UserDef));
     report->Set_F_PROTECTED(run.Protect);
     // In full: the person may be one of the host's whose name Windows-1252 cannot hold.
-    report->SetString(report->GetFieldNo(u"TESTER_NAME"),
+    if (!run.TesterNameField) {
+        run.TesterNameField = report->GetFieldNo(u"TESTER_NAME");
+    }
+    report->SetString(*run.TesterNameField,
                       !fReviewed && record.TesterName == kNoTesterName ? fTesterName : record.TesterName);
     if (!fTestSession.IsEmpty()) {
-        report->Set_F_TEST_SESSION(AnsiString(fTestSession));
+        report->Set_F_TEST_SESSION(run.TestSession);
     }
     report->Set_MEMO(AnsiString(record.Memo));
     SetTestKind(record, report, run);
