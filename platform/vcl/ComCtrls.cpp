@@ -73,10 +73,15 @@ void TProgressBar::Paint() {
 }
 
 TProgressBar::Look TProgressBar::LookAt(int position) const {
-    const QStyleOptionProgressBar option = OptionOf(getWidget(), max_, position);
-    const long long width =
-        getWidget()->style()->subElementRect(QStyle::SE_ProgressBarContents, &option, getWidget()).width();
-    return {position * width / option.maximum, position == 0, position == max_};
+    // A step comes far more often than a new width or style, and asking the style takes longer than the step.
+    const QWidget* widget = getWidget();
+    const QStyle* style = widget->style();
+    if (contents_.style != style || contents_.barWidth != widget->width()) {
+        const QStyleOptionProgressBar option = OptionOf(widget, max_, position);
+        contents_ = {style, widget->width(),
+                     style->subElementRect(QStyle::SE_ProgressBarContents, &option, widget).width()};
+    }
+    return {position * contents_.width / std::max(max_, 1), position == 0, position == max_};
 }
 
 TPageControl::TPageControl(TComponent* owner) : TCustomControl(owner), tabs_(new QTabBar(getWidget())) {

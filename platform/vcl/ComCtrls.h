@@ -38,6 +38,13 @@ private:
     };
     Look LookAt(int position) const;
 
+    /// The width of the fill at the maximum, as the style gave it for the bar's width.
+    struct ContentsWidth {
+        const void* style = nullptr;
+        int barWidth = -1;
+        long long width = 0;
+    };
+    mutable ContentsWidth contents_;
     int max_ = 100;
     int position_ = 0;
     int step_ = 10;

@@ -185,7 +185,8 @@ TEST(Pump, LongWorkPaintsRarelyButStillHearsTimers) {
     EXPECT_LE(bar->paints, 3 + elapsed() / 10);
 }
 
-// The bar is painted again for every step that changes its picture, and hardly ever for one that does not.
+// The bar is painted again for every step that changes its picture, and hardly ever for one that does not, also
+// once it has been widened.
 TEST(Pump, ABarIsPaintedAgainWhenItsPictureChanges) {
     struct Case {
         int width;
@@ -202,6 +203,12 @@ TEST(Pump, ABarIsPaintedAgainWhenItsPictureChanges) {
         int changes = 0;
         int stepPaints = 0;
         for (int position = 1; position <= max; ++position) {
+            if (position == max / 2) {
+                // The fill is then of another width for the same position.
+                bar->setWidth(width + 31);
+                QCoreApplication::processEvents();
+                former = bar->Picture();
+            }
             const int paints = bar->paints;
             bar->setPosition(position);
             QCoreApplication::processEvents();
