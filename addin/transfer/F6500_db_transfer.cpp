@@ -251,20 +251,34 @@ void CTransfer::BeginWrite() {
     fCorrectionsNotWritten.clear();
     fDatabase.ClearCaches();
 
-    const auto isUnsound = [this](const CProtokoll& record) { return !IsSound(record); };
-    for (const CProtokoll& record : fRecords) {
-        if (isUnsound(record)) {
+    // Each date is read once: reading it takes longer than all else that is done here with the record.
+    std::size_t kept = 0;
+    for (CProtokoll& record : fRecords) {
+        const std::optional<TDateTime> date = SoundTestDate(record);
+        if (!date) {
             fRefused.push_back(NameOf(record));
-        } else {
-            fTestDates.push_back(ReadTestDate(record));
+            continue;
         }
+        fTestDates.push_back(*date);
+        if (&fRecords[kept] != &record) {
+            fRecords[kept] = std::move(record);
+        }
+        ++kept;
     }
-    std::erase_if(fRecords, isUnsound);
+    fRecords.erase(fRecords.begin() + static_cast<std::ptrdiff_t>(kept), fRecords.end());
+}
+
+bool CTransfer::IsSound(const CProtokoll& record) const {
+    return SoundTestDate(record).has_value();
 }
 
 /// A damaged record may have lost a failure, and the failure of one without a date would never reach its device.
-bool CTransfer::IsSound(const CProtokoll& record) const {
-    return !record.Damaged && ReadTestDate(record) >= 1;
+std::optional<TDateTime> CTransfer::SoundTestDate(const CProtokoll& record) const {
+    if (record.Damaged) {
+        return std::nullopt;
+    }
+    const TDateTime date = ReadTestDate(record);
+    return date >= 1 ? std::optional(date) : std::nullopt;
 }
 
 TDateTime CTransfer::ReadTestDate(const CProtokoll& record) const {

@@ -114,6 +114,8 @@ private:
     void Write(std::span<const int> changedTables, const std::function<void()>& steps);
     void BeginWrite();
     bool IsSound(const CProtokoll& record) const;
+    /// The test date of a record that may be written; none for one that must be refused.
+    std::optional<TDateTime> SoundTestDate(const CProtokoll& record) const;
     TDateTime ReadTestDate(const CProtokoll& record) const;
     void WriteMasterData(const CINIFile& settings);
     void SendRefreshNotices(std::span<const int> changedTables);
