@@ -1,6 +1,7 @@
 #include "platform/db/private/Statement.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace platform {
 namespace {
@@ -9,28 +10,64 @@ bool IsAscii(auto text) {
     return std::ranges::all_of(text, [](auto unit) { return (unit & ~0x7F) == 0; });
 }
 
-/// Into a buffer that keeps its room from one row to the next.
-void WriteUtf8(const UnicodeString& text, std::string& bytes) {
-    if (IsAscii(text)) {
-        bytes.assign(text.begin(), text.end());
-    } else {
-        bytes = ToUtf8(text);
+constexpr char32_t kFirstSurrogate = 0xD800;
+constexpr char32_t kFirstLowSurrogate = 0xDC00;
+constexpr char32_t kPastSurrogates = 0xE000;
+constexpr char32_t kFirstSupplementary = 0x10000;
+constexpr int kSurrogateBits = 10;
+constexpr char32_t kPastOneByte = 0x80;
+constexpr char32_t kPastTwoBytes = 0x800;
+constexpr char32_t kPastThreeBytes = 0x10000;
+constexpr int kBitsPerTrailByte = 6;
+constexpr char32_t kTrailBits = 0x3F;
+constexpr unsigned char kTrailMark = 0x80;
+/// The marks of the lead byte of a sequence of two, three and four bytes.
+constexpr unsigned char kLeadMarks[] = {0, 0, 0xC0, 0xE0, 0xF0};
+
+/// Whether the text is ASCII and these are its bytes, which is the most common case of a text bound as it was before.
+bool IsSameAscii(std::u16string_view text, std::string_view bytes) {
+    if (text.size() != bytes.size()) {
+        return false;
     }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != static_cast<unsigned char>(bytes[i]) || text[i] >= kPastOneByte) {
+            return false;
+        }
+    }
+    return true;
 }
 
-/// A text is bound from `bytes`, which must stay as they are until the mark is bound again.
-int BindValue(sqlite3_stmt* statement, int index, const TFieldValue& value, std::string& bytes) {
-    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
-        return sqlite3_bind_int64(statement, index, *integer);
+/// Into a buffer that keeps its room from one row to the next. Every text as the general converter writes it,
+/// which alone deals with a lone surrogate.
+void WriteUtf8(const UnicodeString& whole, std::string& bytes) {
+    const std::u16string_view text = whole.view();
+    if (IsAscii(text)) {
+        bytes.assign(text.begin(), text.end());
+        return;
     }
-    if (const auto* real = std::get_if<double>(&value)) {
-        return sqlite3_bind_double(statement, index, *real);
+    bytes.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t code = text[i];
+        if (code >= kFirstSurrogate && code < kPastSurrogates) {
+            const bool paired = code < kFirstLowSurrogate && i + 1 < text.size() && text[i + 1] >= kFirstLowSurrogate &&
+                                text[i + 1] < kPastSurrogates;
+            if (!paired) {
+                bytes = ToUtf8(whole);
+                return;
+            }
+            code =
+                kFirstSupplementary + ((code - kFirstSurrogate) << kSurrogateBits) + (text[++i] - kFirstLowSurrogate);
+        }
+        if (code < kPastOneByte) {
+            bytes.push_back(static_cast<char>(code));
+            continue;
+        }
+        const int length = code < kPastTwoBytes ? 2 : code < kPastThreeBytes ? 3 : 4;
+        bytes.push_back(static_cast<char>(kLeadMarks[length] | (code >> (kBitsPerTrailByte * (length - 1)))));
+        for (int trail = length - 2; trail >= 0; --trail) {
+            bytes.push_back(static_cast<char>(kTrailMark | ((code >> (kBitsPerTrailByte * trail)) & kTrailBits)));
+        }
     }
-    if (const auto* text = std::get_if<UnicodeString>(&value)) {
-        WriteUtf8(*text, bytes);
-        return sqlite3_bind_text64(statement, index, bytes.c_str(), bytes.size(), SQLITE_STATIC, SQLITE_UTF8);
-    }
-    return sqlite3_bind_null(statement, index);
 }
 
 UnicodeString Decode(std::string_view bytes) {
@@ -49,7 +86,7 @@ Statement::Statement(sqlite3* database, const UnicodeString& sql) : database_(da
     if (!statement || text.find_first_not_of(" \t\r\n", tail - text.c_str()) != std::string::npos) {
         throw EDatabaseError(u"Exactly one SQL statement is expected");
     }
-    texts_.resize(sqlite3_bind_parameter_count(statement));
+    marks_.resize(sqlite3_bind_parameter_count(statement));
 }
 
 void Statement::Bind(const TParamValues& params) {
@@ -58,8 +95,43 @@ void Statement::Bind(const TParamValues& params) {
         throw EDatabaseError(u"The statement needs another number of parameters");
     }
     for (std::size_t i = 0; i < params.size(); ++i) {
-        Check(BindValue(handle(), static_cast<int>(i) + 1, params[i], texts_[i]));
+        BindMark(static_cast<int>(i) + 1, params[i], marks_[i]);
     }
+}
+
+void Statement::BindMark(int index, const TFieldValue& value, Mark& mark) {
+    const auto* integer = std::get_if<std::int64_t>(&value);
+    const auto* real = std::get_if<double>(&value);
+    const auto* text = std::get_if<UnicodeString>(&value);
+    const std::uint64_t bits = integer ? std::bit_cast<std::uint64_t>(*integer)
+                               : real  ? std::bit_cast<std::uint64_t>(*real)
+                                       : 0;
+    const bool sameKind = mark.kind == value.index();
+    if (text) {
+        if (sameKind && IsSameAscii(text->view(), mark.text)) {
+            return;
+        }
+        WriteUtf8(*text, nextText_);
+        if (sameKind && mark.text == nextText_) {
+            return;
+        }
+    } else if (sameKind && mark.bits == bits) {
+        return;
+    }
+    mark.kind = Mark::kUnknown;
+    if (integer) {
+        Check(sqlite3_bind_int64(handle(), index, *integer));
+    } else if (real) {
+        Check(sqlite3_bind_double(handle(), index, *real));
+    } else if (text) {
+        // The mark's former text is no longer read once it is bound anew.
+        std::swap(mark.text, nextText_);
+        Check(sqlite3_bind_text64(handle(), index, mark.text.c_str(), mark.text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    } else {
+        Check(sqlite3_bind_null(handle(), index));
+    }
+    mark.kind = value.index();
+    mark.bits = bits;
 }
 
 bool Statement::Step() {

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "hostlink/boundary/Types.h"
@@ -27,31 +28,46 @@ struct Object {
 };
 
 /// Owns the objects. A handle is a serial number that is never used again, so that a stale one is always noticed.
+/// The add-in has an object looked up for each field that it reads or writes, and an import makes and frees
+/// hundreds of thousands of them: so the serial number leads straight to the object's slot, in pages of slots that
+/// go once their last object has.
 class Objects {
 public:
     template <class T>
     T& Add(void* wrapper = nullptr) {
         auto owned = std::make_unique<T>();
         T& object = *owned;
-        object.handle = reinterpret_cast<AW::THandle>(++lastSerial_);
+        const std::uintptr_t serial = ++lastSerial_;
+        object.handle = reinterpret_cast<AW::THandle>(serial);
         object.wrapper = wrapper;
-        objects_.emplace(object.handle, std::move(owned));
+        const std::size_t offset = serial - first_;
+        if (offset / kPageSize >= pages_.size()) {
+            pages_.resize(offset / kPageSize + 1);
+        }
+        auto& page = pages_[offset / kPageSize];
+        if (!page) {
+            page = std::make_unique<Page>();
+        }
+        page->slots[offset % kPageSize] = std::move(owned);
+        ++page->count;
+        ++count_;
         return object;
     }
 
     /// Null for a handle that names nothing, or something of another kind.
     template <class T>
     T* Find(AW::THandle handle) const {
-        const auto found = objects_.find(handle);
-        return found == objects_.end() ? nullptr : As<T>(found->second.get());
+        const auto* slot = SlotOf(handle);
+        return slot && *slot ? As<T>(slot->get()) : nullptr;
     }
 
     template <class T>
     T& Get(AW::THandle handle) const {
         T* object = Find<T>(handle);
         if (!object) {
-            ReportMisuse(objects_.contains(handle) ? u"A handle of the wrong kind was used."
-                                                   : u"A stale or unknown handle was used.");
+            const auto* slot = SlotOf(handle);
+            ReportMisuse(slot && *slot ? u"A handle of the wrong kind was used."
+                                       : u"A stale or unknown handle was used.");
         }
         return *object;
     }
@@ -60,19 +76,56 @@ public:
     template <class T>
     std::vector<T*> All() const {
         std::vector<T*> all;
-        for (const auto& [handle, owned] : objects_) {
-            if (T* object = dynamic_cast<T*>(owned.get())) {
-                all.push_back(object);
+        for (const auto& page : pages_) {
+            for (std::size_t i = 0; page && i < kPageSize; ++i) {
+                if (T* object = page->slots[i] ? dynamic_cast<T*>(page->slots[i].get()) : nullptr) {
+                    all.push_back(object);
+                }
             }
         }
-        std::ranges::sort(all, {}, &Object::handle);
         return all;
     }
 
-    void Remove(AW::THandle handle) { objects_.erase(handle); }
-    std::size_t Count() const { return objects_.size(); }
+    /// Does nothing for a handle that names nothing.
+    void Remove(AW::THandle handle) {
+        auto* slot = SlotOf(handle);
+        if (!slot || !*slot) {
+            return;
+        }
+        // The object goes last, once the table is in order again.
+        const std::unique_ptr<Object> removed = std::move(*slot);
+        --count_;
+        const std::size_t page = (reinterpret_cast<std::uintptr_t>(handle) - first_) / kPageSize;
+        // The newest page stays, as the next objects go there.
+        if (--pages_[page]->count == 0 && page + 1 < pages_.size()) {
+            pages_[page].reset();
+        }
+    }
+
+    std::size_t Count() const { return count_; }
 
 private:
+    /// Small enough for the allocator to keep a page among its small blocks.
+    static constexpr std::size_t kPageSize = 64;
+    struct Page {
+        std::array<std::unique_ptr<Object>, kPageSize> slots;
+        std::size_t count = 0;
+    };
+
+    /// Null when the handle is no serial number of this table, or its page has gone.
+    const std::unique_ptr<Object>* SlotOf(AW::THandle handle) const {
+        const auto serial = reinterpret_cast<std::uintptr_t>(handle);
+        if (serial < first_) {
+            return nullptr;
+        }
+        const std::size_t offset = serial - first_;
+        const std::size_t page = offset / kPageSize;
+        return page < pages_.size() && pages_[page] ? &pages_[page]->slots[offset % kPageSize] : nullptr;
+    }
+    std::unique_ptr<Object>* SlotOf(AW::THandle handle) {
+        return const_cast<std::unique_ptr<Object>*>(std::as_const(*this).SlotOf(handle));
+    }
+
     /// The add-in has a record looked up for each of its fields, and a final class needs no cast through the
     /// hierarchy.
     template <class T>
@@ -85,7 +138,11 @@ private:
     }
 
     static inline std::uintptr_t lastSerial_ = 0;
-    std::unordered_map<AW::THandle, std::unique_ptr<Object>> objects_;
+    /// The serial numbers before this one were handed out by other tables.
+    const std::uintptr_t first_ = lastSerial_ + 1;
+    /// By the serial number's offset from `first_`, in pages of `kPageSize`.
+    std::vector<std::unique_ptr<Page>> pages_;
+    std::size_t count_ = 0;
 };
 
 }  // namespace host

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "BTL/streams/BTL_STRM_AStream.h"
@@ -8,6 +9,7 @@
 #include "hostlink/AW_UTL_i18n.h"
 #include "hostlink/records/XQRO_Classes.h"
 #include "hostlink/records/XQRO_Database.h"
+#include "tests/support/Folders.h"
 #include "tests/support/LinkedHost.h"
 #include "tests/support/Testing.h"
 
@@ -479,6 +481,94 @@ TEST(HostObjects, AreFoundAsTheirOwnKindOnlyAndNotOnceRemoved) {
     EXPECT_EQ(objects.Find<host::RoObject>(removed), nullptr);
     EXPECT_THROW(objects.Get<host::Record>(removed), Exception);
     EXPECT_THROW(objects.Get<host::Record>(list.handle), Exception);
+}
+
+TEST(HostObjects, StayUnknownOnceRemovedWhateverPageTheyWereOn) {
+    host::Objects other;
+    const AW::THandle foreign = other.Add<host::Record>().handle;
+    host::Objects objects;
+    std::vector<AW::THandle> handles;
+    for (int i = 0; i < 1000; ++i) {
+        handles.push_back(objects.Add<host::Record>().handle);
+    }
+    const auto removed = [&](std::size_t i) { return i % 3 != 0 || (i >= 100 && i < 700); };
+    for (std::size_t i = 0; i < handles.size(); ++i) {
+        if (removed(i)) {
+            objects.Remove(handles[i]);
+        }
+    }
+    objects.Remove(handles.front());
+    objects.Remove(handles.front());
+    const AW::THandle newest = objects.Add<host::List>().handle;
+
+    std::vector<host::Record*> kept;
+    for (std::size_t i = 0; i < handles.size(); ++i) {
+        SCOPED_TRACE(i);
+        host::Record* found = objects.Find<host::Record>(handles[i]);
+        EXPECT_EQ(found == nullptr, removed(i) || i == 0);
+        if (found) {
+            EXPECT_EQ(found->handle, handles[i]);
+            kept.push_back(found);
+        }
+    }
+    EXPECT_EQ(objects.All<host::Record>(), kept);
+    EXPECT_EQ(objects.Count(), kept.size() + 1);
+    EXPECT_EQ(objects.All<host::RoObject>().back()->handle, newest);
+    for (const AW::THandle unknown : {foreign, AW::THandle(), AW::THandle(&objects), handles[1], handles[500]}) {
+        EXPECT_EQ(objects.Find<host::Object>(unknown), nullptr);
+        EXPECT_THROW(objects.Get<host::Record>(unknown), Exception);
+    }
+    EXPECT_EQ(other.Find<host::Record>(handles[3]), nullptr);
+}
+
+TEST(HostStorage, AStatementRunAgainStoresEachRowAsGivenWhicheverValuesStayOrChange) {
+    const TFieldValue none;
+    const UnicodeString lone(u"\xD800x");
+    const TFieldValue seven = std::int64_t{7};
+    const TFieldValue zero = std::int64_t{0};
+    // The unit, sign and value columns hold texts and the limit a real; item id, unit, limit, sign, value.
+    struct Case {
+        host::Row written;
+        host::Row stored;
+    };
+    const std::vector<Case> cases = {
+        {{seven, UnicodeString(u"M\u03A9"), 1.5, UnicodeString(u"<"), none}, {}},
+        {{seven, UnicodeString(u"M\u03A9"), 1.5, UnicodeString(u"<"), none}, {}},
+        {{none, UnicodeString(u"mA"), std::nextafter(1.5, 2.0), none, 2.5}, {}},
+        {{seven, UnicodeString(u"M\u03A9"), 1.5, UnicodeString(u"<"), none}, {}},
+        {{seven, zero, 0.0, UnicodeString(u"\U0001D11E \u00E4"), zero},
+         {seven, UnicodeString(u"0"), 0.0, UnicodeString(u"\U0001D11E \u00E4"), 0.0}},
+        {{seven, 0.0, zero, UnicodeString(u"\U0001D11E \u00E4"), 0.0},
+         {seven, UnicodeString(u"0.0"), 0.0, UnicodeString(u"\U0001D11E \u00E4"), 0.0}},
+        {{seven, UnicodeString(u"a\0b", 3), 0.0, UnicodeString(u"a"), none}, {}},
+        {{seven, UnicodeString(u"a"), 0.0, UnicodeString(u"a\0b", 3), none}, {}},
+        {{seven, lone, 0.0, UnicodeString(u"a\0b", 3), none},
+         {seven, FromUtf8(ToUtf8(lone)), 0.0, UnicodeString(u"a\0b", 3), none}},
+    };
+    const host::RecordClass& results = host::ClassOf(host::kResult);
+    const auto row = [&](const host::Row& values) {
+        host::Row full(results.columns.size());
+        for (int i = 0; const char16_t* column : {u"ITEM_ID", u"UNIT", u"UPPER_LIMIT", u"SIGN", u"VALUE"}) {
+            full[results.SlotOf(column)] = values[i++];
+        }
+        return full;
+    };
+
+    test::TempFolder folder;
+    host::Storage storage(folder.Path("host.db"), u"en_GB");
+    storage.StartTransaction();
+    std::vector<std::int64_t> ids;
+    for (const Case& c : cases) {
+        host::Row written = row(c.written);
+        storage.Insert(results, written);
+        ids.push_back(std::get<std::int64_t>(written.front()));
+    }
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        host::Row expected = row(cases[i].stored.empty() ? cases[i].written : cases[i].stored);
+        expected.front() = ids[i];
+        EXPECT_EQ(storage.Read(results, ids[i]), expected);
+    }
 }
 
 TEST(RecordKey, KeepsSixteenValues) {
