@@ -147,7 +147,8 @@ void OfferObjects(FunctionTable& table) {
     });
 
     namespace R = AW::Host::RoRecord;
-    table.OfferNewLink<Record>(R::NewLink);
+    table.Offer(R::NewLink,
+                [](THandle context, void* wrapper) { return HostOf(context).records.Link<Record>(wrapper).handle; });
     table.Offer(R::GetObject, [](THandle handle, int32_t number) {
         auto& record = GetBound<Record>(handle);
         const RoObject* target = Host::Get().records.Follow(record, record.type->ReferenceOf(number));
@@ -160,7 +161,8 @@ void OfferObjects(FunctionTable& table) {
     });
 
     namespace L = AW::Host::RoContainer;
-    table.OfferNewLink<List>(L::NewLink);
+    table.Offer(L::NewLink,
+                [](THandle context, void* wrapper) { return HostOf(context).records.Link<List>(wrapper).handle; });
     table.Offer(L::GetCount, [](THandle list) { return static_cast<int32_t>(GetBound<List>(list).items.size()); });
     table.Offer(L::GetItem, [](THandle list, int32_t index) {
         const auto& items = GetBound<List>(list).items;

@@ -35,7 +35,12 @@ class Objects {
 public:
     template <class T>
     T& Add(void* wrapper = nullptr) {
-        auto owned = std::make_unique<T>();
+        return Add(std::make_unique<T>(), wrapper);
+    }
+
+    /// An object that was taken out of this table, or is new, under a new handle.
+    template <class T>
+    T& Add(std::unique_ptr<T> owned, void* wrapper) {
         T& object = *owned;
         const std::uintptr_t serial = ++lastSerial_;
         object.handle = reinterpret_cast<AW::THandle>(serial);
@@ -88,18 +93,24 @@ public:
 
     /// Does nothing for a handle that names nothing.
     void Remove(AW::THandle handle) {
+        // The object goes last, once the table is in order again.
+        Take(handle);
+    }
+
+    /// Hands the object over rather than freeing it, and forgets its handle. Null for a handle that names nothing.
+    std::unique_ptr<Object> Take(AW::THandle handle) {
         auto* slot = SlotOf(handle);
         if (!slot || !*slot) {
-            return;
+            return nullptr;
         }
-        // The object goes last, once the table is in order again.
-        const std::unique_ptr<Object> removed = std::move(*slot);
+        std::unique_ptr<Object> taken = std::move(*slot);
         --count_;
         const std::size_t page = (reinterpret_cast<std::uintptr_t>(handle) - first_) / kPageSize;
         // The newest page stays, as the next objects go there.
         if (--pages_[page]->count == 0 && page + 1 < pages_.size()) {
             pages_[page].reset();
         }
+        return taken;
     }
 
     std::size_t Count() const { return count_; }

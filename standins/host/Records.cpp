@@ -18,30 +18,44 @@ bool NarrowTexts(Row& key) {
     return changed;
 }
 
+/// Blank values, in the room that the vector has.
+auto Blank(const RecordClass& type) {
+    return [&type](Row& values) { values.assign(type.columns.size(), {}); };
+}
+
+std::vector<List*>& Children(Record& record) {
+    return record.lists;
+}
+
+std::vector<Record*>& Children(List& list) {
+    return list.items;
+}
+
 }  // namespace
 
-template <class T, class NewObject>
-T& Records::Make(const RecordClass& type, const NewObject& newPlainObject, Row values) {
+template <class T, class NewObject, class Fill>
+T& Records::Make(const RecordClass& type, const NewObject& newPlainObject, const Fill& fill) {
     AW::THandle handle = nullptr;
     if (const auto* database = objects_.Find<DatabaseLink>(factory_)) {
         handle = addIn_.Call(AW::Entry::RoDatabase::NewRoObject, database->Wrapper<AW::CRoDatabase>(), type.id);
     }
-    T& object = handle ? objects_.Get<T>(handle) : objects_.Add<T>();
+    T& object = handle ? objects_.Get<T>(handle) : Link<T>(nullptr);
     if (!handle) {
         object.wrapper = addIn_.Call(newPlainObject, object.handle);
     }
     object.type = &type;
-    object.values = std::move(values);
+    fill(object.values);
     object.touchedIn = transaction_;
     return object;
 }
 
 Record& Records::Create(const RecordClass& table) {
-    return Create(table, Row(table.columns.size()));
+    return Create(table, Blank(table));
 }
 
-Record& Records::Create(const RecordClass& table, Row values) {
-    return *records_.emplace_back(&Make<Record>(table, AW::Entry::RoRecord::NewObject, std::move(values)));
+template <class Fill>
+Record& Records::Create(const RecordClass& table, const Fill& fill) {
+    return *records_.emplace_back(&Make<Record>(table, AW::Entry::RoRecord::NewObject, fill));
 }
 
 Record* Records::Fetch(const RecordClass& table, std::int64_t id) {
@@ -53,7 +67,7 @@ Record* Records::Fetch(const RecordClass& table, std::int64_t id) {
     if (!row) {
         return nullptr;
     }
-    return cached[id] = &Create(table, std::move(*row));
+    return cached[id] = &Create(table, [&row](Row& values) { values = std::move(*row); });
 }
 
 std::vector<std::int64_t> Records::Search(const RecordClass& table, std::span<const std::int32_t> keyFields, Row key,
@@ -129,7 +143,7 @@ List& Records::ListOf(Record& parent, const RecordClass& type) {
     if (const auto found = std::ranges::find(parent.lists, &type, &List::type); found != parent.lists.end()) {
         return **found;
     }
-    List& list = Make<List>(type, AW::Entry::RoContainer::NewObject, Row(type.columns.size()));
+    List& list = Make<List>(type, AW::Entry::RoContainer::NewObject, Blank(type));
     list.parent = &parent;
     lists_.push_back(&list);
     parent.lists.push_back(&list);
@@ -205,15 +219,37 @@ void Records::Rollback() {
 }
 
 void Records::Clear() {
-    const auto free = [this](const RoObject* object) {
-        addIn_.Call(AW::Entry::RoObject::DelObject, object->Wrapper<AW::ARoObject>());
-        objects_.Remove(object->handle);
-    };
     for (auto& [table, cached] : byId_) {
         cached.clear();
     }
-    std::ranges::for_each(std::exchange(lists_, {}), free);
-    std::ranges::for_each(std::exchange(records_, {}), free);
+    for (List* list : std::exchange(lists_, {})) {
+        Free(*list);
+    }
+    for (Record* record : std::exchange(records_, {})) {
+        Free(*record);
+    }
+}
+
+template <class T>
+void Records::Free(T& object) {
+    // As many as a clearing of the caches frees in an import, with room to spare.
+    constexpr std::size_t kKeptObjects = 8192;
+    addIn_.Call(AW::Entry::RoObject::DelObject, object.template Wrapper<AW::ARoObject>());
+    std::unique_ptr<Object> taken = objects_.Take(object.handle);
+    auto& spares = std::get<std::vector<std::unique_ptr<T>>>(spares_);
+    if (taken.get() != &object || spares.size() >= kKeptObjects) {
+        return;
+    }
+    // It holds nothing more, but keeps the room of its vectors.
+    Row values = std::exchange(object.values, {});
+    auto children = std::exchange(Children(object), {});
+    values.clear();
+    children.clear();
+    object = T();
+    object.values = std::move(values);
+    Children(object) = std::move(children);
+    spares.emplace_back();
+    spares.back().reset(static_cast<T*>(taken.release()));
 }
 
 void Records::ClearDefinitions() {

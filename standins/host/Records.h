@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <span>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -53,6 +55,18 @@ public:
     /// The database object that makes the add-in's objects from now on. Without one they are plain records and lists.
     void UseFactory(const DatabaseLink& database) { factory_ = database.handle; }
 
+    /// A record or list of no class yet, for the add-in's object. It may be one that was freed before.
+    template <class T>
+    T& Link(void* wrapper) {
+        auto& spares = std::get<std::vector<std::unique_ptr<T>>>(spares_);
+        if (spares.empty()) {
+            return objects_.Add<T>(wrapper);
+        }
+        T& object = objects_.Add(std::move(spares.back()), wrapper);
+        spares.pop_back();
+        return object;
+    }
+
     Record& Create(const RecordClass& table);
     /// Null when there is none.
     Record* Fetch(const RecordClass& table, std::int64_t id);
@@ -83,9 +97,14 @@ public:
     void ClearDefinitions();
 
 private:
-    template <class T, class NewObject>
-    T& Make(const RecordClass& type, const NewObject& newPlainObject, Row values);
-    Record& Create(const RecordClass& table, Row values);
+    /// `fill(values)` gives the object its values.
+    template <class T, class NewObject, class Fill>
+    T& Make(const RecordClass& type, const NewObject& newPlainObject, const Fill& fill);
+    template <class Fill>
+    Record& Create(const RecordClass& table, const Fill& fill);
+    /// Frees the add-in's object, and keeps this one for the next, unless enough are kept.
+    template <class T>
+    void Free(T& object);
     List& ListOf(Record& parent, const RecordClass& type);
     void Reload(List& list);
     void Reload(Record& record);
@@ -100,6 +119,9 @@ private:
     /// Cleared with the records, but each keeps its room for the next ones.
     std::map<ClassId, std::unordered_map<std::int64_t, Record*>> byId_;
     std::map<ClassId, Definition*> definitions_;
+    /// Records and lists that `Clear` has freed, with the room of their vectors: an import makes as many again
+    /// after each clearing.
+    std::tuple<std::vector<std::unique_ptr<Record>>, std::vector<std::unique_ptr<List>>> spares_;
 };
 
 }  // namespace host

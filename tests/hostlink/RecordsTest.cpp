@@ -327,6 +327,28 @@ TEST_F(Records, ARecordKeptAcrossClearingTheCachesRaisesAndTouchesNoNewOne) {
     EXPECT_EQ(GRef<AwCDevice>(Load(kAwCDevice, 1))->Get_DEV_NO(), "kept");
 }
 
+TEST_F(Records, RecordsAndListsMadeAfterClearingTheCachesStartBlank) {
+    const GRef<AwCTestReport> old = SaveReport(SaveDevice("old")->Get_DEV_ID(), {u"first", u"second"});
+    database.ClearCaches();
+    EXPECT_THROW(old->Get_DEV_ID(), Exception);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const GRef<AwCTestReport> report = database.CreateRecord(kAwCTestReport);
+        for (int field = 0; field < report->GetFieldCount(); ++field) {
+            EXPECT_TRUE(report->IsNull(field)) << field;
+        }
+        const GRef<AW::CRoContainer> items = report->GetObject(kReportItems);
+        EXPECT_EQ(items->GetCount(), 0);
+        const GRef<AwCTestReportItem> item = database.CreateRecord(kAwCTestReportItem);
+        EXPECT_TRUE(item->IsNull(kItemName));
+        EXPECT_EQ(GRef<AW::CRoContainer>(item->GetObject(kItemResults))->GetCount(), 0);
+        database.ClearCaches();
+    }
+    database.Commit();
+    EXPECT_EQ(Results(), "1|first|2.5\n1|second|3.0");
+}
+
 TEST_F(Records, GeneratedNumbersFollowOnAndARollbackTakesThemBack) {
     const auto stored = [this] { return linked.Query("SELECT group_concat(VALUE) FROM GENERATOR ORDER BY NAME"); };
     EXPECT_EQ(database.GenTestReportNo(1), u"000001");
