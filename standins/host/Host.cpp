@@ -17,20 +17,19 @@ Host::Host(AddInLink& link, Rights userRights) : addIn(link), rights(std::move(u
     Application->setTitle(installation.title);
     Application->setLanguage(installation.language);
     current = this;
+    onThisThread_ = this;
 }
 
 Host::~Host() {
     current = nullptr;
+    onThisThread_ = nullptr;
 }
 
-Host& Host::Get() {
+Host& Host::Refuse() {
     if (!current) {
         throw Exception(u"The host has ended.");
     }
-    if (std::this_thread::get_id() != current->mainThread_) {
-        ReportMisuse(u"The host was called from another thread than its main thread.");
-    }
-    return *current;
+    ReportMisuse(u"The host was called from another thread than its main thread.");
 }
 
 void Host::StartAddIn() {

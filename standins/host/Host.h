@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "standins/host/AddInLink.h"
@@ -30,7 +29,8 @@ public:
     ~Host();
 
     /// Raises when there is none. Called from another thread than the one that made the host, it reports misuse.
-    static Host& Get();
+    /// The add-in has it called for each value that it reads or writes.
+    static Host& Get() { return onThisThread_ ? *onThisThread_ : Refuse(); }
 
     /// After the handshake.
     void StartAddIn();
@@ -59,7 +59,10 @@ public:
     UnicodeString lastError;
 
 private:
-    const std::thread::id mainThread_ = std::this_thread::get_id();
+    [[noreturn]] static Host& Refuse();
+
+    /// The host on the thread that made it, and null on every other one.
+    static inline thread_local Host* onThisThread_ = nullptr;
     Frontend noWindow_;
     Frontend* frontend_ = &noWindow_;
     std::map<UnicodeString, std::unique_ptr<TUniQuery>> queries_;

@@ -177,9 +177,17 @@ const RecordClass* FindTable(const UnicodeString& name) {
 }
 
 const RecordClass& ClassOf(std::int32_t id) {
-    const auto schema = Schema();
-    const auto found = std::ranges::find(schema, id, &RecordClass::id);
-    if (found == schema.end()) {
+    // Asked for each record that the add-in makes, and each reference that it follows.
+    static const std::vector<const RecordClass*> byId = [] {
+        std::vector<const RecordClass*> classes;
+        for (const RecordClass& type : Schema()) {
+            classes.resize(std::max<std::size_t>(classes.size(), type.id + 1));
+            classes[type.id] = &type;
+        }
+        return classes;
+    }();
+    const RecordClass* found = id >= 0 && id < std::ssize(byId) ? byId[id] : nullptr;
+    if (!found) {
         ReportMisuse(u"There is no record class " + IntToStr(id) + u".");
     }
     return *found;
