@@ -24,25 +24,18 @@ constexpr unsigned char kTrailMark = 0x80;
 /// The marks of the lead byte of a sequence of two, three and four bytes.
 constexpr unsigned char kLeadMarks[] = {0, 0, 0xC0, 0xE0, 0xF0};
 
-/// Whether the text is ASCII and these are its bytes, which is the most common case of a text bound as it was before.
-bool IsSameAscii(std::u16string_view text, std::string_view bytes) {
-    if (text.size() != bytes.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != static_cast<unsigned char>(bytes[i]) || text[i] >= kPastOneByte) {
-            return false;
-        }
-    }
-    return true;
-}
-
 /// Into a buffer that keeps its room from one row to the next. Every text as the general converter writes it,
 /// which alone deals with a lone surrogate.
 void WriteUtf8(const UnicodeString& whole, std::string& bytes) {
     const std::u16string_view text = whole.view();
-    if (IsAscii(text)) {
-        bytes.assign(text.begin(), text.end());
+    // Most texts are ASCII, which this one pass writes as they are.
+    bytes.resize(text.size());
+    char16_t units = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        units |= text[i];
+        bytes[i] = static_cast<char>(text[i]);
+    }
+    if (units < kPastOneByte) {
         return;
     }
     bytes.clear();
@@ -108,9 +101,6 @@ void Statement::BindMark(int index, const TFieldValue& value, Mark& mark) {
                                        : 0;
     const bool sameKind = mark.kind == value.index();
     if (text) {
-        if (sameKind && IsSameAscii(text->view(), mark.text)) {
-            return;
-        }
         WriteUtf8(*text, nextText_);
         if (sameKind && mark.text == nextText_) {
             return;
