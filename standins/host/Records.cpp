@@ -100,8 +100,10 @@ bool Records::Save(Record& record) {
     for (List* list : record.lists) {
         list->values.front() = record.Id();
         list->touchedIn = transaction_;
+        // The items are all of the list's class.
+        const int parentSlot = ClassOf(*list->type->items).SlotOf(list->type->IdName());
         for (Record* item : list->items) {
-            Set(*item, item->type->SlotOf(list->type->IdName()), record.Id());
+            Set(*item, parentSlot, record.Id());
             if (!Save(*item)) {
                 return false;
             }

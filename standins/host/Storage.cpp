@@ -1,7 +1,6 @@
 #include "standins/host/Storage.h"
 
 #include <cstdio>
-#include <string_view>
 
 #include "platform/db/private/Statement.h"
 #include "platform/rtl/SysUtils.h"
@@ -28,7 +27,8 @@ constexpr char16_t kAdvanceGenerator[] = u"UPDATE GENERATOR SET VALUE = VALUE + 
 
 /// Counts each run of a statement, but not the triggers that it sets off.
 int CountStatement(unsigned /*event*/, void* count, void* /*statement*/, void* sql) {
-    const bool trigger = std::string_view(static_cast<const char*>(sql)).starts_with("--");
+    const auto* text = static_cast<const char*>(sql);
+    const bool trigger = text[0] == '-' && text[1] == '-';
     *static_cast<std::int64_t*>(count) += trigger ? 0 : 1;
     return 0;
 }
@@ -261,10 +261,13 @@ std::optional<Row> Storage::Read(const RecordClass& table, std::int64_t id) {
 
 std::vector<std::int64_t> Storage::Search(const RecordClass& table, std::span<const std::int32_t> keyFields,
                                           const Row& key, std::span<const std::int32_t> orderFields) {
-    std::vector<std::int32_t> shape{table.id, static_cast<std::int32_t>(keyFields.size())};
-    shape.insert(shape.end(), keyFields.begin(), keyFields.end());
-    shape.insert(shape.end(), orderFields.begin(), orderFields.end());
-    auto& search = Prepared(searches_, std::move(shape), [&] { return SearchSql(table, keyFields, orderFields); });
+    searchShape_.assign({table.id, static_cast<std::int32_t>(keyFields.size())});
+    searchShape_.insert(searchShape_.end(), keyFields.begin(), keyFields.end());
+    searchShape_.insert(searchShape_.end(), orderFields.begin(), orderFields.end());
+    const auto known = searches_.find(searchShape_);
+    auto& search = known != searches_.end()
+                       ? *known->second
+                       : Prepared(searches_, searchShape_, [&] { return SearchSql(table, keyFields, orderFields); });
     std::vector<std::int64_t> ids = Run(search, key);
     scannedRows_ += sqlite3_stmt_status(search.handle(), SQLITE_STMTSTATUS_FULLSCAN_STEP, /*reset*/ 1);
     return ids;

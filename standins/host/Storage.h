@@ -92,6 +92,8 @@ private:
     StatementCache<std::pair<std::int32_t, Purpose>> prepared_;
     /// By the table, the number of key fields, and the key and order fields.
     StatementCache<std::vector<std::int32_t>> searches_;
+    /// The key of `searches_` for the search at hand, in room that stays from one search to the next.
+    std::vector<std::int32_t> searchShape_;
 
     bool inTransaction_ = false;
     std::int64_t changesBefore_ = 0;
