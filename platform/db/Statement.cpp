@@ -1,14 +1,10 @@
 #include "platform/db/private/Statement.h"
 
-#include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace platform {
 namespace {
-
-bool IsAscii(auto text) {
-    return std::ranges::all_of(text, [](auto unit) { return (unit & ~0x7F) == 0; });
-}
 
 constexpr char32_t kFirstSurrogate = 0xD800;
 constexpr char32_t kFirstLowSurrogate = 0xDC00;
@@ -64,8 +60,14 @@ void WriteUtf8(const UnicodeString& whole, std::string& bytes) {
 }
 
 UnicodeString Decode(std::string_view bytes) {
-    // Most texts are ASCII, and a table has hundreds of thousands of them.
-    return IsAscii(bytes) ? UnicodeString(std::u16string(bytes.begin(), bytes.end())) : FromUtf8(bytes);
+    // Most texts are ASCII, and a table has hundreds of thousands of them: this one pass widens them.
+    std::u16string text(bytes.size(), u'\0');
+    unsigned char units = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        units |= static_cast<unsigned char>(bytes[i]);
+        text[i] = static_cast<unsigned char>(bytes[i]);
+    }
+    return units < kPastOneByte ? UnicodeString(std::move(text)) : FromUtf8(bytes);
 }
 
 }  // namespace
