@@ -119,7 +119,9 @@ RoObject* Records::Follow(Record& record, const Reference& reference) {
         Reload(list);
         return &list;
     }
-    const auto* id = std::get_if<std::int64_t>(&record.values[record.type->SlotOf(reference.column)]);
+    // A reference without a column has no slot, which SlotOf reports.
+    const int slot = reference.slot >= 0 ? reference.slot : record.type->SlotOf(reference.column);
+    const auto* id = std::get_if<std::int64_t>(&record.values[slot]);
     return id ? Fetch(target, *id) : nullptr;
 }
 
@@ -127,7 +129,7 @@ void Records::Refer(Record& record, const Reference& reference, const Record* ta
     if (reference.column.IsEmpty() || (target && (target->type->id != reference.target || !target->IsStored()))) {
         ReportMisuse(u"A reference of " + record.type->name + u" can lead only to a saved record of its class.");
     }
-    Set(record, record.type->SlotOf(reference.column), target ? target->values.front() : TFieldValue());
+    Set(record, reference.slot, target ? target->values.front() : TFieldValue());
 }
 
 void Records::Append(List& list, Record& item) {

@@ -124,6 +124,9 @@ void NumberFields(RecordClass& type) {
             type.columns.push_back({run.field + i, FormatString(run.name.c_str(), run.first + i), run.type});
         }
     }
+    for (Reference& reference : type.references) {
+        reference.slot = reference.column.IsEmpty() ? -1 : type.SlotOf(reference.column);
+    }
 }
 
 }  // namespace

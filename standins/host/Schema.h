@@ -57,6 +57,8 @@ struct Reference {
     int number;
     ClassId target;
     UnicodeString column = {};
+    /// The position of `column` among the class's columns, or -1 without one.
+    int slot = -1;
 };
 
 /// A column that queries can show, taken from a referenced record.
