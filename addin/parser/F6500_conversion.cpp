@@ -163,10 +163,17 @@ void ParseRecordByLabels(UnicodeString& text, CProtokoll& record, const CConvers
 }
 
 void ParseSiteLines(const UnicodeString& text, UnicodeString& siteText, UnicodeString& siteRest) {
+    constexpr std::u16string_view kSiteStart = u"SITE";
     std::optional<UnicodeString> site;
     UnicodeString site1;
     UnicodeString site2;
-    ForEachLine(text.view(), [&](std::u16string_view line) {
+    // Only the lines that begin with the label count, in their order; a line begins after any CR or LF.
+    const std::u16string_view all = text.view();
+    for (std::size_t at = FindText(all, kSiteStart); at != all.npos; at = FindText(all, kSiteStart, at + 1)) {
+        if (at > 0 && all[at - 1] != u'\r' && all[at - 1] != u'\n') {
+            continue;
+        }
+        const std::u16string_view line = all.substr(at, all.find_first_of(u"\r\n", at) - at);
         const std::size_t blank = line.find(u' ');
         // What follows the first blank; the whole line when it has none.
         const auto value = [&] { return UnicodeString(line.substr(blank == line.npos ? 0 : blank + 1)).TrimLeft(); };
@@ -180,7 +187,7 @@ void ParseSiteLines(const UnicodeString& text, UnicodeString& siteText, UnicodeS
         } else if (line.starts_with(u"SITE2")) {
             site2 = blank == line.npos ? UnicodeString() : value();
         }
-    });
+    }
 
     siteText = {};
     siteRest = {};

@@ -24,6 +24,8 @@ constexpr std::uint32_t kLfLf = 0x0A0A;
 constexpr std::uint32_t kCrLfCrLf = 0x0D0A0D0A;
 constexpr std::size_t kLongestEmptyLine = 2;
 
+constexpr unsigned kFirstBeyondAscii = 0x80;
+
 /// A record keeps one line end of the two that end it.
 std::string_view WithoutEmptyLine(std::string_view block) {
     block.remove_suffix(1);
@@ -101,6 +103,10 @@ std::vector<CProtokoll> CRecordCutter::Finish() {
 }
 
 UnicodeString CRecordCutter::Decode(std::string_view bytes) const {
+    // Both encodings give each byte below 128 its own number, and most records hold no other.
+    if (std::ranges::all_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) < kFirstBeyondAscii; })) {
+        return UnicodeString(std::u16string(bytes.begin(), bytes.end()));
+    }
     return utf8_ ? FromUtf8(bytes) : UnicodeString(AnsiString(bytes));
 }
 

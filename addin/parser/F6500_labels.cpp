@@ -50,11 +50,8 @@ CLabels::CLabels(const std::function<UnicodeString(EIDS)>& lookUp) {
         if (text.empty()) {
             continue;
         }
-        if (text.front() < firstLetters_.size()) {
-            firstLetters_.set(text.front());
-        } else {
-            beginsBeyondAscii_ = true;
-        }
+        const Places own = Places{1} << place;
+        (text.front() < kAsciiLetters ? beginning_[text.front()] : beginningBeyondAscii_) |= own;
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -37,6 +36,11 @@ inline constexpr EIDS kTypedLabels[] = {EIDS::LabelDeviceNo, EIDS::LabelUserDef,
 /// The words that begin the tester's lines, read once for a run, and the search for them.
 /// A label is found anywhere but in what a user typed: the appliance "BARCODE READER" has no "CODE" line in it.
 class CLabels {
+    static constexpr std::size_t kAsciiLetters = 128;
+    static constexpr std::size_t kPrintedCount = std::size(kPrintedLabels);
+    static constexpr std::size_t kTypedCount = std::size(kTypedLabels);
+    static constexpr std::size_t kCount = kPrintedCount + kTypedCount + std::size(kTestLabels);
+
 public:
     struct CLabel {
         EIDS Id{};
@@ -53,10 +57,17 @@ public:
     std::span<const CLabel> Headers() const { return std::span(labels_).first(kPrintedCount + kTypedCount); }
     std::span<const CLabel> Tests() const { return std::span(labels_).subspan(kPrintedCount + kTypedCount); }
 
-    /// Whether some label begins with this letter.
-    bool MayBegin(char16_t letter) const {
-        return letter < firstLetters_.size() ? firstLetters_[letter] : beginsBeyondAscii_;
+    /// A set of labels: a bit for each, by its place in the order of Headers() and Tests() together.
+    using Places = std::uint32_t;
+    static_assert(kCount <= sizeof(Places) * 8);
+    static constexpr Places kHeaderPlaces = (Places{1} << (kPrintedCount + kTypedCount)) - 1;
+    static constexpr Places kTestPlaces = ((Places{1} << kCount) - 1) & ~kHeaderPlaces;
+
+    /// The labels that begin with this letter. An empty label is in none of these sets.
+    Places BeginningWith(char16_t letter) const {
+        return letter < kAsciiLetters ? beginning_[letter] : beginningBeyondAscii_;
     }
+    const CLabel& AtPlace(std::size_t place) const { return labels_[place]; }
 
     /// Whether the rest of the line is what a user typed.
     bool BeginsTypedLine(std::u16string_view line) const;
@@ -71,18 +82,12 @@ public:
                                                   std::u16string_view suffix = {}) const;
 
 private:
-    static constexpr std::size_t kPrintedCount = std::size(kPrintedLabels);
-    static constexpr std::size_t kTypedCount = std::size(kTypedLabels);
-    static constexpr std::size_t kCount = kPrintedCount + kTypedCount + std::size(kTestLabels);
-
     std::optional<UnicodeString> Take(UnicodeString& text, EIDS label, std::u16string_view suffix,
                                       bool withLimit) const;
 
-    static constexpr std::size_t kAsciiLetters = 128;
-
     std::array<CLabel, kCount> labels_;
-    std::bitset<kAsciiLetters> firstLetters_;
-    bool beginsBeyondAscii_ = false;
+    std::array<Places, kAsciiLetters> beginning_{};
+    Places beginningBeyondAscii_ = 0;
 };
 
 }  // namespace F6500

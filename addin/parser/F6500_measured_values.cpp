@@ -81,9 +81,11 @@ private:
     void AppendSeries(EIDS label, const UnicodeString& first, int repeats) {
         AppendMeasurement(labels_[label], first);
         for (int i = 0; i < repeats; ++i) {
-            if (const auto span = labels_.TakeLine(text_, label, SearchSuffix(label))) {
-                AppendMeasurement(labels_[label], *span);
+            const auto span = labels_.TakeLine(text_, label, SearchSuffix(label));
+            if (!span) {
+                break;  // The text is as it was, so a search again would find nothing either.
             }
+            AppendMeasurement(labels_[label], *span);
         }
         Reset();
     }

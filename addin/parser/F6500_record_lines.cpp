@@ -1,6 +1,7 @@
 #include "addin/parser/F6500_record_lines.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -93,23 +94,23 @@ EResult MarkOf(Text line) {
 std::optional<EIDS> LabelOf(Text line, const CLabels& labels, EKind& kind) {
     std::optional<EIDS> found;
     std::size_t length = 0;
-    const auto consider = [&](std::span<const CLabels::CLabel> candidates, EKind labelKind) {
-        for (const CLabels::CLabel& label : candidates) {
-            const Text text = label.Text.view();
-            const std::size_t size = text.size();
-            if (size <= length || !line.starts_with(text)) {
-                continue;
-            }
-            const bool endsWord = line.size() == size || line[size] == kBlank;
-            if (labelKind == EKind::Header || endsWord) {
-                found = label.Id;
-                length = size;
-                kind = labelKind;
-            }
+    // Only the labels that begin with the line's first letter can begin the line; they are tried in their order.
+    for (CLabels::Places left = labels.BeginningWith(line.front()); left != 0; left &= left - 1) {
+        const auto place = static_cast<std::size_t>(std::countr_zero(left));
+        const CLabels::CLabel& label = labels.AtPlace(place);
+        const Text text = label.Text.view();
+        const std::size_t size = text.size();
+        if (size <= length || !line.starts_with(text)) {
+            continue;
         }
-    };
-    consider(labels.Headers(), EKind::Header);
-    consider(labels.Tests(), EKind::Test);
+        const bool isHeader = ((CLabels::Places{1} << place) & CLabels::kHeaderPlaces) != 0;
+        const bool endsWord = line.size() == size || line[size] == kBlank;
+        if (isHeader || endsWord) {
+            found = label.Id;
+            length = size;
+            kind = isHeader ? EKind::Header : EKind::Test;
+        }
+    }
     return found;
 }
 
@@ -140,14 +141,11 @@ bool HasTestShape(Text afterLabel, EIDS label) {
 }
 
 /// Whether `holds(label, at)` for some place `at` in `text` where one of the `candidates` stands.
-bool AnyPlaceOf(Text text, std::span<const CLabels::CLabel> candidates, const CLabels& labels, auto holds) {
+bool AnyPlaceOf(Text text, CLabels::Places candidates, const CLabels& labels, auto holds) {
     for (std::size_t at = 0; at < text.size(); ++at) {
-        if (!labels.MayBegin(text[at])) {
-            continue;
-        }
-        const Text from = text.substr(at);
-        for (const CLabels::CLabel& label : candidates) {
-            if (!label.Text.IsEmpty() && from.starts_with(label.Text.view()) && holds(label, at)) {
+        for (CLabels::Places left = labels.BeginningWith(text[at]) & candidates; left != 0; left &= left - 1) {
+            const CLabels::CLabel& label = labels.AtPlace(static_cast<std::size_t>(std::countr_zero(left)));
+            if (text.substr(at).starts_with(label.Text.view()) && holds(label, at)) {
                 return true;
             }
         }
@@ -158,7 +156,7 @@ bool AnyPlaceOf(Text text, std::span<const CLabels::CLabel> candidates, const CL
 /// "EARTH OL OHM F" somewhere in `text`: a test's label and the rest of its line, whatever its value looks like.
 bool HoldsTestLine(Text text, const CLabels& labels) {
     return MarkOf(text) != EResult::None &&
-           AnyPlaceOf(text, labels.Tests(), labels, [&](const CLabels::CLabel& test, std::size_t at) {
+           AnyPlaceOf(text, CLabels::kTestPlaces, labels, [&](const CLabels::CLabel& test, std::size_t at) {
                return HasTestShape(text.substr(at + test.Text.view().size()), test.Id);
            });
 }
@@ -176,7 +174,7 @@ bool HoldsMissingHeader(Text text, const CLine& own, const std::vector<CLine>& l
                    line.uncut[start.size()] == kBlank;
         });
     };
-    return AnyPlaceOf(text, labels.Headers(), labels, [&](const CLabels::CLabel& header, std::size_t found) {
+    return AnyPlaceOf(text, CLabels::kHeaderPlaces, labels, [&](const CLabels::CLabel& header, std::size_t found) {
         const EIDS id = header.Id;
         std::size_t after = found + header.Text.view().size();
         const bool numbered = after < text.size() && text[after] >= u'0' && text[after] <= u'9';

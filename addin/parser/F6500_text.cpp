@@ -134,6 +134,7 @@ std::size_t FindText(std::u16string_view text, std::u16string_view word, std::si
 UnicodeString LimitLineLength(const UnicodeString& text, const UnicodeString& separator) {
     const UnicodeString end = EffectiveEnd(text, separator);
     std::u16string lines;
+    lines.reserve(text.view().size());
     std::u16string_view rest = text.view();
     for (auto found = FindText(rest, end.view()); found != rest.npos; found = FindText(rest, end.view())) {
         const std::u16string_view line = rest.substr(0, found + end.Length());
