@@ -6,7 +6,6 @@
 #include "addin/parser/F6500_measured_values.h"
 #include "addin/parser/F6500_record_lines.h"
 #include "addin/parser/F6500_text.h"
-#include "platform/rtl/SysUtils.h"
 
 namespace F6500 {
 namespace {
@@ -32,11 +31,12 @@ public:
         return ValueAfterBlank(Take(label, suffix).value_or(u""));
     }
 
-    /// A text that goes on over lines numbered from 1.
+    /// A text that goes on over lines numbered from 1 to at most 9.
     UnicodeString TakeJoined(EIDS label, int lineCount) {
         UnicodeString joined;
         for (int number = 1; number <= lineCount; ++number) {
-            joined += TakeValue(label, IntToStr(number).view());
+            const auto digit = static_cast<char16_t>(u'0' + number);
+            joined += TakeValue(label, std::u16string_view(&digit, 1));
         }
         return joined;
     }

@@ -104,8 +104,15 @@ std::vector<CProtokoll> CRecordCutter::Finish() {
 
 UnicodeString CRecordCutter::Decode(std::string_view bytes) const {
     // Both encodings give each byte below 128 its own number, and most records hold no other.
-    if (std::ranges::all_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) < kFirstBeyondAscii; })) {
-        return UnicodeString(std::u16string(bytes.begin(), bytes.end()));
+    std::u16string wide(bytes.size(), u'\0');
+    unsigned seen = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        seen |= byte;
+        wide[i] = byte;
+    }
+    if (seen < kFirstBeyondAscii) {
+        return UnicodeString(std::move(wide));
     }
     return utf8_ ? FromUtf8(bytes) : UnicodeString(AnsiString(bytes));
 }

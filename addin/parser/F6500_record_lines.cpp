@@ -62,9 +62,10 @@ std::optional<Text> UniformLineEnd(Text text) {
     return crs == crLfs && lfs == crLfs ? std::optional(kCrLf) : std::nullopt;
 }
 
-/// The lines before each `end`; `tail` is what follows the last one.
-std::vector<Text> SplitAt(Text text, Text end, Text& tail) {
+/// The lines before each `end`; `tail` is what follows the last one. `expected` lines are made room for at once.
+std::vector<Text> SplitAt(Text text, Text end, Text& tail, std::size_t expected) {
     std::vector<Text> lines;
+    lines.reserve(expected);
     for (auto found = FindText(text, end); found != text.npos; found = FindText(text, end)) {
         lines.push_back(text.substr(0, found));
         text.remove_prefix(found + end.size());
@@ -223,8 +224,9 @@ public:
         }
         Text tail;
         Text cutTail;
-        const std::vector<Text> uncut = SplitAt(raw.view(), *end, tail);
-        const std::vector<Text> cut = SplitAt(cutText.view(), *end, cutTail);
+        const auto lineCount = static_cast<std::size_t>(std::ranges::count(raw.view(), end->back()));
+        const std::vector<Text> uncut = SplitAt(raw.view(), *end, tail, lineCount);
+        const std::vector<Text> cut = SplitAt(cutText.view(), *end, cutTail, lineCount);
         // The reading never sees a line that has lost its end.
         if (!IsBlank(tail) || cut.size() != uncut.size()) {
             return false;
@@ -282,7 +284,7 @@ private:
     /// What the reading left are whole lines in their order. Among equal lines it takes the first ones.
     bool MarkTaken(Text leftover, Text end) {
         Text tail;
-        const std::vector<Text> left = SplitAt(leftover, end, tail);
+        const std::vector<Text> left = SplitAt(leftover, end, tail, lines_.size());
         if (!tail.empty()) {
             return false;
         }
@@ -380,36 +382,39 @@ private:
 
     /// Pairs each value that was read with its line, label by label and in their order, and gives it the line's mark.
     bool TakeMarks() {
+        const bool readSettings = std::ranges::any_of(
+            record_.Values, [](const CMesswerte& value) { return value.Name.view() == kRcdCurrent; });
         for (const CLabels::CLabel& test : labels_.Tests()) {
             const EIDS label = test.Id;
             if (test.Text.IsEmpty()) {
                 continue;
             }
-            std::vector<const CLine*> tests;
+            const auto isTest = [&](const CLine& line) {
+                return line.taken && line.label == label && line.kind != EKind::Setting;
+            };
             std::size_t settings = 0;
+            std::size_t tests = 0;
             for (const CLine& line : lines_) {
-                if (line.taken && line.label == label && line.kind == EKind::Setting) {
-                    ++settings;
-                } else if (line.taken && line.label == label) {
-                    tests.push_back(&line);
+                if (line.taken && line.label == label) {
+                    ++(line.kind == EKind::Setting ? settings : tests);
                 }
             }
             const Text name = label == EIDS::LabelRcd ? Text(kRcdTripTime) : test.Text.view();
-            std::vector<CMesswerte*> values;
-            bool readSettings = false;
-            for (CMesswerte& value : record_.Values) {
-                if (value.Name.view() == name) {
-                    values.push_back(&value);
-                }
-                readSettings |= value.Name.view() == kRcdCurrent;
-            }
+            const auto isValue = [&](const CMesswerte& value) { return value.Name.view() == name; };
+            const auto values = static_cast<std::size_t>(std::ranges::count_if(record_.Values, isValue));
             const std::size_t expectedSettings =
                 label == EIDS::LabelRcd ? (readSettings ? 1 : 0) : (label == EIDS::LabelInsulation ? settings : 0);
-            if (settings != expectedSettings || settings > 1 || values.size() != tests.size()) {
+            if (settings != expectedSettings || settings > 1 || values != tests) {
                 return false;
             }
-            for (std::size_t i = 0; i < values.size(); ++i) {
-                values[i]->Result = tests[i]->mark;
+            // As many test lines as values, so each value finds the next one.
+            auto line = lines_.begin();
+            for (CMesswerte& value : record_.Values) {
+                if (isValue(value)) {
+                    line = std::find_if(line, lines_.end(), isTest);
+                    value.Result = line->mark;
+                    ++line;
+                }
             }
         }
         return true;

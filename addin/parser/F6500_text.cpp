@@ -5,6 +5,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "platform/rtl/Exceptions.h"
+
 namespace F6500 {
 namespace {
 
@@ -33,17 +35,17 @@ bool IsBlank(char16_t character) {
     return character == u' ';
 }
 
-UnicodeString EffectiveEnd(const UnicodeString& text, const UnicodeString& end) {
-    return end.view() == kLineEnd && !text.Contains(end) ? UnicodeString(u"\n") : end;
+std::u16string_view EffectiveEnd(const UnicodeString& text, const UnicodeString& end) {
+    return end.view() == kLineEnd && FindText(text.view(), end.view()) == std::u16string_view::npos ? u"\n"
+                                                                                                    : end.view();
 }
 
 UnicodeString Extract(UnicodeString& text, const UnicodeString& start, const UnicodeString& end, bool withLimit) {
-    const int first = text.Pos(start);
-    if (first == 0) {
+    const std::size_t first = FindText(text.view(), start.view());
+    if (first == std::u16string_view::npos) {
         return kLabelNotFound;
     }
-    return ExtractAt(text, static_cast<std::size_t>(first - 1), start.view(), EffectiveEnd(text, end).view(),
-                     withLimit);
+    return ExtractAt(text, first, start.view(), EffectiveEnd(text, end), withLimit);
 }
 
 }  // namespace
@@ -132,12 +134,12 @@ std::size_t FindText(std::u16string_view text, std::u16string_view word, std::si
 }
 
 UnicodeString LimitLineLength(const UnicodeString& text, const UnicodeString& separator) {
-    const UnicodeString end = EffectiveEnd(text, separator);
+    const std::u16string_view end = EffectiveEnd(text, separator);
     std::u16string lines;
     lines.reserve(text.view().size());
     std::u16string_view rest = text.view();
-    for (auto found = FindText(rest, end.view()); found != rest.npos; found = FindText(rest, end.view())) {
-        const std::u16string_view line = rest.substr(0, found + end.Length());
+    for (auto found = FindText(rest, end); found != rest.npos; found = FindText(rest, end)) {
+        const std::u16string_view line = rest.substr(0, found + end.size());
         if (line.size() > kKeptHead + kKeptTail) {
             lines.append(line.substr(0, kKeptHead)).append(line.substr(line.size() - kKeptTail));
         } else {
@@ -158,15 +160,15 @@ UnicodeString ValueAfterBlank(const UnicodeString& text) {
 }
 
 UnicodeString WordAfterBlank(const UnicodeString& text) {
-    int position = text.Pos(u' ');
-    while (text[position] == u' ') {
-        ++position;
+    const std::u16string_view view = text.view();
+    const std::size_t blank = view.find(u' ');
+    const std::size_t word = blank == view.npos ? blank : view.find_first_not_of(u' ', blank);
+    const std::size_t end = word == view.npos ? word : view.find(u' ', word);
+    if (end == view.npos) {
+        // As reading past the text with operator[] does.
+        throw ERangeError(u"Range check error");
     }
-    UnicodeString word;
-    while (text[position] != u' ') {
-        word += text[position++];
-    }
-    return word;
+    return UnicodeString(view.substr(word, end - word));
 }
 
 std::vector<UnicodeString> SplitLines(const UnicodeString& text) {
