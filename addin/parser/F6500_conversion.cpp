@@ -28,7 +28,7 @@ public:
     }
 
     UnicodeString TakeValue(EIDS label, std::u16string_view suffix = {}) {
-        return ValueAfterBlank(Take(label, suffix).value_or(u""));
+        return labels_.TakeValue(text_, label, suffix).value_or(u"");
     }
 
     /// A text that goes on over lines numbered from 1 to at most 9.

@@ -86,6 +86,23 @@ std::optional<UnicodeString> CLabels::TakeLineAndLimit(UnicodeString& text, EIDS
     return Take(text, label, suffix, true);
 }
 
+std::optional<UnicodeString> CLabels::TakeValue(UnicodeString& text, EIDS label, std::u16string_view suffix) const {
+    const UnicodeString& own = (*this)[label];
+    const std::u16string joined = std::u16string(own.view()).append(suffix);
+    const auto span = own.IsEmpty() ? std::nullopt : Locate(text, joined);
+    return span ? std::optional(ExtractValueAt(text, span->At, joined, span->End)) : std::nullopt;
+}
+
+std::optional<CLabels::CSpan> CLabels::Locate(const UnicodeString& text, std::u16string_view word) const {
+    const std::size_t found = Find(text.view(), word);
+    if (found == std::u16string_view::npos) {
+        return std::nullopt;
+    }
+    // The span ends at the first line end after the label, of the kind that the rest of the text has.
+    const std::u16string_view rest = text.view().substr(found);
+    return CSpan{found, rest.find(kLineEnd) == rest.npos ? u"\n" : kLineEnd};
+}
+
 std::optional<UnicodeString> CLabels::Take(UnicodeString& text, EIDS label, std::u16string_view suffix,
                                            bool withLimit) const {
     const UnicodeString& own = (*this)[label];
@@ -97,13 +114,8 @@ std::optional<UnicodeString> CLabels::Take(UnicodeString& text, EIDS label, std:
         joined.append(own.view()).append(suffix);
     }
     const std::u16string_view word = suffix.empty() ? own.view() : std::u16string_view(joined);
-    const std::size_t found = Find(text.view(), word);
-    if (found == std::u16string_view::npos) {
-        return std::nullopt;
-    }
-    // The span ends at the first line end after the label, of the kind that the rest of the text has.
-    const std::u16string_view rest = text.view().substr(found);
-    return ExtractAt(text, found, word, rest.find(kLineEnd) == rest.npos ? u"\n" : kLineEnd, withLimit);
+    const auto span = Locate(text, word);
+    return span ? std::optional(ExtractAt(text, span->At, word, span->End, withLimit)) : std::nullopt;
 }
 
 }  // namespace F6500

@@ -1,6 +1,7 @@
 #include "addin/parser/F6500_measured_values.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "addin/parser/F6500_text.h"
 
@@ -45,7 +46,7 @@ public:
 
         // From here on nothing is reset: a value keeps what its own lines do not print from the one before.
         if (const auto span = TakeMeasurement(EIDS::LabelDifferentialCurrent)) {
-            AppendMeasurement(labels_[EIDS::LabelDifferentialCurrent], *span);
+            AppendMeasurement(labels_[EIDS::LabelDifferentialCurrent], std::move(*span));
         }
         ParseRcd();
         ParsePelv();
@@ -59,9 +60,8 @@ private:
     }
 
     void TakeLimit(UnicodeString& span) {
-        const UnicodeString limit = ExtractBetweenLabels(span, kLimitLabel, kLineEnd);
-        if (limit.view() != kLabelNotFound) {
-            value_.Limit = WordAfterBlank(limit);
+        if (auto limit = ExtractWordAfterBlank(span, kLimitLabel)) {
+            value_.Limit = std::move(*limit);
         }
     }
 
@@ -78,14 +78,14 @@ private:
     }
 
     /// The first measurement and the lines that repeat it, which share its limit.
-    void AppendSeries(EIDS label, const UnicodeString& first, int repeats) {
-        AppendMeasurement(labels_[label], first);
+    void AppendSeries(EIDS label, UnicodeString first, int repeats) {
+        AppendMeasurement(labels_[label], std::move(first));
         for (int i = 0; i < repeats; ++i) {
             const auto span = labels_.TakeLine(text_, label, SearchSuffix(label));
             if (!span) {
                 break;  // The text is as it was, so a search again would find nothing either.
             }
-            AppendMeasurement(labels_[label], *span);
+            AppendMeasurement(labels_[label], std::move(*span));
         }
         Reset();
     }
@@ -99,7 +99,7 @@ private:
 
     void ParseMeasurement(EIDS label, int repeats) {
         if (const auto span = TakeMeasurement(label)) {
-            AppendSeries(label, *span, repeats);
+            AppendSeries(label, std::move(*span), repeats);
         }
     }
 
@@ -111,14 +111,14 @@ private:
         }
         if (span) {
             record_.ProtectionClass = span->SubString(kInsulationClassPosition, 1);
-            AppendSeries(EIDS::LabelInsulation, *span, kMaxRepeats);
+            AppendSeries(EIDS::LabelInsulation, std::move(*span), kMaxRepeats);
         }
     }
 
     void ParseSubstituteLeakage() {
         if (const auto span = TakeMeasurement(EIDS::LabelSubstituteLeakage)) {
             record_.ProtectionClass = span->SubString(kLeakageClassPosition, 1);
-            AppendSeries(EIDS::LabelSubstituteLeakage, *span, 0);
+            AppendSeries(EIDS::LabelSubstituteLeakage, std::move(*span), 0);
         }
     }
 
@@ -134,7 +134,7 @@ private:
             RemoveFirst(RemoveFirst(RemoveFirst(*settings, labels_[EIDS::LabelRcd]), value_.Value), u"mA"));
         Append(kRcdAngle, EResult::None);
         if (const auto span = TakeMeasurement(EIDS::LabelRcd)) {
-            AppendMeasurement(kRcdTripTime, *span);
+            AppendMeasurement(kRcdTripTime, std::move(*span));
         }
     }
 

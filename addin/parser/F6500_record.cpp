@@ -11,7 +11,7 @@ bool IsSetting(const CMesswerte& value) {
 
 }  // namespace
 
-CProtokoll& Append(std::vector<CProtokoll>& records, CProtokoll record) {
+CProtokoll& Append(std::vector<CProtokoll>& records, CProtokoll&& record) {
     if (records.size() >= kMaxRecords) {
         throw CTooManyRecords();
     }

@@ -129,7 +129,7 @@ public:
 };
 
 /// Raises CTooManyRecords when the list is full.
-CProtokoll& Append(std::vector<CProtokoll>& records, CProtokoll record);
+CProtokoll& Append(std::vector<CProtokoll>& records, CProtokoll&& record);
 
 /// Whether there is anything to report. The settings of a test that never ran are nothing.
 bool HasTests(const CProtokoll& record);

@@ -233,7 +233,9 @@ public:
         }
         lines_.reserve(uncut.size());
         for (std::size_t i = 0; i < uncut.size(); ++i) {
-            lines_.push_back({.uncut = uncut[i], .cut = cut[i]});
+            CLine& line = lines_.emplace_back();
+            line.uncut = uncut[i];
+            line.cut = cut[i];
         }
         if (!MarkTaken(leftover.view(), *end)) {
             return false;

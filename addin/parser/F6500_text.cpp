@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <iterator>
+#include <optional>
 
 #include "platform/rtl/Exceptions.h"
 
@@ -35,9 +36,8 @@ bool IsBlank(char16_t character) {
     return character == u' ';
 }
 
-std::u16string_view EffectiveEnd(const UnicodeString& text, const UnicodeString& end) {
-    return end.view() == kLineEnd && FindText(text.view(), end.view()) == std::u16string_view::npos ? u"\n"
-                                                                                                    : end.view();
+std::u16string_view EffectiveEnd(const UnicodeString& text, std::u16string_view end) {
+    return end == kLineEnd && FindText(text.view(), end) == std::u16string_view::npos ? u"\n" : end;
 }
 
 UnicodeString Extract(UnicodeString& text, const UnicodeString& start, const UnicodeString& end, bool withLimit) {
@@ -45,7 +45,7 @@ UnicodeString Extract(UnicodeString& text, const UnicodeString& start, const Uni
     if (first == std::u16string_view::npos) {
         return kLabelNotFound;
     }
-    return ExtractAt(text, first, start.view(), EffectiveEnd(text, end), withLimit);
+    return ExtractAt(text, first, start.view(), EffectiveEnd(text, end.view()), withLimit);
 }
 
 }  // namespace
@@ -83,10 +83,11 @@ UnicodeString ExtractBetweenLabelsSkipLimit(UnicodeString& text, const UnicodeSt
     return Extract(text, start, end, true);
 }
 
-UnicodeString ExtractAt(UnicodeString& text, std::size_t at, std::u16string_view start, std::u16string_view end,
-                        bool withLimit) {
-    const std::u16string_view rest = text.view().substr(at);
-    // Past the next `end` from `from`, or past the text.
+namespace {
+
+/// How far the span from a start label at the front of `rest` reaches: past the next `end` or past the text, and past
+/// the line after it too when `withLimit` and that line begins with "LIMIT".
+std::size_t SpanLength(std::u16string_view rest, std::u16string_view end, bool withLimit) {
     const auto pastNext = [&](std::size_t from) {
         const std::size_t found = FindText(rest, end, from);
         return found == rest.npos ? rest.size() : found + end.size();
@@ -95,6 +96,38 @@ UnicodeString ExtractAt(UnicodeString& text, std::size_t at, std::u16string_view
     if (withLimit && rest.substr(past).starts_with(kLimitLabel)) {
         past = pastNext(past);
     }
+    return past;
+}
+
+/// The word after the first run of blanks, if another blank ends it.
+std::optional<std::u16string_view> WordIn(std::u16string_view text) {
+    const std::size_t blank = text.find(u' ');
+    const std::size_t word = blank == text.npos ? blank : text.find_first_not_of(u' ', blank);
+    const std::size_t end = word == text.npos ? word : text.find(u' ', word);
+    return end == text.npos ? std::nullopt : std::optional(text.substr(word, end - word));
+}
+
+/// As reading past the text with operator[] does.
+[[noreturn]] void ThrowPastText() {
+    throw ERangeError(u"Range check error");
+}
+
+/// ValueAfterBlank of a view.
+UnicodeString ValueOf(std::u16string_view text) {
+    const std::size_t blank = text.find(u' ');
+    if (blank == text.npos) {
+        return {};
+    }
+    return UnicodeString(Without(Trimmed(text.substr(blank)),
+                                 [](char16_t character) { return character == u'\r' || character == u'\n'; }));
+}
+
+}  // namespace
+
+UnicodeString ExtractAt(UnicodeString& text, std::size_t at, std::u16string_view start, std::u16string_view end,
+                        bool withLimit) {
+    const std::u16string_view rest = text.view().substr(at);
+    const std::size_t past = SpanLength(rest, end, withLimit);
     const std::u16string_view value = past > start.size() ? rest.substr(start.size(), past - start.size()) : u"";
     std::u16string span;
     span.reserve(start.size() + value.size());
@@ -102,6 +135,15 @@ UnicodeString ExtractAt(UnicodeString& text, std::size_t at, std::u16string_view
     span.append(value);
     text.Delete(static_cast<int>(at) + 1, static_cast<int>(past));
     return UnicodeString(std::move(span));
+}
+
+UnicodeString ExtractValueAt(UnicodeString& text, std::size_t at, std::u16string_view start, std::u16string_view end) {
+    const std::u16string_view rest = text.view().substr(at);
+    const std::size_t past = SpanLength(rest, end, false);
+    // The span begins with the start label without its blanks, so its first blank is the value's.
+    UnicodeString value = ValueOf(past > start.size() ? rest.substr(start.size(), past - start.size()) : u"");
+    text.Delete(static_cast<int>(at) + 1, static_cast<int>(past));
+    return value;
 }
 
 std::size_t FindText(std::u16string_view text, std::u16string_view word, std::size_t from) {
@@ -134,7 +176,7 @@ std::size_t FindText(std::u16string_view text, std::u16string_view word, std::si
 }
 
 UnicodeString LimitLineLength(const UnicodeString& text, const UnicodeString& separator) {
-    const std::u16string_view end = EffectiveEnd(text, separator);
+    const std::u16string_view end = EffectiveEnd(text, separator.view());
     std::u16string lines;
     lines.reserve(text.view().size());
     std::u16string_view rest = text.view();
@@ -151,24 +193,32 @@ UnicodeString LimitLineLength(const UnicodeString& text, const UnicodeString& se
 }
 
 UnicodeString ValueAfterBlank(const UnicodeString& text) {
-    const std::size_t blank = text.view().find(u' ');
-    if (blank == text.view().npos) {
-        return {};
-    }
-    return UnicodeString(Without(Trimmed(text.view().substr(blank)),
-                                 [](char16_t character) { return character == u'\r' || character == u'\n'; }));
+    return ValueOf(text.view());
 }
 
 UnicodeString WordAfterBlank(const UnicodeString& text) {
-    const std::u16string_view view = text.view();
-    const std::size_t blank = view.find(u' ');
-    const std::size_t word = blank == view.npos ? blank : view.find_first_not_of(u' ', blank);
-    const std::size_t end = word == view.npos ? word : view.find(u' ', word);
-    if (end == view.npos) {
-        // As reading past the text with operator[] does.
-        throw ERangeError(u"Range check error");
+    const auto word = WordIn(text.view());
+    if (!word) {
+        ThrowPastText();
     }
-    return UnicodeString(view.substr(word, end - word));
+    return UnicodeString(*word);
+}
+
+std::optional<UnicodeString> ExtractWordAfterBlank(UnicodeString& text, std::u16string_view start) {
+    const std::size_t at = FindText(text.view(), start);
+    if (at == std::u16string_view::npos) {
+        return std::nullopt;
+    }
+    const std::u16string_view rest = text.view().substr(at);
+    const std::size_t past = SpanLength(rest, EffectiveEnd(text, kLineEnd), false);
+    // The span begins with `start` without its blanks, so its first blank is the value's.
+    const auto word = WordIn(past > start.size() ? rest.substr(start.size(), past - start.size()) : u"");
+    UnicodeString found = word ? UnicodeString(*word) : UnicodeString();
+    text.Delete(static_cast<int>(at) + 1, static_cast<int>(past));
+    if (!word) {
+        ThrowPastText();
+    }
+    return found;
 }
 
 std::vector<UnicodeString> SplitLines(const UnicodeString& text) {

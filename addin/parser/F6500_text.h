@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,9 @@ UnicodeString ExtractBetweenLabelsSkipLimit(UnicodeString& text, const UnicodeSt
 UnicodeString ExtractAt(UnicodeString& text, std::size_t at, std::u16string_view start, std::u16string_view end,
                         bool withLimit);
 
+/// ValueAfterBlank of the span that ExtractAt would cut out, without its LIMIT line. It cuts the span out too.
+UnicodeString ExtractValueAt(UnicodeString& text, std::size_t at, std::u16string_view start, std::u16string_view end);
+
 /// The lines of `text`, each cut to its first 18 and last 2 characters. Text after the last separator is dropped.
 UnicodeString LimitLineLength(const UnicodeString& text, const UnicodeString& separator);
 
@@ -44,6 +48,10 @@ UnicodeString LimitLineLength(const UnicodeString& text, const UnicodeString& se
 UnicodeString ValueAfterBlank(const UnicodeString& text);
 /// The word after the first run of blanks. Raises ERangeError unless another blank ends that word.
 UnicodeString WordAfterBlank(const UnicodeString& text);
+
+/// WordAfterBlank of what ExtractBetweenLabels(text, start, kLineEnd) cuts out; nothing, and no cut, when `start` does
+/// not occur. It raises as WordAfterBlank does, once the span is cut out.
+std::optional<UnicodeString> ExtractWordAfterBlank(UnicodeString& text, std::u16string_view start);
 
 /// The index of the first `word` in `text`, as std::u16string_view::find gives it, or npos. It looks for the first
 /// letter with the C library's byte search, which is faster in the texts of a record. An empty word is never found.
