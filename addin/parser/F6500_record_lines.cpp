@@ -1,6 +1,7 @@
 #include "addin/parser/F6500_record_lines.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,8 @@ constexpr char16_t kTestVoltageUnit = u'V';
 constexpr Text kRcdCurrentUnit = u"mA";
 constexpr char16_t kUnset[] = u"0";
 constexpr Text kLoneFailMark = u"F";
+constexpr auto kLabelPlaces = static_cast<std::size_t>(std::bit_width(CLabels::kTestPlaces));
+constexpr auto kFirstTestPlace = static_cast<std::size_t>(std::countr_zero(CLabels::kTestPlaces));
 /// A measurement prints a value and its unit.
 constexpr std::size_t kMeasuredWords = 2;
 
@@ -39,16 +42,26 @@ struct CLine {
     Text cut;  ///< What the labels were read from.
     EKind kind = EKind::Other;
     std::optional<EIDS> label{};
+    std::size_t place = 0;  ///< The place of `label` among all labels.
     EResult mark = EResult::None;
     bool taken = false;  ///< The reading of the labels took it.
 };
 
-/// The line end of a text whose line ends are all of one kind. A lone CR or LF among CR LF joins two lines.
-std::optional<Text> UniformLineEnd(Text text) {
-    std::ptrdiff_t crs = 0;
-    std::ptrdiff_t lfs = 0;
-    std::ptrdiff_t crLfs = 0;
+struct CLineEnds {
+    Text End;
+    std::size_t Count;
+};
+
+/// The line end of a text whose line ends are all of one kind, and how many there are. A lone CR or LF among CR LF
+/// joins two lines.
+std::optional<CLineEnds> UniformLineEnd(Text text) {
+    std::size_t crs = 0;
+    std::size_t lfs = 0;
+    std::size_t crLfs = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] > u'\r') {
+            continue;  // Most letters are neither, and this is the only test they need.
+        }
         if (text[i] == u'\r') {
             ++crs;
             crLfs += i + 1 < text.size() && text[i + 1] == u'\n' ? 1 : 0;
@@ -57,9 +70,9 @@ std::optional<Text> UniformLineEnd(Text text) {
         }
     }
     if (crs == 0) {
-        return kLf;
+        return CLineEnds{kLf, lfs};
     }
-    return crs == crLfs && lfs == crLfs ? std::optional(kCrLf) : std::nullopt;
+    return crs == crLfs && lfs == crLfs ? std::optional(CLineEnds{kCrLf, crLfs}) : std::nullopt;
 }
 
 /// The lines before each `end`; `tail` is what follows the last one. `expected` lines are made room for at once.
@@ -92,7 +105,7 @@ EResult MarkOf(Text line) {
 
 /// A test's label is a word of its own. A header label may have a number after it. The longest label wins, and of
 /// equally long ones the first.
-std::optional<EIDS> LabelOf(Text line, const CLabels& labels, EKind& kind) {
+std::optional<EIDS> LabelOf(Text line, const CLabels& labels, EKind& kind, std::size_t& foundPlace) {
     std::optional<EIDS> found;
     std::size_t length = 0;
     // Only the labels that begin with the line's first letter can begin the line; they are tried in their order.
@@ -108,6 +121,7 @@ std::optional<EIDS> LabelOf(Text line, const CLabels& labels, EKind& kind) {
         const bool endsWord = line.size() == size || line[size] == kBlank;
         if (isHeader || endsWord) {
             found = label.Id;
+            foundPlace = place;
             length = size;
             kind = isHeader ? EKind::Header : EKind::Test;
         }
@@ -218,15 +232,15 @@ public:
 
     /// False when a line is unaccounted for.
     bool Judge(const UnicodeString& raw, const UnicodeString& cutText, const UnicodeString& leftover) {
-        const auto end = UniformLineEnd(raw.view());
-        if (!end) {
+        const auto ends = UniformLineEnd(raw.view());
+        if (!ends) {
             return false;
         }
+        const Text end = ends->End;
         Text tail;
         Text cutTail;
-        const auto lineCount = static_cast<std::size_t>(std::ranges::count(raw.view(), end->back()));
-        const std::vector<Text> uncut = SplitAt(raw.view(), *end, tail, lineCount);
-        const std::vector<Text> cut = SplitAt(cutText.view(), *end, cutTail, lineCount);
+        const std::vector<Text> uncut = SplitAt(raw.view(), end, tail, ends->Count);
+        const std::vector<Text> cut = SplitAt(cutText.view(), end, cutTail, ends->Count);
         // The reading never sees a line that has lost its end.
         if (!IsBlank(tail) || cut.size() != uncut.size()) {
             return false;
@@ -237,7 +251,7 @@ public:
             line.uncut = uncut[i];
             line.cut = cut[i];
         }
-        if (!MarkTaken(leftover.view(), *end)) {
+        if (!MarkTaken(leftover.view(), end)) {
             return false;
         }
         Classify();
@@ -320,7 +334,7 @@ private:
                 line.kind = EKind::Limit;
                 continue;
             }
-            line.label = LabelOf(line.uncut, labels_, line.kind);
+            line.label = LabelOf(line.uncut, labels_, line.kind, line.place);
             if (line.kind == EKind::Test && IsSetting(line)) {
                 line.kind = EKind::Setting;
             }
@@ -384,32 +398,40 @@ private:
 
     /// Pairs each value that was read with its line, label by label and in their order, and gives it the line's mark.
     bool TakeMarks() {
+        // The test lines and settings that the reading took, by label, counted in one walk.
+        std::array<std::size_t, kLabelPlaces> settingsOf{};
+        std::array<std::size_t, kLabelPlaces> testsOf{};
+        for (const CLine& line : lines_) {
+            if (line.taken && line.label) {
+                ++(line.kind == EKind::Setting ? settingsOf : testsOf)[line.place];
+            }
+        }
         const bool readSettings = std::ranges::any_of(
             record_.Values, [](const CMesswerte& value) { return value.Name.view() == kRcdCurrent; });
-        for (const CLabels::CLabel& test : labels_.Tests()) {
+        const std::span<const CLabels::CLabel> tests = labels_.Tests();
+        for (std::size_t index = 0; index < tests.size(); ++index) {
+            const CLabels::CLabel& test = tests[index];
             const EIDS label = test.Id;
             if (test.Text.IsEmpty()) {
                 continue;
             }
-            const auto isTest = [&](const CLine& line) {
-                return line.taken && line.label == label && line.kind != EKind::Setting;
-            };
-            std::size_t settings = 0;
-            std::size_t tests = 0;
-            for (const CLine& line : lines_) {
-                if (line.taken && line.label == label) {
-                    ++(line.kind == EKind::Setting ? settings : tests);
-                }
-            }
+            const std::size_t place = kFirstTestPlace + index;
+            const std::size_t settings = settingsOf[place];
             const Text name = label == EIDS::LabelRcd ? Text(kRcdTripTime) : test.Text.view();
             const auto isValue = [&](const CMesswerte& value) { return value.Name.view() == name; };
             const auto values = static_cast<std::size_t>(std::ranges::count_if(record_.Values, isValue));
             const std::size_t expectedSettings =
                 label == EIDS::LabelRcd ? (readSettings ? 1 : 0) : (label == EIDS::LabelInsulation ? settings : 0);
-            if (settings != expectedSettings || settings > 1 || values != tests) {
+            if (settings != expectedSettings || settings > 1 || values != testsOf[place]) {
                 return false;
             }
+            if (values == 0) {
+                continue;
+            }
             // As many test lines as values, so each value finds the next one.
+            const auto isTest = [&](const CLine& line) {
+                return line.taken && line.label == label && line.kind != EKind::Setting;
+            };
             auto line = lines_.begin();
             for (CMesswerte& value : record_.Values) {
                 if (isValue(value)) {
