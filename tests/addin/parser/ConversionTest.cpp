@@ -293,6 +293,64 @@ TEST(Text, FindsAWordWhereTheStandardSearchDoes) {
     }
 }
 
+TEST(Text, CutsOutAValueOrAWordAsItsWholeSpanWouldGiveIt) {
+    // Header values and limits are read without making their spans: what is read, what is left, and when it raises
+    // must be what the span and the plain readers give.
+    const std::u16string_view texts[] = {
+        u"LIMIT 0.30 OHM\r\nNEXT",
+        u"LIMIT  5 mA\r\n",
+        u"LIMIT 0.30\r\nNEXT LINE",
+        u"LIMIT\r\n",
+        u"X LIMIT 1 2\r\nY",
+        u"LIMIT 3 V\nA",
+        u"LIMIT 7 A",
+        u"LIMIT 7 \r\n",
+        u"NO LIMITS",
+        u"TEST NUMBER 7\r\nDATE 05-MAR-21\r\n",
+        u"ITEM   BARCODE 1  \r\nUSER Ann",
+        u"ITEM\r\nITEM B\r\n",
+        u"XITEM A\nB",
+        u"NOTE1 ITEM X\r\nITEM Y\r\n",
+        u"TYPE1 A B\r\nTYPE2 C",
+        u"USER",
+        u"",
+    };
+    const auto reading = [](auto read) -> std::optional<UnicodeString> {
+        try {
+            return read();
+        } catch (const ERangeError&) {
+            return std::nullopt;
+        }
+    };
+    const CConversionRules rules = Rules();
+    const struct {
+        EIDS label;
+        std::u16string_view suffix;
+    } headers[] = {{EIDS::LabelRecordId, u""},
+                   {EIDS::LabelDeviceNo, u""},
+                   {EIDS::LabelTester, u""},
+                   {EIDS::LabelDeviceType, u"2"}};
+    for (const std::u16string_view text : texts) {
+        SCOPED_TRACE(ToUtf8(UnicodeString(text)));
+        UnicodeString plain(text);
+        UnicodeString direct(text);
+        const auto span = ExtractBetweenLabels(plain, kLimitLabel, kLineEnd);
+        const auto word =
+            reading([&] { return span.view() == kLabelNotFound ? UnicodeString(u"-") : WordAfterBlank(span); });
+        const auto cut = reading([&] { return ExtractWordAfterBlank(direct, kLimitLabel).value_or(u"-"); });
+        EXPECT_EQ(cut, word);
+        EXPECT_EQ(direct, plain);
+        for (const auto& [label, suffix] : headers) {
+            UnicodeString whole(text);
+            UnicodeString valued(text);
+            const auto line = rules.Labels.TakeLine(whole, label, suffix);
+            EXPECT_EQ(rules.Labels.TakeValue(valued, label, suffix),
+                      line ? std::optional(ValueAfterBlank(*line)) : std::nullopt);
+            EXPECT_EQ(valued, whole);
+        }
+    }
+}
+
 TEST(Dates, AreReadAsPrintedOrNotAtAll) {
     const int thisYear = DecodeDateTime(Date()).year;
     const std::pair<UnicodeString, TDateTime> cases[] = {
