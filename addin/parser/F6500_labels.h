@@ -77,11 +77,11 @@ public:
 
     /// Cuts the span from the label and its suffix through the line end out of `text`, as ExtractBetweenLabels does.
     std::optional<UnicodeString> TakeLine(UnicodeString& text, EIDS label, std::u16string_view suffix = {}) const;
-    /// ValueAfterBlank of what TakeLine would give.
-    std::optional<UnicodeString> TakeValue(UnicodeString& text, EIDS label, std::u16string_view suffix = {}) const;
     /// The same, with the "LIMIT" line that may follow.
     std::optional<UnicodeString> TakeLineAndLimit(UnicodeString& text, EIDS label,
                                                   std::u16string_view suffix = {}) const;
+    /// ValueAfterBlank of what TakeLine would give, read without making that span.
+    std::optional<UnicodeString> TakeValue(UnicodeString& text, EIDS label, std::u16string_view suffix = {}) const;
 
 private:
     /// What TakeLine would cut out: the place of the label and the line end after it, or nothing.
