@@ -18,17 +18,9 @@ bool NarrowTexts(Row& key) {
     return changed;
 }
 
-/// Blank values, in the room that the vector has.
+/// Blank values for a record of this class.
 auto Blank(const RecordClass& type) {
     return [&type](Row& values) { values.assign(type.columns.size(), {}); };
-}
-
-std::vector<List*>& Children(Record& record) {
-    return record.lists;
-}
-
-std::vector<Record*>& Children(List& list) {
-    return list.items;
 }
 
 }  // namespace
@@ -234,26 +226,9 @@ void Records::Clear() {
     }
 }
 
-template <class T>
-void Records::Free(T& object) {
-    // As many as a clearing of the caches frees in an import, with room to spare.
-    constexpr std::size_t kKeptObjects = 8192;
-    addIn_.Call(AW::Entry::RoObject::DelObject, object.template Wrapper<AW::ARoObject>());
-    std::unique_ptr<Object> taken = objects_.Take(object.handle);
-    auto& spares = std::get<std::vector<std::unique_ptr<T>>>(spares_);
-    if (taken.get() != &object || spares.size() >= kKeptObjects) {
-        return;
-    }
-    // It holds nothing more, but keeps the room of its vectors.
-    Row values = std::exchange(object.values, {});
-    auto children = std::exchange(Children(object), {});
-    values.clear();
-    children.clear();
-    object = T();
-    object.values = std::move(values);
-    Children(object) = std::move(children);
-    spares.emplace_back();
-    spares.back().reset(static_cast<T*>(taken.release()));
+void Records::Free(const RoObject& object) {
+    addIn_.Call(AW::Entry::RoObject::DelObject, object.Wrapper<AW::ARoObject>());
+    objects_.Remove(object.handle);
 }
 
 void Records::ClearDefinitions() {

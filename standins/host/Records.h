@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <span>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -55,16 +54,10 @@ public:
     /// The database object that makes the add-in's objects from now on. Without one they are plain records and lists.
     void UseFactory(const DatabaseLink& database) { factory_ = database.handle; }
 
-    /// A record or list of no class yet, for the add-in's object. It may be one that was freed before.
+    /// A record or list of no class yet, for the add-in's object.
     template <class T>
     T& Link(void* wrapper) {
-        auto& spares = std::get<std::vector<std::unique_ptr<T>>>(spares_);
-        if (spares.empty()) {
-            return objects_.Add<T>(wrapper);
-        }
-        T& object = objects_.Add(std::move(spares.back()), wrapper);
-        spares.pop_back();
-        return object;
+        return objects_.Add<T>(wrapper);
     }
 
     Record& Create(const RecordClass& table);
@@ -102,9 +95,8 @@ private:
     T& Make(const RecordClass& type, const NewObject& newPlainObject, const Fill& fill);
     template <class Fill>
     Record& Create(const RecordClass& table, const Fill& fill);
-    /// Frees the add-in's object, and keeps this one for the next, unless enough are kept.
-    template <class T>
-    void Free(T& object);
+    /// Frees the add-in's object, and this one.
+    void Free(const RoObject& object);
     List& ListOf(Record& parent, const RecordClass& type);
     void Reload(List& list);
     void Reload(Record& record);
@@ -119,9 +111,6 @@ private:
     /// Cleared with the records, but each keeps its room for the next ones.
     std::map<ClassId, std::unordered_map<std::int64_t, Record*>> byId_;
     std::map<ClassId, Definition*> definitions_;
-    /// Records and lists that `Clear` has freed, with the room of their vectors: an import makes as many again
-    /// after each clearing.
-    std::tuple<std::vector<std::unique_ptr<Record>>, std::vector<std::unique_ptr<List>>> spares_;
 };
 
 }  // namespace host
