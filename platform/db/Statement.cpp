@@ -6,56 +6,20 @@
 namespace platform {
 namespace {
 
-constexpr char32_t kFirstSurrogate = 0xD800;
-constexpr char32_t kFirstLowSurrogate = 0xDC00;
-constexpr char32_t kPastSurrogates = 0xE000;
-constexpr char32_t kFirstSupplementary = 0x10000;
-constexpr int kSurrogateBits = 10;
-constexpr char32_t kPastOneByte = 0x80;
-constexpr char32_t kPastTwoBytes = 0x800;
-constexpr char32_t kPastThreeBytes = 0x10000;
-constexpr int kBitsPerTrailByte = 6;
-constexpr char32_t kTrailBits = 0x3F;
-constexpr unsigned char kTrailMark = 0x80;
-/// The marks of the lead byte of a sequence of two, three and four bytes.
-constexpr unsigned char kLeadMarks[] = {0, 0, 0xC0, 0xE0, 0xF0};
+constexpr char16_t kPastOneByte = 0x80;
 
-/// Into a buffer that keeps its room from one row to the next. Every text as the general converter writes it,
-/// which alone deals with a lone surrogate.
+/// Into a buffer that keeps its room from one row to the next.
 void WriteUtf8(const UnicodeString& whole, std::string& bytes) {
     const std::u16string_view text = whole.view();
-    // Most texts are ASCII, which this one pass writes as they are.
+    // Most texts are ASCII, which this one pass writes as they are; the others go to the general converter.
     bytes.resize(text.size());
     char16_t units = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         units |= text[i];
         bytes[i] = static_cast<char>(text[i]);
     }
-    if (units < kPastOneByte) {
-        return;
-    }
-    bytes.clear();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t code = text[i];
-        if (code >= kFirstSurrogate && code < kPastSurrogates) {
-            const bool paired = code < kFirstLowSurrogate && i + 1 < text.size() && text[i + 1] >= kFirstLowSurrogate &&
-                                text[i + 1] < kPastSurrogates;
-            if (!paired) {
-                bytes = ToUtf8(whole);
-                return;
-            }
-            code =
-                kFirstSupplementary + ((code - kFirstSurrogate) << kSurrogateBits) + (text[++i] - kFirstLowSurrogate);
-        }
-        if (code < kPastOneByte) {
-            bytes.push_back(static_cast<char>(code));
-            continue;
-        }
-        const int length = code < kPastTwoBytes ? 2 : code < kPastThreeBytes ? 3 : 4;
-        bytes.push_back(static_cast<char>(kLeadMarks[length] | (code >> (kBitsPerTrailByte * (length - 1)))));
-        for (int trail = length - 2; trail >= 0; --trail) {
-            bytes.push_back(static_cast<char>(kTrailMark | ((code >> (kBitsPerTrailByte * trail)) & kTrailBits)));
-        }
+    if (units >= kPastOneByte) {
+        bytes = ToUtf8(whole);
     }
 }
 
