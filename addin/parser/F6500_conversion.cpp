@@ -111,10 +111,11 @@ CProtokoll ConvertText(const UnicodeString& raw, bool damaged, const CConversion
     }
     CProtokoll record{.Damaged = damaged};
     try {
-        const UnicodeString cut = LimitLineLength(raw, kLineEnd);
+        std::size_t lineCount = 0;
+        const UnicodeString cut = LimitLineLength(raw, kLineEnd, lineCount);
         UnicodeString text = cut;
         // Room for about a value a line, given back below: the records stay through the whole write.
-        record.Values.reserve(static_cast<std::size_t>(std::ranges::count(cut.view(), u'\n')) + 1);
+        record.Values.reserve(lineCount + 1);
         ParseRecordByLabels(text, record, rules);
         ParseMeasuredValues(text, record, rules.Labels);
         AccountForLines(raw, cut, text, record, rules.Labels);

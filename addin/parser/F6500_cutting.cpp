@@ -55,11 +55,18 @@ void CRecordCutter::Feed(std::string_view bytes) {
 
 void CRecordCutter::FeedLines(std::string_view bytes) {
     while (!bytes.empty()) {
-        const std::size_t lineEnd = bytes.find('\n');
-        const std::string_view part = bytes.substr(0, lineEnd == bytes.npos ? bytes.size() : lineEnd + 1);
-        for (const char byte : part.substr(part.size() - std::min(part.size(), sizeof lastBytes_))) {
-            lastBytes_ = (lastBytes_ << kByteBits) | static_cast<unsigned char>(byte);
+        // The bytes through the line end that ends the block, or all of them: only a line end can end a block.
+        std::size_t length = bytes.size();
+        bool endsBlock = false;
+        for (std::size_t lineEnd = bytes.find('\n'); lineEnd != bytes.npos; lineEnd = bytes.find('\n', lineEnd + 1)) {
+            if (EndsBlock(ShiftIn(lastBytes_, bytes.substr(0, lineEnd + 1)))) {
+                length = lineEnd + 1;
+                endsBlock = true;
+                break;
+            }
         }
+        const std::string_view part = bytes.substr(0, length);
+        lastBytes_ = ShiftIn(lastBytes_, part);
         // The text may be as long as the limit, and its empty line comes on top.
         if (!oversized_ && block_.size() + part.size() > kMaxLength + kLongestEmptyLine) {
             oversized_ = true;
@@ -67,15 +74,22 @@ void CRecordCutter::FeedLines(std::string_view bytes) {
         } else if (!oversized_) {
             block_ += part;
         }
-        if (lineEnd != bytes.npos && EndsBlock()) {
+        if (endsBlock) {
             EndBlock();
         }
         bytes.remove_prefix(part.size());
     }
 }
 
-bool CRecordCutter::EndsBlock() const {
-    return (lastBytes_ & kTwoBytes) == kLfLf || lastBytes_ == kCrLfCrLf;
+std::uint32_t CRecordCutter::ShiftIn(std::uint32_t lastBytes, std::string_view bytes) {
+    for (const char byte : bytes.substr(bytes.size() - std::min(bytes.size(), sizeof lastBytes))) {
+        lastBytes = (lastBytes << kByteBits) | static_cast<unsigned char>(byte);
+    }
+    return lastBytes;
+}
+
+bool CRecordCutter::EndsBlock(std::uint32_t lastBytes) {
+    return (lastBytes & kTwoBytes) == kLfLf || lastBytes == kCrLfCrLf;
 }
 
 void CRecordCutter::EndBlock() {

@@ -32,7 +32,10 @@ public:
 private:
     /// Bytes without a 0 among them.
     void FeedLines(std::string_view bytes);
-    bool EndsBlock() const;
+    /// `lastBytes` with the last of `bytes` shifted in.
+    static std::uint32_t ShiftIn(std::uint32_t lastBytes, std::string_view bytes);
+    /// Whether the last bytes of a block are its empty line.
+    static bool EndsBlock(std::uint32_t lastBytes);
     void EndBlock();
     UnicodeString Decode(std::string_view bytes) const;
 

@@ -41,7 +41,9 @@ bool CFlkFileData::ReadPiece(std::string& piece) {
     piece.resize(kPieceLength);
     piece.resize(stream_ ? static_cast<std::size_t>(std::max(stream_->Read(piece.data(), kPieceLength), 0)) : 0);
     const bool read = !piece.empty();
-    std::erase(piece, '\0');
+    if (piece.find('\0') != piece.npos) {
+        std::erase(piece, '\0');
+    }
     return read;
 }
 

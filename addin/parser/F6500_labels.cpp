@@ -41,6 +41,15 @@ std::size_t PlaceOf(EIDS label) {
     return static_cast<std::size_t>(place);
 }
 
+/// The label and its suffix. Only a suffix needs `room`: a label alone is searched for as it stands.
+std::u16string_view WithSuffix(const UnicodeString& label, std::u16string_view suffix, std::u16string& room) {
+    if (suffix.empty()) {
+        return label.view();
+    }
+    room.assign(label.view()).append(suffix);
+    return room;
+}
+
 }  // namespace
 
 CLabels::CLabels(const std::function<UnicodeString(EIDS)>& lookUp) {
@@ -88,9 +97,13 @@ std::optional<UnicodeString> CLabels::TakeLineAndLimit(UnicodeString& text, EIDS
 
 std::optional<UnicodeString> CLabels::TakeValue(UnicodeString& text, EIDS label, std::u16string_view suffix) const {
     const UnicodeString& own = (*this)[label];
-    const std::u16string joined = std::u16string(own.view()).append(suffix);
-    const auto span = own.IsEmpty() ? std::nullopt : Locate(text, joined);
-    return span ? std::optional(ExtractValueAt(text, span->At, joined, span->End)) : std::nullopt;
+    if (own.IsEmpty()) {
+        return std::nullopt;
+    }
+    std::u16string joined;
+    const std::u16string_view word = WithSuffix(own, suffix, joined);
+    const auto span = Locate(text, word);
+    return span ? std::optional(ExtractValueAt(text, span->At, word, span->End)) : std::nullopt;
 }
 
 std::optional<CLabels::CSpan> CLabels::Locate(const UnicodeString& text, std::u16string_view word) const {
@@ -100,7 +113,7 @@ std::optional<CLabels::CSpan> CLabels::Locate(const UnicodeString& text, std::u1
     }
     // The span ends at the first line end after the label, of the kind that the rest of the text has.
     const std::u16string_view rest = text.view().substr(found);
-    return CSpan{found, rest.find(kLineEnd) == rest.npos ? u"\n" : kLineEnd};
+    return CSpan{found, FindText(rest, kLineEnd) == rest.npos ? u"\n" : kLineEnd};
 }
 
 std::optional<UnicodeString> CLabels::Take(UnicodeString& text, EIDS label, std::u16string_view suffix,
@@ -110,10 +123,7 @@ std::optional<UnicodeString> CLabels::Take(UnicodeString& text, EIDS label, std:
         return std::nullopt;
     }
     std::u16string joined;
-    if (!suffix.empty()) {
-        joined.append(own.view()).append(suffix);
-    }
-    const std::u16string_view word = suffix.empty() ? own.view() : std::u16string_view(joined);
+    const std::u16string_view word = WithSuffix(own, suffix, joined);
     const auto span = Locate(text, word);
     return span ? std::optional(ExtractAt(text, span->At, word, span->End, withLimit)) : std::nullopt;
 }

@@ -22,8 +22,10 @@ std::u16string_view SearchSuffix(EIDS label) {
 }
 
 char16_t LastOfFirstLine(const UnicodeString& span) {
-    const int lineEnd = span.Pos(kLineEnd);
-    return span[(lineEnd > 0 ? lineEnd : span.Pos(u'\n')) - 1];
+    const std::size_t crLf = FindText(span.view(), kLineEnd);
+    // A position counted from 1, or 0 when the span has no line end, which raises as reading before the text does.
+    const int lineEnd = crLf == std::u16string_view::npos ? span.Pos(u'\n') : static_cast<int>(crLf) + 1;
+    return span[lineEnd - 1];
 }
 
 class CValueParser {

@@ -18,6 +18,7 @@ using Text = std::u16string_view;
 
 constexpr Text kCrLf = kLineEnd;
 constexpr Text kLf = u"\n";
+constexpr Text kLimit = kLimitLabel;
 constexpr char16_t kBlank = u' ';
 constexpr char16_t kTestVoltageUnit = u'V';
 constexpr Text kRcdCurrentUnit = u"mA";
@@ -155,12 +156,13 @@ bool HasTestShape(Text afterLabel, EIDS label) {
     return HasLimit(label) && label != EIDS::LabelPelv ? beforeMark >= kMeasuredWords : beforeMark == 0;
 }
 
-/// Whether `holds(label, at)` for some place `at` in `text` where one of the `candidates` stands.
+/// Whether `holds(label, place, at)` for some place `at` in `text` where one of the `candidates` stands.
 bool AnyPlaceOf(Text text, CLabels::Places candidates, const CLabels& labels, auto holds) {
     for (std::size_t at = 0; at < text.size(); ++at) {
         for (CLabels::Places left = labels.BeginningWith(text[at]) & candidates; left != 0; left &= left - 1) {
-            const CLabels::CLabel& label = labels.AtPlace(static_cast<std::size_t>(std::countr_zero(left)));
-            if (text.substr(at).starts_with(label.Text.view()) && holds(label, at)) {
+            const auto place = static_cast<std::size_t>(std::countr_zero(left));
+            const CLabels::CLabel& label = labels.AtPlace(place);
+            if (text.substr(at).starts_with(label.Text.view()) && holds(label, place, at)) {
                 return true;
             }
         }
@@ -168,12 +170,10 @@ bool AnyPlaceOf(Text text, CLabels::Places candidates, const CLabels& labels, au
     return false;
 }
 
-/// "EARTH OL OHM F" somewhere in `text`: a test's label and the rest of its line, whatever its value looks like.
-bool HoldsTestLine(Text text, const CLabels& labels) {
-    return MarkOf(text) != EResult::None &&
-           AnyPlaceOf(text, CLabels::kTestPlaces, labels, [&](const CLabels::CLabel& test, std::size_t at) {
-               return HasTestShape(text.substr(at + test.Text.view().size()), test.Id);
-           });
+/// "EARTH OL OHM F" at `at` in a line that ends with a mark: a test's label and the rest of its line, whatever its
+/// value looks like.
+bool StartsTestLine(Text text, const CLabels::CLabel& test, std::size_t at) {
+    return HasTestShape(text.substr(at + test.Text.view().size()), test.Id);
 }
 
 /// These labels begin lines only with a number after them, the site label with or without one.
@@ -181,32 +181,40 @@ bool IsNumbered(EIDS label) {
     return label == EIDS::LabelDeviceType || label == EIDS::LabelDepartment || label == EIDS::LabelMemo;
 }
 
-/// "F-FUNCSITE A": the start of a header line, in a record that has no other line that starts so.
-bool HoldsMissingHeader(Text text, const CLine& own, const std::vector<CLine>& lines, const CLabels& labels) {
+/// "F-FUNCSITE A": the start of a header line at `found`, in a record that has no other line that starts so.
+bool StartsMissingHeader(Text text, const CLabels::CLabel& header, std::size_t found, const CLine& own,
+                         const std::vector<CLine>& lines) {
     const auto hasOtherLine = [&](Text start) {
         return std::ranges::any_of(lines, [&](const CLine& line) {
             return &line != &own && line.uncut.starts_with(start) && line.uncut.size() > start.size() &&
                    line.uncut[start.size()] == kBlank;
         });
     };
-    return AnyPlaceOf(text, CLabels::kHeaderPlaces, labels, [&](const CLabels::CLabel& header, std::size_t found) {
-        const EIDS id = header.Id;
-        std::size_t after = found + header.Text.view().size();
-        const bool numbered = after < text.size() && text[after] >= u'0' && text[after] <= u'9';
-        if (numbered && (IsNumbered(id) || id == EIDS::LabelSite)) {
-            ++after;
-        } else if (IsNumbered(id)) {
-            return false;
-        }
-        return after < text.size() && text[after] == kBlank && !hasOtherLine(text.substr(found, after - found));
-    });
+    const EIDS id = header.Id;
+    std::size_t after = found + header.Text.view().size();
+    const bool numbered = after < text.size() && text[after] >= u'0' && text[after] <= u'9';
+    if (numbered && (IsNumbered(id) || id == EIDS::LabelSite)) {
+        ++after;
+    } else if (IsNumbered(id)) {
+        return false;
+    }
+    return after < text.size() && text[after] == kBlank && !hasOtherLine(text.substr(found, after - found));
 }
 
 /// Whether the rest of a line, after its label, holds a second line.
 bool HoldsSecondLine(const CLine& line, Text rest, const std::vector<CLine>& lines, const CLabels& labels) {
     // A user may type the word, but the tester prints it only at the start of a line.
-    const bool holdsLimit = line.kind != EKind::Header && rest.find(kLimitLabel) != Text::npos;
-    return holdsLimit || HoldsTestLine(rest, labels) || HoldsMissingHeader(rest, line, lines, labels);
+    if (line.kind != EKind::Header && rest.find(kLimit) != Text::npos) {
+        return true;
+    }
+    // A test line can only have been swallowed whole when the rest ends with its mark. One walk looks for both kinds.
+    const CLabels::Places tests = MarkOf(rest) != EResult::None ? CLabels::kTestPlaces : 0;
+    return AnyPlaceOf(rest, tests | CLabels::kHeaderPlaces, labels,
+                      [&](const CLabels::CLabel& label, std::size_t place, std::size_t at) {
+                          return ((CLabels::Places{1} << place) & CLabels::kTestPlaces) != 0
+                                     ? StartsTestLine(rest, label, at)
+                                     : StartsMissingHeader(rest, label, at, line, lines);
+                      });
 }
 
 UnicodeString FirstWord(Text text) {
@@ -330,7 +338,7 @@ private:
             firstText_ = std::min(firstText_, static_cast<std::size_t>(&line - lines_.data()));
             lastText_ = static_cast<std::size_t>(&line - lines_.data());
             line.mark = MarkOf(line.uncut);
-            if (line.uncut.starts_with(kLimitLabel)) {
+            if (line.uncut.starts_with(kLimit)) {
                 line.kind = EKind::Limit;
                 continue;
             }
@@ -351,7 +359,7 @@ private:
 
     bool IsClaimed(const CLine& line) const {
         const std::size_t labelLength = line.label ? labels_[*line.label].view().size() : 0;
-        const Text rest = line.uncut.substr(line.kind == EKind::Limit ? Text(kLimitLabel).size() : labelLength);
+        const Text rest = line.uncut.substr(line.kind == EKind::Limit ? kLimit.size() : labelLength);
         if (line.kind != EKind::Empty && HoldsSecondLine(line, rest, lines_, labels_)) {
             return false;
         }

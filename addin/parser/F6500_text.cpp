@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::size_t kKeptHead = 18;
 constexpr std::size_t kKeptTail = 2;
+constexpr std::u16string_view kLimit = kLimitLabel;
 
 /// As UnicodeString::Trim: blanks and control characters go.
 bool IsVisible(char16_t character) {
@@ -93,7 +94,7 @@ std::size_t SpanLength(std::u16string_view rest, std::u16string_view end, bool w
         return found == rest.npos ? rest.size() : found + end.size();
     };
     std::size_t past = pastNext(0);
-    if (withLimit && rest.substr(past).starts_with(kLimitLabel)) {
+    if (withLimit && rest.substr(past).starts_with(kLimit)) {
         past = pastNext(past);
     }
     return past;
@@ -167,8 +168,15 @@ std::size_t FindText(std::u16string_view text, std::u16string_view word, std::si
         if (index > lastStart) {
             break;
         }
-        if (offset % sizeof(char16_t) == kLowByte && text.substr(index, word.size()) == word) {
-            return index;
+        if (offset % sizeof(char16_t) == kLowByte && text[index] == word.front()) {
+            // Most hits differ in their second letter, so the rest is compared letter by letter.
+            std::size_t same = 1;
+            while (same < word.size() && text[index + same] == word[same]) {
+                ++same;
+            }
+            if (same == word.size()) {
+                return index;
+            }
         }
         at = offset + 1;
     }
@@ -176,6 +184,12 @@ std::size_t FindText(std::u16string_view text, std::u16string_view word, std::si
 }
 
 UnicodeString LimitLineLength(const UnicodeString& text, const UnicodeString& separator) {
+    std::size_t lineCount = 0;
+    return LimitLineLength(text, separator, lineCount);
+}
+
+UnicodeString LimitLineLength(const UnicodeString& text, const UnicodeString& separator, std::size_t& lineCount) {
+    lineCount = 0;
     const std::u16string_view end = EffectiveEnd(text, separator.view());
     std::u16string lines;
     lines.reserve(text.view().size());
@@ -188,6 +202,7 @@ UnicodeString LimitLineLength(const UnicodeString& text, const UnicodeString& se
             lines.append(line);
         }
         rest.remove_prefix(line.size());
+        ++lineCount;
     }
     return UnicodeString(std::move(lines));
 }

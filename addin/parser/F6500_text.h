@@ -43,6 +43,8 @@ UnicodeString ExtractValueAt(UnicodeString& text, std::size_t at, std::u16string
 
 /// The lines of `text`, each cut to its first 18 and last 2 characters. Text after the last separator is dropped.
 UnicodeString LimitLineLength(const UnicodeString& text, const UnicodeString& separator);
+/// The same, and how many lines it kept.
+UnicodeString LimitLineLength(const UnicodeString& text, const UnicodeString& separator, std::size_t& lineCount);
 
 /// What follows the first blank, without line ends and trimmed. Empty when there is no blank.
 UnicodeString ValueAfterBlank(const UnicodeString& text);
