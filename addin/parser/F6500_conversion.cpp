@@ -103,13 +103,14 @@ CProtokoll ConvertRecord(const CProtokoll& raw, const CConversionRules& rules) {
 
 CProtokoll ConvertText(const UnicodeString& raw, bool damaged, const CConversionRules& rules, bool& readWhole) {
     readWhole = false;
+    // One record for every way out, so that it is made in the caller's place.
+    CProtokoll record{.Damaged = damaged};
     if (raw.Length() > kMaxBlockLength) {
         // Too long to be judged, but the user is told which record it was.
-        CProtokoll record{.Damaged = true};
+        record.Damaged = true;
         ReadName(raw.SubString(1, kMaxBlockLength), record, rules.Labels);
         return record;
     }
-    CProtokoll record{.Damaged = damaged};
     try {
         std::size_t lineCount = 0;
         const UnicodeString cut = LimitLineLength(raw, kLineEnd, lineCount);

@@ -113,7 +113,8 @@ std::optional<CLabels::CSpan> CLabels::Locate(const UnicodeString& text, std::u1
     }
     // The span ends at the first line end after the label, of the kind that the rest of the text has.
     const std::u16string_view rest = text.view().substr(found);
-    return CSpan{found, FindText(rest, kLineEnd) == rest.npos ? u"\n" : kLineEnd};
+    const std::size_t crLf = FindText(rest, kLineEnd);
+    return CSpan{found, crLf == rest.npos ? CLineEnd{u"\n", FindText(rest, u"\n")} : CLineEnd{kLineEnd, crLf}};
 }
 
 std::optional<UnicodeString> CLabels::Take(UnicodeString& text, EIDS label, std::u16string_view suffix,

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "addin/base/F6500_ids.h"
+#include "addin/parser/F6500_text.h"
 #include "platform/rtl/Strings.h"
 
 namespace F6500 {
@@ -87,7 +88,7 @@ private:
     /// What TakeLine would cut out: the place of the label and the line end after it, or nothing.
     struct CSpan {
         std::size_t At;
-        std::u16string_view End;
+        CLineEnd End;
     };
     std::optional<CSpan> Locate(const UnicodeString& text, std::u16string_view word) const;
     std::optional<UnicodeString> Take(UnicodeString& text, EIDS label, std::u16string_view suffix,

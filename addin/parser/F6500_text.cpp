@@ -27,9 +27,9 @@ std::u16string_view Trimmed(std::u16string_view text) {
 }
 
 std::u16string Without(std::u16string_view text, auto drops) {
-    std::u16string kept;
-    kept.reserve(text.size());
-    std::ranges::copy_if(text, std::back_inserter(kept), [&](char16_t character) { return !drops(character); });
+    std::u16string kept(text.size(), u'\0');
+    const auto end = std::ranges::copy_if(text, kept.begin(), [&](char16_t character) { return !drops(character); });
+    kept.resize(static_cast<std::size_t>(end.out - kept.begin()));
     return kept;
 }
 
@@ -88,16 +88,18 @@ namespace {
 
 /// How far the span from a start label at the front of `rest` reaches: past the next `end` or past the text, and past
 /// the line after it too when `withLimit` and that line begins with "LIMIT".
-std::size_t SpanLength(std::u16string_view rest, std::u16string_view end, bool withLimit) {
-    const auto pastNext = [&](std::size_t from) {
-        const std::size_t found = FindText(rest, end, from);
-        return found == rest.npos ? rest.size() : found + end.size();
-    };
-    std::size_t past = pastNext(0);
+std::size_t SpanLength(std::u16string_view rest, CLineEnd end, bool withLimit) {
+    const auto pastAt = [&](std::size_t found) { return found == rest.npos ? rest.size() : found + end.End.size(); };
+    std::size_t past = pastAt(end.At);
     if (withLimit && rest.substr(past).starts_with(kLimit)) {
-        past = pastNext(past);
+        past = pastAt(FindText(rest, end.End, past));
     }
     return past;
+}
+
+/// A search for the first `end`.
+CLineEnd FirstEnd(std::u16string_view rest, std::u16string_view end) {
+    return {end, FindText(rest, end)};
 }
 
 /// The word after the first run of blanks, if another blank ends it.
@@ -127,18 +129,21 @@ UnicodeString ValueOf(std::u16string_view text) {
 
 UnicodeString ExtractAt(UnicodeString& text, std::size_t at, std::u16string_view start, std::u16string_view end,
                         bool withLimit) {
+    return ExtractAt(text, at, start, FirstEnd(text.view().substr(at), end), withLimit);
+}
+
+UnicodeString ExtractAt(UnicodeString& text, std::size_t at, std::u16string_view start, CLineEnd end, bool withLimit) {
     const std::u16string_view rest = text.view().substr(at);
     const std::size_t past = SpanLength(rest, end, withLimit);
     const std::u16string_view value = past > start.size() ? rest.substr(start.size(), past - start.size()) : u"";
-    std::u16string span;
-    span.reserve(start.size() + value.size());
-    std::ranges::remove_copy(start, std::back_inserter(span), u' ');
-    span.append(value);
+    std::u16string span(start.size() + value.size(), u'\0');
+    const auto labelEnd = std::ranges::remove_copy(start, span.begin(), u' ').out;
+    span.resize(static_cast<std::size_t>(std::ranges::copy(value, labelEnd).out - span.begin()));
     text.Delete(static_cast<int>(at) + 1, static_cast<int>(past));
     return UnicodeString(std::move(span));
 }
 
-UnicodeString ExtractValueAt(UnicodeString& text, std::size_t at, std::u16string_view start, std::u16string_view end) {
+UnicodeString ExtractValueAt(UnicodeString& text, std::size_t at, std::u16string_view start, CLineEnd end) {
     const std::u16string_view rest = text.view().substr(at);
     const std::size_t past = SpanLength(rest, end, false);
     // The span begins with the start label without its blanks, so its first blank is the value's.
@@ -193,17 +198,21 @@ UnicodeString LimitLineLength(const UnicodeString& text, const UnicodeString& se
     const std::u16string_view end = EffectiveEnd(text, separator.view());
     std::u16string lines;
     lines.reserve(text.view().size());
-    std::u16string_view rest = text.view();
-    for (auto found = FindText(rest, end); found != rest.npos; found = FindText(rest, end)) {
-        const std::u16string_view line = rest.substr(0, found + end.size());
+    const std::u16string_view all = text.view();
+    // Lines that are kept whole are copied together, up to the next line that is cut.
+    std::size_t wholeFrom = 0;
+    std::size_t lineStart = 0;
+    for (auto found = FindText(all, end); found != all.npos; found = FindText(all, end, lineStart)) {
+        const std::u16string_view line = all.substr(lineStart, found + end.size() - lineStart);
         if (line.size() > kKeptHead + kKeptTail) {
+            lines.append(all.substr(wholeFrom, lineStart - wholeFrom));
             lines.append(line.substr(0, kKeptHead)).append(line.substr(line.size() - kKeptTail));
-        } else {
-            lines.append(line);
+            wholeFrom = lineStart + line.size();
         }
-        rest.remove_prefix(line.size());
+        lineStart += line.size();
         ++lineCount;
     }
+    lines.append(all.substr(wholeFrom, lineStart - wholeFrom));
     return UnicodeString(std::move(lines));
 }
 
@@ -225,7 +234,7 @@ std::optional<UnicodeString> ExtractWordAfterBlank(UnicodeString& text, std::u16
         return std::nullopt;
     }
     const std::u16string_view rest = text.view().substr(at);
-    const std::size_t past = SpanLength(rest, EffectiveEnd(text, kLineEnd), false);
+    const std::size_t past = SpanLength(rest, FirstEnd(rest, EffectiveEnd(text, kLineEnd)), false);
     // The span begins with `start` without its blanks, so its first blank is the value's.
     const auto word = WordIn(past > start.size() ? rest.substr(start.size(), past - start.size()) : u"");
     UnicodeString found = word ? UnicodeString(*word) : UnicodeString();

@@ -38,8 +38,16 @@ UnicodeString ExtractBetweenLabelsSkipLimit(UnicodeString& text, const UnicodeSt
 UnicodeString ExtractAt(UnicodeString& text, std::size_t at, std::u16string_view start, std::u16string_view end,
                         bool withLimit);
 
+/// The line end that a span takes, and the index of its first occurrence after the start of the span, or npos.
+struct CLineEnd {
+    std::u16string_view End;
+    std::size_t At;
+};
+/// The same with the first line end found already.
+UnicodeString ExtractAt(UnicodeString& text, std::size_t at, std::u16string_view start, CLineEnd end, bool withLimit);
+
 /// ValueAfterBlank of the span that ExtractAt would cut out, without its LIMIT line. It cuts the span out too.
-UnicodeString ExtractValueAt(UnicodeString& text, std::size_t at, std::u16string_view start, std::u16string_view end);
+UnicodeString ExtractValueAt(UnicodeString& text, std::size_t at, std::u16string_view start, CLineEnd end);
 
 /// The lines of `text`, each cut to its first 18 and last 2 characters. Text after the last separator is dropped.
 UnicodeString LimitLineLength(const UnicodeString& text, const UnicodeString& separator);
