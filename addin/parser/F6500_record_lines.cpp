@@ -51,14 +51,16 @@ struct CLine {
 struct CLineEnds {
     Text End;
     std::size_t Count;
+    Text Tail;  ///< What follows the last line end.
 };
 
 /// The line end of a text whose line ends are all of one kind, and how many there are. A lone CR or LF among CR LF
-/// joins two lines.
-std::optional<CLineEnds> UniformLineEnd(Text text) {
+/// joins two lines. With `lines`, the lines before each line end are kept there, without it, as SplitAt gives them.
+std::optional<CLineEnds> UniformLineEnd(Text text, std::vector<Text>* lines = nullptr) {
     std::size_t crs = 0;
     std::size_t lfs = 0;
     std::size_t crLfs = 0;
+    std::size_t lineStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] > u'\r') {
             continue;  // Most letters are neither, and this is the only test they need.
@@ -68,12 +70,26 @@ std::optional<CLineEnds> UniformLineEnd(Text text) {
             crLfs += i + 1 < text.size() && text[i + 1] == u'\n' ? 1 : 0;
         } else if (text[i] == u'\n') {
             ++lfs;
+            if (lines) {
+                lines->push_back(text.substr(lineStart, i - lineStart));
+            }
+            lineStart = i + 1;
         }
     }
+    const Text tail = text.substr(lineStart);
     if (crs == 0) {
-        return CLineEnds{kLf, lfs};
+        return CLineEnds{kLf, lfs, tail};
     }
-    return crs == crLfs && lfs == crLfs ? std::optional(CLineEnds{kCrLf, crLfs}) : std::nullopt;
+    if (crs != crLfs || lfs != crLfs) {
+        return std::nullopt;
+    }
+    if (lines) {
+        // Each line then ends with the CR of its line end.
+        for (Text& line : *lines) {
+            line.remove_suffix(1);
+        }
+    }
+    return CLineEnds{kCrLf, crLfs, tail};
 }
 
 /// The lines before each `end`; `tail` is what follows the last one. `expected` lines are made room for at once.
@@ -240,14 +256,17 @@ public:
 
     /// False when a line is unaccounted for.
     bool Judge(const UnicodeString& raw, const UnicodeString& cutText, const UnicodeString& leftover) {
-        const auto ends = UniformLineEnd(raw.view());
+        std::vector<Text> uncut;
+        // About a line for every ten letters: a record has few shorter lines, and more cost only a regrowth.
+        constexpr std::size_t kLettersPerLine = 10;
+        uncut.reserve(raw.view().size() / kLettersPerLine + 1);
+        const auto ends = UniformLineEnd(raw.view(), &uncut);
         if (!ends) {
             return false;
         }
         const Text end = ends->End;
-        Text tail;
+        const Text tail = ends->Tail;
         Text cutTail;
-        const std::vector<Text> uncut = SplitAt(raw.view(), end, tail, ends->Count);
         const std::vector<Text> cut = SplitAt(cutText.view(), end, cutTail, ends->Count);
         // The reading never sees a line that has lost its end.
         if (!IsBlank(tail) || cut.size() != uncut.size()) {
