@@ -1,3 +1,4 @@
+#include "addin/parser/F6500_cutting.h"
 #include "tests/addin/parser/Fixture.h"
 
 namespace F6500 {
@@ -87,6 +88,32 @@ TEST_F(ExportFile, OnlyTheEndMarkEndsTheFile) {
         EXPECT_TRUE(GetsReport(records[0])) << last;
         EXPECT_EQ(GetsReport(records[1]), !holdsTests) << last;
         EXPECT_TRUE(!isRecord || records[2].Damaged) << last;
+    }
+}
+
+TEST(RecordCutter, CutsTheSameRecordsHoweverTheBytesArrive) {
+    // Both empty lines, an empty line split between two pieces, a zero byte, a record too long to keep, and the mark.
+    const std::string bytes = "\r\n\r\nTEST NUMBER 1\r\nVISUAL P\r\n\r\nTEST NUMBER 2\nVISUAL F\n\nTEST NUM" +
+                              std::string(1, '\0') + "BER 3\r\nVISUAL P\r\n\nTEST NUMBER 4\r\n" +
+                              std::string(kMaxBlockLength, 'x') + "\r\n\r\nTEST NUMBER 5\r\nLOAD 1 A P\r\n\r\nEND OF";
+    const auto cut = [&](std::size_t pieceLength) {
+        CRecordCutter cutter;
+        for (std::size_t at = 0; at < bytes.size(); at += pieceLength) {
+            cutter.Feed(std::string_view(bytes).substr(at, pieceLength));
+        }
+        std::vector<std::pair<UnicodeString, bool>> records;
+        for (const CProtokoll& record : cutter.Finish()) {
+            records.emplace_back(record.Text, record.Damaged);
+        }
+        return records;
+    };
+    const auto whole = cut(bytes.size());
+    ASSERT_EQ(whole.size(), 5U);
+    EXPECT_EQ(whole[1].first, u"TEST NUMBER 2\nVISUAL F\n");
+    EXPECT_EQ(whole[2].first, u"TEST NUMBER 3\r\nVISUAL P\r\n");
+    EXPECT_TRUE(whole[3].second && whole[3].first.IsEmpty());
+    for (const std::size_t pieceLength : {1, 2, 3, 4, 5, 7, 64}) {
+        EXPECT_EQ(cut(pieceLength), whole) << pieceLength;
     }
 }
 
