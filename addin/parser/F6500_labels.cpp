@@ -77,7 +77,8 @@ std::size_t CLabels::Find(std::u16string_view text, std::u16string_view word) co
     std::size_t found = FindText(text, word);
     while (found != text.npos) {
         const std::size_t lineStart = text.find_last_of(kLineEnd, found) + 1;
-        if (!BeginsTypedLine(text.substr(lineStart, found - lineStart))) {
+        // Most labels begin their line, and nothing was typed before them.
+        if (lineStart == found || !BeginsTypedLine(text.substr(lineStart, found - lineStart))) {
             break;
         }
         const std::size_t lineEnd = text.find_first_of(kLineEnd, found);
