@@ -102,6 +102,18 @@ CLineEnd FirstEnd(std::u16string_view rest, std::u16string_view end) {
     return {end, FindText(rest, end)};
 }
 
+/// FirstEnd from `at` of the line end that EffectiveEnd gives the whole text for CR LF. A CR LF after `at` answers
+/// both, so the text before it is searched only when there is none.
+CLineEnd FirstLineEndAfter(std::u16string_view text, std::size_t at) {
+    const std::u16string_view rest = text.substr(at);
+    const std::size_t crLf = FindText(rest, kLineEnd);
+    // One that ends at `at` counts too.
+    if (crLf != rest.npos || FindText(text.substr(0, at + 1), kLineEnd) != text.npos) {
+        return {kLineEnd, crLf};
+    }
+    return FirstEnd(rest, u"\n");
+}
+
 /// The word after the first run of blanks, if another blank ends it.
 std::optional<std::u16string_view> WordIn(std::u16string_view text) {
     const std::size_t blank = text.find(u' ');
@@ -234,7 +246,7 @@ std::optional<UnicodeString> ExtractWordAfterBlank(UnicodeString& text, std::u16
         return std::nullopt;
     }
     const std::u16string_view rest = text.view().substr(at);
-    const std::size_t past = SpanLength(rest, FirstEnd(rest, EffectiveEnd(text, kLineEnd)), false);
+    const std::size_t past = SpanLength(rest, FirstLineEndAfter(text.view(), at), false);
     // The span begins with `start` without its blanks, so its first blank is the value's.
     const auto word = WordIn(past > start.size() ? rest.substr(start.size(), past - start.size()) : u"");
     UnicodeString found = word ? UnicodeString(*word) : UnicodeString();
