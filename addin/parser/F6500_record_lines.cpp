@@ -55,7 +55,7 @@ struct CLineEnds {
 };
 
 /// The line end of a text whose line ends are all of one kind, and how many there are. A lone CR or LF among CR LF
-/// joins two lines. With `lines`, the lines before each line end are kept there, without it, as SplitAt gives them.
+/// joins two lines. With `lines`, each line before a line end goes there without its line end, as SplitAt gives it.
 std::optional<CLineEnds> UniformLineEnd(Text text, std::vector<Text>* lines = nullptr) {
     std::size_t crs = 0;
     std::size_t lfs = 0;
@@ -172,7 +172,8 @@ bool HasTestShape(Text afterLabel, EIDS label) {
     return HasLimit(label) && label != EIDS::LabelPelv ? beforeMark >= kMeasuredWords : beforeMark == 0;
 }
 
-/// Whether `holds(label, place, at)` for some place `at` in `text` where one of the `candidates` stands.
+/// Whether `holds(label, place, at)` for some index `at` in `text` where one of the `candidates` stands, `place` being
+/// that label's place.
 bool AnyPlaceOf(Text text, CLabels::Places candidates, const CLabels& labels, auto holds) {
     for (std::size_t at = 0; at < text.size(); ++at) {
         for (CLabels::Places left = labels.BeginningWith(text[at]) & candidates; left != 0; left &= left - 1) {

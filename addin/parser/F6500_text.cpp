@@ -102,8 +102,8 @@ CLineEnd FirstEnd(std::u16string_view rest, std::u16string_view end) {
     return {end, FindText(rest, end)};
 }
 
-/// FirstEnd from `at` of the line end that EffectiveEnd gives the whole text for CR LF. A CR LF after `at` answers
-/// both, so the text before it is searched only when there is none.
+/// The first line end from `at` on, of the kind that EffectiveEnd picks for the whole text and CR LF. A CR LF after
+/// `at` settles the kind, so the text before `at` is searched only when there is none.
 CLineEnd FirstLineEndAfter(std::u16string_view text, std::size_t at) {
     const std::u16string_view rest = text.substr(at);
     const std::size_t crLf = FindText(rest, kLineEnd);
