@@ -20,8 +20,11 @@ struct Moment {
     QTime time;
 };
 
+/// By the day's number, which is at hand, rather than by its year, which the calendar would have to work out.
 bool IsInRange(QDate date) {
-    return date.year() >= 1 && date.year() <= kMaxYear;
+    static const qint64 first = QDate(1, 1, 1).toJulianDay();
+    static const qint64 last = QDate(kMaxYear, 12, 31).toJulianDay();
+    return date.toJulianDay() >= first && date.toJulianDay() <= last;
 }
 
 /// Its date is null for a value outside the supported years.
@@ -111,7 +114,10 @@ TDateTimeParts DecodeDateTime(TDateTime value) {
     if (date.isNull()) {
         return {};
     }
-    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), time.msec()};
+    // An import decodes several dates for each record that it writes: the calendar is walked once for all three.
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    return {year, month, day, time.hour(), time.minute(), time.second(), time.msec()};
 }
 
 TDateTime IncMonth(TDateTime value, int months) {

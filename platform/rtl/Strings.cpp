@@ -37,16 +37,15 @@ const CodePage& Windows1252() {
     return characters;
 }
 
-char16_t Widen(char byte) {
-    return Windows1252()[static_cast<unsigned char>(byte)];
+char16_t Widen(char byte, const CodePage& characters) {
+    return characters[static_cast<unsigned char>(byte)];
 }
 
-char16_t Widen(char16_t character) {
+char16_t Widen(char16_t character, const CodePage&) {
     return character;
 }
 
-char Narrow(char16_t character, char fallback) {
-    const CodePage& characters = Windows1252();
+char Narrow(char16_t character, char fallback, const CodePage& characters) {
     if (character < characters.size() && characters[character] == character) {
         return static_cast<char>(character);
     }
@@ -56,10 +55,11 @@ char Narrow(char16_t character, char fallback) {
 
 template <class Char>
 TBasicString<Char> MapCase(TBasicString<Char> text, char32_t (*map)(char32_t)) {
+    const CodePage& characters = Windows1252();
     for (Char& character : text) {
-        const auto mapped = static_cast<char16_t>(map(Widen(character)));
+        const auto mapped = static_cast<char16_t>(map(Widen(character, characters)));
         if constexpr (sizeof(Char) == 1) {
-            character = Narrow(mapped, character);
+            character = Narrow(mapped, character, characters);
         } else {
             character = mapped;
         }
@@ -81,10 +81,13 @@ int ToPosition(std::size_t index) {
 template <class Char>
 std::basic_string<Char> TBasicString<Char>::Convert(OtherView text) {
     std::basic_string<Char> converted(text.size(), Char());
+    // The code page once for the whole text, not for each character.
+    const CodePage& characters = Windows1252();
     if constexpr (sizeof(Char) == 1) {
-        std::ranges::transform(text, converted.begin(), [](char16_t character) { return Narrow(character, '?'); });
+        std::ranges::transform(text, converted.begin(),
+                               [&](char16_t character) { return Narrow(character, '?', characters); });
     } else {
-        std::ranges::transform(text, converted.begin(), [](char byte) { return Widen(byte); });
+        std::ranges::transform(text, converted.begin(), [&](char byte) { return Widen(byte, characters); });
     }
     return converted;
 }

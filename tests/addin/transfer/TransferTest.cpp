@@ -1,6 +1,9 @@
+#include <vector>
+
 #include "addin/parser/F6500_types.h"
 #include "addin/shell/F6500_addin.h"
 #include "addin/transfer/F6500_db_transfer.h"
+#include "addin/transfer/F6500_report_items.h"
 #include "tests/support/LinkedHost.h"
 #include "tests/support/Testing.h"
 
@@ -29,6 +32,62 @@ TEST(Transfer, AValueWithoutANumberIsExplainedInTheUsersLanguage) {
         ADD_FAILURE() << TextToDouble(u"OPEN");
     } catch (const Exception& error) {
         EXPECT_EQ(error.getMessage(), u"The measured value holds no number.");
+    }
+}
+
+TEST(Transfer, AMeasuredValueShowsItsNumberAsTheValueTextsReadingsSayInEveryLocale) {
+    const char16_t* const texts[] = {
+        u"",
+        u"OPEN",
+        u"0",
+        u"000",
+        u"0.0",
+        u"00.",
+        u".",
+        u".0",
+        u"..",
+        u"0..0",
+        u"0.0.0",
+        u"1.2.30",
+        u"100",
+        u"100.00",
+        u"0.000",
+        u"<0.10",
+        u">12.50",
+        u"-0.5 mA",
+        u"+1.0",
+        u"1e-3",
+        u"<>5",
+        u"> <3",
+        u"230V 50Hz",
+        u"x.y",
+        u"00012.3400",
+        u"123456789012.250",
+        u"0.0000000001",
+        u"1.,5",
+        u"\u00B10,50",
+    };
+    // And every text of up to five characters that mixes zeros, digits, points, signs and letters.
+    std::vector<UnicodeString> all(texts, texts + std::size(texts));
+    constexpr std::u16string_view kAlphabet = u"01.>x";
+    for (std::size_t count = 1, length = 1; length <= 5; ++length) {
+        count *= kAlphabet.size();
+        for (std::size_t number = 0; number < count; ++number) {
+            UnicodeString text;
+            for (std::size_t rest = number, i = 0; i < length; ++i, rest /= kAlphabet.size()) {
+                text += kAlphabet[rest % kAlphabet.size()];
+            }
+            all.push_back(text);
+        }
+    }
+    for (const char16_t* locale : {u"en_GB", u"de_DE"}) {
+        test::UseLocale(locale);
+        for (const UnicodeString& text : all) {
+            const CShownNumber shown = ReadShownNumber(text.view());
+            ASSERT_EQ(shown.Sign, GetSignChar(text)) << ToUtf8(text);
+            ASSERT_EQ(shown.Precision, ValuePrecision(text)) << ToUtf8(text);
+            ASSERT_EQ(static_cast<std::uint8_t>(shown.Digits), ValueDigits(text)) << ToUtf8(text);
+        }
     }
 }
 

@@ -1,4 +1,8 @@
+#include <time.h>
+
 #include <cmath>
+#include <cstdint>
+#include <tuple>
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
@@ -67,6 +71,51 @@ TEST(Dates, CountFromTheEndOf1899) {
     EXPECT_EQ(DateTimeToStr(45000.9999999999), u"2023-03-16");
     EXPECT_EQ(DecodeDateTime(NAN).year, 0);
     EXPECT_THROW(EncodeDate(2023, 2, 29), EConvertError);
+}
+
+TEST(Dates, DecodeToTheCalendarsDayOnEveryDayOfTheYears1To9999) {
+    // The C library counts the same calendar in seconds from 1970, which is day 25569.
+    constexpr std::int64_t kDayOf1970 = 25569, kSecondsPerDay = 86400;
+    const double first = -693593, last = 2958465;  // 0001-01-01, 9999-12-31
+    for (std::int64_t day = first; day <= last; ++day) {
+        const time_t seconds = (day - kDayOf1970) * kSecondsPerDay;
+        tm expected{};
+        gmtime_r(&seconds, &expected);
+        const TDateTimeParts parts = DecodeDateTime(static_cast<double>(day));
+        if (parts.year != expected.tm_year + 1900 || parts.month != expected.tm_mon + 1 ||
+            parts.day != expected.tm_mday) {
+            FAIL() << "day " << day << " gives " << parts.year << "-" << parts.month << "-" << parts.day;
+        }
+    }
+    EXPECT_EQ(DecodeDateTime(first).year, 1);
+    EXPECT_EQ(DecodeDateTime(last).year, 9999);
+    for (const double outside : {first - 1, last + 1, 1e7, -1e7, double(INFINITY), double(NAN)}) {
+        const TDateTimeParts parts = DecodeDateTime(outside);
+        EXPECT_EQ(parts.year + parts.month + parts.day + parts.hour, 0) << outside;
+    }
+}
+
+TEST(Dates, DecodeTheTimeRoundedToTheMillisecondOnEitherSideOfDayZero) {
+    struct Case {
+        double value;
+        TDateTimeParts parts;
+    };
+    const Case cases[] = {
+        {0, {1899, 12, 30, 0, 0, 0, 0}},
+        {-1.25, {1899, 12, 29, 6, 0, 0, 0}},
+        {-0.5, {1899, 12, 30, 12, 0, 0, 0}},
+        {45000.5 + 1.5 / 86400000, {2023, 3, 15, 12, 0, 0, 2}},
+        {45000.9999999999, {2023, 3, 16, 0, 0, 0, 0}},
+        {45000 + (23 * 3600 + 59 * 60 + 58.25) / 86400, {2023, 3, 15, 23, 59, 58, 250}},
+        {EncodeDate(2024, 2, 29) + 0.75, {2024, 2, 29, 18, 0, 0, 0}},
+    };
+    for (const auto& [value, expected] : cases) {
+        const TDateTimeParts parts = DecodeDateTime(value);
+        const auto all = [](const TDateTimeParts& p) {
+            return std::tuple(p.year, p.month, p.day, p.hour, p.minute, p.second, p.millisecond);
+        };
+        EXPECT_EQ(all(parts), all(expected)) << value;
+    }
 }
 
 TEST(Dates, AddingMonthsLowersTheDayAndKeepsTheTime) {

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/support/Testing.h"
@@ -26,6 +28,18 @@ TEST(Strings, EveryByteSurvivesWideningAndNarrowing) {
     EXPECT_EQ(wide[0x80 + 1], u'€');
     EXPECT_EQ(AnsiString(wide), bytes);
     EXPECT_EQ(AnsiString(UnicodeString(u"1 Ω")), "1 ?");
+}
+
+TEST(Strings, PlainTextsCompareWithTheCaseOfAsciiLettersAlone) {
+    const std::tuple<const char16_t*, const char16_t*, int> cases[] = {
+        {u"Dev_No", u"DEV_NO", 0}, {u"", u"", 0},   {u"ab", u"abc", -1}, {u"abd", u"ABC", 1},
+        {u"_", u"a", 1},           {u"ä", u"Ä", 1}, {u"a", u"", 1},
+    };
+    for (const auto& [left, right, sign] : cases) {
+        const int compared = CompareText(left, right);
+        EXPECT_EQ((compared > 0) - (compared < 0), sign) << ToUtf8(left) << " " << ToUtf8(right);
+        EXPECT_EQ(SameText(left, right), sign == 0) << ToUtf8(left) << " " << ToUtf8(right);
+    }
 }
 
 TEST(Strings, HighBytesAreLettersAndNotBlanks) {
