@@ -13,9 +13,9 @@ using std::int32_t;
 using std::int64_t;
 using Text = const UnicodeString&;
 
-struct Connection : Object {};
+struct Connection final : Object {};
 
-struct Cursor : Object {
+struct Cursor final : Object {
     bool AtEnd() const { return position == ids.size(); }
 
     const RecordClass* table = nullptr;

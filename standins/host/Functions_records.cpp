@@ -42,7 +42,7 @@ T Read(THandle handle, int32_t field, ColumnType wanted) {
     return std::get<T>(value);
 }
 
-void Write(THandle handle, int32_t field, ColumnType type, TFieldValue value) {
+void Write(THandle handle, int32_t field, ColumnType type, TFieldValue&& value) {
     auto& record = GetBound<Record>(handle);
     Host::Get().records.Set(record, TypedSlot(*record.type, field, type), std::move(value));
 }
@@ -83,8 +83,8 @@ const char16_t* FieldName(const RecordClass& type, int32_t field) {
 bool Save(THandle handle, bool /*flag*/) {
     Host& host = Host::Get();
     auto& object = GetBound<RoObject>(handle);
-    auto* list = dynamic_cast<List*>(&object);
-    const bool saved = host.records.Save(list ? *list->parent : static_cast<Record&>(object));
+    const bool isList = typeid(object) == typeid(List);
+    const bool saved = host.records.Save(isList ? *static_cast<List&>(object).parent : static_cast<Record&>(object));
     host.lastError = saved ? u"" : u"The record has been deleted in the meantime.";
     return saved;
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -13,13 +14,16 @@
 
 namespace host {
 
+struct Record;
 struct List;
 
 /// The add-in's link to the database.
-struct DatabaseLink : Object {};
+struct DatabaseLink final : Object {};
 
 /// A record or a list. It has no class while the add-in has linked it and the host has not yet taken it.
 struct RoObject : Object {
+    using Kinds = std::tuple<Record, List>;
+
     const RecordClass* type = nullptr;
     Row values;
     /// The number of the last transaction that loaded or may have left its mark on it.
@@ -41,7 +45,7 @@ struct List final : RoObject {
     std::vector<Record*> items;
 };
 
-struct Definition : Object {
+struct Definition final : Object {
     const RecordClass* type = nullptr;
 };
 
@@ -67,7 +71,7 @@ public:
     std::vector<std::int64_t> Search(const RecordClass& table, std::span<const std::int32_t> keyFields, Row key,
                                      std::span<const std::int32_t> orderFields = {});
 
-    void Set(Record& record, int slot, TFieldValue value);
+    void Set(Record& record, int slot, TFieldValue&& value);
     /// With its child lists. False when the row of one of them has gone.
     bool Save(Record& record);
 

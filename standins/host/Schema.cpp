@@ -131,11 +131,8 @@ void NumberFields(RecordClass& type) {
 
 }  // namespace
 
-int RecordClass::SlotOf(int field) const {
-    if (field < 0 || field >= FieldCount() || slots[field] < 0) {
-        ReportMisuse(name + u" has no field " + IntToStr(field) + u".");
-    }
-    return slots[field];
+void RecordClass::LacksField(int field) const {
+    ReportMisuse(name + u" has no field " + IntToStr(field) + u".");
 }
 
 int RecordClass::SlotOf(const UnicodeString& column) const {
