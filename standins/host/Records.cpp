@@ -51,15 +51,16 @@ Record& Records::Create(const RecordClass& table, const Fill& fill) {
 }
 
 Record* Records::Fetch(const RecordClass& table, std::int64_t id) {
-    auto& cached = byId_[table.id];
-    if (const auto found = cached.find(id); found != cached.end()) {
-        return found->second;
+    if (Record* cached = byId_.Find(table.id, id)) {
+        return cached;
     }
     std::optional<Row> row = storage_.Read(table, id);
     if (!row) {
         return nullptr;
     }
-    return cached[id] = &Create(table, [&row](Row& values) { values = std::move(*row); });
+    Record& record = Create(table, [&row](Row& values) { values = std::move(*row); });
+    byId_.Put(table.id, id, &record);
+    return &record;
 }
 
 std::vector<std::int64_t> Records::Search(const RecordClass& table, std::span<const std::int32_t> keyFields, Row key,
@@ -83,19 +84,17 @@ bool Records::Save(Record& record) {
     record.touchedIn = record.changedIn = transaction_;
     if (!record.IsStored()) {
         storage_.Insert(*record.type, record.values);
-        byId_[record.type->id][record.Id()] = &record;
+        byId_.Put(record.type->id, record.Id(), &record);
     } else if (record.changed && !storage_.Update(*record.type, record.values)) {
         return false;
     }
     record.changed = false;
 
-    for (List* list : record.lists) {
+    for (List* list = record.firstList; list; list = list->nextList) {
         list->values.front() = record.Id();
         list->touchedIn = transaction_;
-        // The items are all of the list's class.
-        const int parentSlot = ClassOf(*list->type->items).SlotOf(list->type->IdName());
         for (Record* item : list->items) {
-            Set(*item, parentSlot, record.Id());
+            Set(*item, list->parentSlot, record.Id());
             if (!Save(*item)) {
                 return false;
             }
@@ -136,13 +135,21 @@ void Records::Append(List& list, Record& item) {
 }
 
 List& Records::ListOf(Record& parent, const RecordClass& type) {
-    if (const auto found = std::ranges::find(parent.lists, &type, &List::type); found != parent.lists.end()) {
-        return **found;
+    for (List* list = parent.firstList; list; list = list->nextList) {
+        if (list->type == &type) {
+            return *list;
+        }
     }
     List& list = Make<List>(type, AW::Entry::RoContainer::NewObject, Blank(type));
     list.parent = &parent;
+    // The items are all of the list's class.
+    list.parentSlot = ClassOf(*type.items).SlotOf(type.IdName());
     lists_.push_back(&list);
-    parent.lists.push_back(&list);
+    List** last = &parent.firstList;
+    while (*last) {
+        last = &(*last)->nextList;
+    }
+    *last = &list;
     return list;
 }
 
@@ -154,7 +161,7 @@ void Records::Reload(List& list) {
         return;
     }
     const RecordClass& table = ClassOf(*list.type->items);
-    const std::int32_t parentField = table.columns[table.SlotOf(list.type->IdName())].field;
+    const std::int32_t parentField = table.columns[list.parentSlot].field;
     std::vector<Record*> items;
     for (const std::int64_t id : storage_.Search(table, {&parentField, 1}, list.values)) {
         if (Record* item = Fetch(table, id)) {
@@ -172,7 +179,7 @@ void Records::Reload(List& list) {
 void Records::Reload(Record& record) {
     std::optional<Row> row = storage_.Read(*record.type, record.Id());
     if (!row) {
-        byId_[record.type->id].erase(record.Id());
+        byId_.Erase(record.type->id, record.Id());
     }
     record.values = row ? std::move(*row) : Row(record.values.size());
     record.changed = false;
@@ -215,9 +222,7 @@ void Records::Rollback() {
 }
 
 void Records::Clear() {
-    for (auto& [table, cached] : byId_) {
-        cached.clear();
-    }
+    byId_.Clear();
     for (List* list : std::exchange(lists_, {})) {
         Free(*list);
     }

@@ -5,10 +5,10 @@
 #include <memory>
 #include <span>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
 
 #include "standins/host/AddInLink.h"
+#include "standins/host/IdTable.h"
 #include "standins/host/Objects.h"
 #include "standins/host/Storage.h"
 
@@ -37,11 +37,15 @@ struct Record final : RoObject {
     bool changed = false;
     /// The number of the last transaction that set or saved it. One that merely loaded it leaves this alone.
     int changedIn = 0;
-    std::vector<List*> lists;
+    /// Its lists, in the order they were made, each leading to the next.
+    List* firstList = nullptr;
 };
 
 struct List final : RoObject {
     Record* parent = nullptr;
+    List* nextList = nullptr;
+    /// The items' column for their parent.
+    int parentSlot = 0;
     std::vector<Record*> items;
 };
 
@@ -112,8 +116,8 @@ private:
     int transaction_ = 0;
     std::vector<Record*> records_;
     std::vector<List*> lists_;
-    /// Cleared with the records, but each keeps its room for the next ones.
-    std::map<ClassId, std::unordered_map<std::int64_t, Record*>> byId_;
+    /// Cleared with the records, but keeps its room for the next ones.
+    IdTable<Record> byId_;
     std::map<ClassId, Definition*> definitions_;
 };
 
