@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <tuple>
 #include <cstdint>
 #include <memory>
+#include <tuple>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -146,7 +146,7 @@ private:
             return typeid(*object) == typeid(T) ? static_cast<T*>(object) : nullptr;
         } else if constexpr (requires { typename T::Kinds; }) {
             return IsOneOf(typeid(*object), static_cast<typename T::Kinds*>(nullptr)) ? static_cast<T*>(object)
-                                                                                        : nullptr;
+                                                                                      : nullptr;
         } else {
             return dynamic_cast<T*>(object);
         }

@@ -18,22 +18,30 @@ bool NarrowTexts(Row& key) {
     return changed;
 }
 
-/// Blank values for a record of this class.
-auto Blank(const RecordClass& type) {
-    return [&type](Row& values) { values.assign(type.columns.size(), {}); };
-}
+/// Forgets the class of the record being made once it is made, or has failed.
+struct Making {
+    ~Making() { type = nullptr; }
+    const RecordClass*& type;
+};
+
+/// Leaves the values blank.
+void Blank(std::span<TFieldValue> /*values*/) {}
 
 }  // namespace
 
 template <class T, class NewObject, class Fill>
 T& Records::Make(const RecordClass& type, const NewObject& newPlainObject, const Fill& fill) {
     AW::THandle handle = nullptr;
+    const Making making{making_ = &type};
     if (const auto* database = objects_.Find<DatabaseLink>(factory_)) {
         handle = addIn_.Call(AW::Entry::RoDatabase::NewRoObject, database->Wrapper<AW::CRoDatabase>(), type.id);
     }
     T& object = handle ? objects_.Get<T>(handle) : Link<T>(nullptr);
     if (!handle) {
         object.wrapper = addIn_.Call(newPlainObject, object.handle);
+    }
+    if (object.type || object.values.size() != type.columns.size()) {
+        ReportMisuse(u"The add-in's object for a new record of " + type.name + u" was not linked for it.");
     }
     object.type = &type;
     fill(object.values);
@@ -42,7 +50,7 @@ T& Records::Make(const RecordClass& type, const NewObject& newPlainObject, const
 }
 
 Record& Records::Create(const RecordClass& table) {
-    return Create(table, Blank(table));
+    return Create(table, Blank);
 }
 
 template <class Fill>
@@ -58,7 +66,7 @@ Record* Records::Fetch(const RecordClass& table, std::int64_t id) {
     if (!row) {
         return nullptr;
     }
-    Record& record = Create(table, [&row](Row& values) { values = std::move(*row); });
+    Record& record = Create(table, [&row](std::span<TFieldValue> values) { std::ranges::move(*row, values.begin()); });
     byId_.Put(table.id, id, &record);
     return &record;
 }
@@ -140,7 +148,7 @@ List& Records::ListOf(Record& parent, const RecordClass& type) {
             return *list;
         }
     }
-    List& list = Make<List>(type, AW::Entry::RoContainer::NewObject, Blank(type));
+    List& list = Make<List>(type, AW::Entry::RoContainer::NewObject, Blank);
     list.parent = &parent;
     // The items are all of the list's class.
     list.parentSlot = ClassOf(*type.items).SlotOf(type.IdName());
@@ -181,7 +189,11 @@ void Records::Reload(Record& record) {
     if (!row) {
         byId_.Erase(record.type->id, record.Id());
     }
-    record.values = row ? std::move(*row) : Row(record.values.size());
+    if (row) {
+        std::ranges::move(*row, record.values.begin());
+    } else {
+        std::ranges::fill(record.values, TFieldValue());
+    }
     record.changed = false;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <new>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -21,13 +22,44 @@ struct List;
 struct DatabaseLink final : Object {};
 
 /// A record or a list. It has no class while the add-in has linked it and the host has not yet taken it.
+///
+/// An import makes and frees hundreds of thousands of them, so each has its values in the same block of memory,
+/// right after it, with room for the columns of its class: made by New, a blank one of no class has none.
 struct RoObject : Object {
     using Kinds = std::tuple<Record, List>;
 
+    template <class T>
+    static std::unique_ptr<T> New(std::size_t columns) {
+        T* object = new (Room{columns}) T;
+        auto* first = reinterpret_cast<TFieldValue*>(reinterpret_cast<char*>(object) + ValuesAt(sizeof(T)));
+        object->values = {std::uninitialized_value_construct_n(first, columns) - columns, columns};
+        return std::unique_ptr<T>(object);
+    }
+    ~RoObject() override { std::destroy(values.begin(), values.end()); }
+
+    /// The room that `New` makes for the values.
+    struct Room {
+        std::size_t columns;
+    };
+    /// One with no room for values.
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    static void* operator new(std::size_t size, Room room) {
+        return ::operator new(ValuesAt(size) + room.columns * sizeof(TFieldValue));
+    }
+    /// When a constructor fails.
+    static void operator delete(void* block, Room /*room*/) { ::operator delete(block); }
+    static void operator delete(void* block) { ::operator delete(block); }
+
     const RecordClass* type = nullptr;
-    Row values;
+    /// In the class's order of columns, in the object's block.
+    std::span<TFieldValue> values;
     /// The number of the last transaction that loaded or may have left its mark on it.
     int touchedIn = 0;
+
+private:
+    static constexpr std::size_t ValuesAt(std::size_t size) {
+        return (size + alignof(TFieldValue) - 1) / alignof(TFieldValue) * alignof(TFieldValue);
+    }
 };
 
 struct Record final : RoObject {
@@ -62,10 +94,12 @@ public:
     /// The database object that makes the add-in's objects from now on. Without one they are plain records and lists.
     void UseFactory(const DatabaseLink& database) { factory_ = database.handle; }
 
-    /// A record or list of no class yet, for the add-in's object.
+    /// A record or list of no class yet, for the add-in's object. While the host has the add-in make the object
+    /// for a record of a class, the object that it links has room for the values of that class.
     template <class T>
     T& Link(void* wrapper) {
-        return objects_.Add<T>(wrapper);
+        const RecordClass* type = std::exchange(making_, nullptr);
+        return objects_.Add(RoObject::New<T>(type ? type->columns.size() : 0), wrapper);
     }
 
     Record& Create(const RecordClass& table);
@@ -98,7 +132,7 @@ public:
     void ClearDefinitions();
 
 private:
-    /// `fill(values)` gives the object its values.
+    /// `fill(values)` gives the object its values, which start blank.
     template <class T, class NewObject, class Fill>
     T& Make(const RecordClass& type, const NewObject& newPlainObject, const Fill& fill);
     template <class Fill>
@@ -113,6 +147,8 @@ private:
     Objects& objects_;
     AddInLink& addIn_;
     AW::THandle factory_ = nullptr;
+    /// The class of the record that the add-in is making for the host, until it links the record.
+    const RecordClass* making_ = nullptr;
     int transaction_ = 0;
     std::vector<Record*> records_;
     std::vector<List*> lists_;

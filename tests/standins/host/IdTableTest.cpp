@@ -1,8 +1,7 @@
-#include "standins/host/IdTable.h"
-
 #include <map>
 #include <random>
 
+#include "standins/host/IdTable.h"
 #include "tests/support/Testing.h"
 
 namespace {
@@ -36,9 +35,7 @@ TEST(IdTable, FindsWhatWasPutAndNotWhatWasErased) {
                 table.Erase(type, id);
                 model.erase({type, id});
                 break;
-            default:
-                table.Put(type, id, object);
-                model[{type, id}] = object;
+            default: table.Put(type, id, object); model[{type, id}] = object;
         }
         if (step % 997 == 0) {
             ExpectSame(table, model);
