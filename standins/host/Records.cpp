@@ -102,7 +102,7 @@ bool Records::Save(Record& record) {
         list->values.front() = record.Id();
         list->touchedIn = transaction_;
         for (Record* item : list->items) {
-            Set(*item, list->parentSlot, record.Id());
+            Set(*item, list->type->parentSlot, record.Id());
             if (!Save(*item)) {
                 return false;
             }
@@ -150,8 +150,6 @@ List& Records::ListOf(Record& parent, const RecordClass& type) {
     }
     List& list = Make<List>(type, AW::Entry::RoContainer::NewObject, Blank);
     list.parent = &parent;
-    // The items are all of the list's class.
-    list.parentSlot = ClassOf(*type.items).SlotOf(type.IdName());
     lists_.push_back(&list);
     List** last = &parent.firstList;
     while (*last) {
@@ -169,7 +167,7 @@ void Records::Reload(List& list) {
         return;
     }
     const RecordClass& table = ClassOf(*list.type->items);
-    const std::int32_t parentField = table.columns[list.parentSlot].field;
+    const std::int32_t parentField = table.columns[list.type->parentSlot].field;
     std::vector<Record*> items;
     for (const std::int64_t id : storage_.Search(table, {&parentField, 1}, list.values)) {
         if (Record* item = Fetch(table, id)) {

@@ -76,8 +76,6 @@ struct Record final : RoObject {
 struct List final : RoObject {
     Record* parent = nullptr;
     List* nextList = nullptr;
-    /// The items' column for their parent.
-    int parentSlot = 0;
     std::vector<Record*> items;
 };
 

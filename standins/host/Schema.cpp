@@ -165,6 +165,12 @@ std::span<const RecordClass> Schema() {
     static const std::vector<RecordClass> schema = [] {
         std::vector<RecordClass> classes = Classes();
         std::ranges::for_each(classes, NumberFields);
+        for (RecordClass& list : classes) {
+            if (list.items) {
+                const RecordClass& items = *std::ranges::find(classes, *list.items, &RecordClass::id);
+                list.parentSlot = items.SlotOf(list.IdName());
+            }
+        }
         return classes;
     }();
     return schema;

@@ -78,6 +78,8 @@ struct RecordClass {
     std::vector<Reference> references = {};
     std::vector<Lookup> lookups = {};
     std::optional<ClassId> items = {};
+    /// For a list, the position among its items' columns of the one that names their parent.
+    int parentSlot = -1;
     /// The position in `columns` of each field, or -1.
     std::vector<int> slots = {};
 
