@@ -56,7 +56,7 @@ int32_t CopyFields(THandle copier, THandle sourceHandle, THandle targetHandle) {
     const RecordClass& type = *source.type;
     for (int slot = 1; slot < std::ssize(type.columns); ++slot) {
         if (std::ranges::count(type.references, type.columns[slot].name, &Reference::column) == 0) {
-            Host::Get().records.Set(target, slot, TFieldValue(source.values[slot]));
+            Host::Get().records.Set(target, slot, source.values[slot]);
         }
     }
     return 1;
@@ -80,7 +80,7 @@ int32_t CopyReference(THandle copier, THandle sourceHandle, THandle targetHandle
     const Reference& reference = source.type->ReferenceOf(number);
     if (!reference.column.IsEmpty()) {
         const int slot = source.type->SlotOf(reference.column);
-        host.records.Set(target, slot, TFieldValue(source.values[slot]));
+        host.records.Set(target, slot, source.values[slot]);
         return 1;
     }
     const std::vector<Record*> items = static_cast<List*>(host.records.Follow(source, reference))->items;

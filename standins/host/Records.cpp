@@ -77,15 +77,8 @@ std::vector<std::int64_t> Records::Search(const RecordClass& table, std::span<co
     return ids.empty() && NarrowTexts(key) ? storage_.Search(table, keyFields, key, orderFields) : ids;
 }
 
-void Records::Set(Record& record, int slot, TFieldValue&& value) {
-    if (slot == 0) {
-        ReportMisuse(u"The id of a record is the host's to give.");
-    }
-    if (TFieldValue& held = record.values[slot]; held != value) {
-        held = std::move(value);
-        record.changed = true;
-        record.touchedIn = record.changedIn = transaction_;
-    }
+void Records::RefuseId() {
+    ReportMisuse(u"The id of a record is the host's to give.");
 }
 
 bool Records::Save(Record& record) {
@@ -128,7 +121,7 @@ void Records::Refer(Record& record, const Reference& reference, const Record* ta
     if (reference.column.IsEmpty() || (target && (target->type->id != reference.target || !target->IsStored()))) {
         ReportMisuse(u"A reference of " + record.type->name + u" can lead only to a saved record of its class.");
     }
-    Set(record, reference.slot, target ? TFieldValue(target->values.front()) : TFieldValue());
+    Set(record, reference.slot, target ? target->values.front() : TFieldValue());
 }
 
 void Records::Append(List& list, Record& item) {

@@ -6,6 +6,7 @@
 #include <new>
 #include <span>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "standins/host/AddInLink.h"
@@ -107,7 +108,25 @@ public:
     std::vector<std::int64_t> Search(const RecordClass& table, std::span<const std::int32_t> keyFields, Row key,
                                      std::span<const std::int32_t> orderFields = {});
 
-    void Set(Record& record, int slot, TFieldValue&& value);
+    /// `value` is a TFieldValue or one of its alternatives; it is copied only when it changes the record.
+    template <class T>
+    void Set(Record& record, int slot, T&& value) {
+        if (slot == 0) {
+            RefuseId();
+        }
+        TFieldValue& held = record.values[slot];
+        using Value = std::remove_cvref_t<T>;
+        if constexpr (std::is_same_v<Value, TFieldValue>) {
+            if (held == value) {
+                return;
+            }
+        } else if (const auto* same = std::get_if<Value>(&held); same && *same == value) {
+            return;
+        }
+        held = std::forward<T>(value);
+        record.changed = true;
+        record.touchedIn = record.changedIn = transaction_;
+    }
     /// With its child lists. False when the row of one of them has gone.
     bool Save(Record& record);
 
@@ -135,6 +154,7 @@ private:
     T& Make(const RecordClass& type, const NewObject& newPlainObject, const Fill& fill);
     template <class Fill>
     Record& Create(const RecordClass& table, const Fill& fill);
+    [[noreturn]] static void RefuseId();
     /// Frees the add-in's object, and this one.
     void Free(const RoObject& object);
     List& ListOf(Record& parent, const RecordClass& type);
