@@ -6,11 +6,15 @@
 namespace host {
 namespace {
 
+constexpr char16_t kPastAscii = 0x80;
+
 /// True when that changed a text.
 bool NarrowTexts(Row& key) {
     bool changed = false;
+    const auto ascii = [](char16_t character) { return character < kPastAscii; };
     for (TFieldValue& value : key) {
-        if (auto* text = std::get_if<UnicodeString>(&value)) {
+        // ASCII stays as it is.
+        if (auto* text = std::get_if<UnicodeString>(&value); text && !std::ranges::all_of(text->view(), ascii)) {
             const UnicodeString narrowed = AnsiString(*text);
             changed |= std::exchange(*text, narrowed) != narrowed;
         }
