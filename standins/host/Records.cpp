@@ -36,7 +36,8 @@ void Blank(std::span<TFieldValue> /*values*/) {}
 template <class T, class NewObject, class Fill>
 T& Records::Make(const RecordClass& type, const NewObject& newPlainObject, const Fill& fill) {
     AW::THandle handle = nullptr;
-    const Making making{making_ = &type};
+    making_ = &type;
+    const Making forget{making_};
     if (const auto* database = objects_.Find<DatabaseLink>(factory_)) {
         handle = addIn_.Call(AW::Entry::RoDatabase::NewRoObject, database->Wrapper<AW::CRoDatabase>(), type.id);
     }
@@ -181,12 +182,10 @@ void Records::Reload(List& list) {
 
 void Records::Reload(Record& record) {
     std::optional<Row> row = storage_.Read(*record.type, record.Id());
-    if (!row) {
-        byId_.Erase(record.type->id, record.Id());
-    }
     if (row) {
         std::ranges::move(*row, record.values.begin());
     } else {
+        byId_.Erase(record.type->id, record.Id());
         std::ranges::fill(record.values, TFieldValue());
     }
     record.changed = false;

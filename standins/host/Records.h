@@ -33,7 +33,8 @@ struct RoObject : Object {
     static std::unique_ptr<T> New(std::size_t columns) {
         T* object = new (Room{columns}) T;
         auto* first = reinterpret_cast<TFieldValue*>(reinterpret_cast<char*>(object) + ValuesAt(sizeof(T)));
-        object->values = {std::uninitialized_value_construct_n(first, columns) - columns, columns};
+        std::uninitialized_value_construct_n(first, columns);
+        object->values = {first, columns};
         return std::unique_ptr<T>(object);
     }
     ~RoObject() override { std::destroy(values.begin(), values.end()); }
