@@ -48,7 +48,7 @@ Statement::Statement(sqlite3* database, const UnicodeString& sql) : database_(da
     marks_.resize(sqlite3_bind_parameter_count(statement));
 }
 
-void Statement::Bind(const TParamValues& params) {
+void Statement::Bind(std::span<const TFieldValue> params) {
     sqlite3_reset(handle());
     if (sqlite3_bind_parameter_count(handle()) != std::ssize(params)) {
         throw EDatabaseError(u"The statement needs another number of parameters");

@@ -48,6 +48,10 @@ AW::TFactory AddInLink::FactoryOf(const std::string& typeName) const {
 }
 
 AW::TAnyFunction AddInLink::Stub(const void* key, const char* className, const char* methodName) {
+    // The host calls the same function many times in a row, as when it has the add-in make or free each record.
+    if (key == lastKey_) {
+        return lastStub_;
+    }
     AW::TAnyFunction& stub = stubs_[key];
     if (!stub && block_.AddInLookup) {
         stub = block_.AddInLookup->GetAddInFunction(className, methodName);
@@ -55,6 +59,8 @@ AW::TAnyFunction AddInLink::Stub(const void* key, const char* className, const c
     if (!stub) {
         throw Exception(u"The add-in lacks the function " + FromUtf8(className) + u"." + FromUtf8(methodName) + u".");
     }
+    lastKey_ = key;
+    lastStub_ = stub;
     return stub;
 }
 

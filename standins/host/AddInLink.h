@@ -46,6 +46,9 @@ private:
     AW::CLinkBlock block_;
     std::map<std::string, OfferedClass> classes_;
     std::unordered_map<const void*, AW::TAnyFunction> stubs_;
+    /// The function found last, which is never null.
+    const void* lastKey_ = nullptr;
+    AW::TAnyFunction lastStub_ = nullptr;
 };
 
 }  // namespace host

@@ -13,9 +13,9 @@ using std::int32_t;
 using std::int64_t;
 using Text = const UnicodeString&;
 
-struct Connection : Object {};
+struct Connection final : Object {};
 
-struct Cursor : Object {
+struct Cursor final : Object {
     bool AtEnd() const { return position == ids.size(); }
 
     const RecordClass* table = nullptr;
@@ -68,6 +68,7 @@ std::vector<int64_t> Search(const RecordClass& table, int32_t count, const UTL::
         ReportMisuse(u"A key has more than " + IntToStr(AW::kMaxKeyFields) + u" values.");
     }
     Row key;
+    key.reserve(std::max(count, 0));
     for (int32_t i = 0; i < count; ++i) {
         // No field has a negative number; the add-in's lists hold -1 past their end.
         if (fields[i] < 0) {

@@ -19,10 +19,14 @@ const Column* FindColumn(const RecordClass& type, int32_t field) {
     return unused ? nullptr : &type.columns[type.SlotOf(field)];
 }
 
+[[noreturn]] void RefuseType(const RecordClass& type, int slot) {
+    ReportMisuse(type.name + u"." + type.columns[slot].name + u" was used as a value of another type.");
+}
+
 int TypedSlot(const RecordClass& type, int32_t field, ColumnType wanted) {
     const int slot = type.SlotOf(field);
     if (type.columns[slot].type != wanted) {
-        ReportMisuse(type.name + u"." + type.columns[slot].name + u" was used as a value of another type.");
+        RefuseType(type, slot);
     }
     return slot;
 }
@@ -42,9 +46,10 @@ T Read(THandle handle, int32_t field, ColumnType wanted) {
     return std::get<T>(value);
 }
 
-void Write(THandle handle, int32_t field, ColumnType type, TFieldValue value) {
+template <class T>
+void Write(THandle handle, int32_t field, ColumnType type, T&& value) {
     auto& record = GetBound<Record>(handle);
-    Host::Get().records.Set(record, TypedSlot(*record.type, field, type), std::move(value));
+    Host::Get().records.Set(record, TypedSlot(*record.type, field, type), std::forward<T>(value));
 }
 
 double GetDateTime(THandle handle, int32_t field, int32_t /*option*/) {
@@ -83,8 +88,8 @@ const char16_t* FieldName(const RecordClass& type, int32_t field) {
 bool Save(THandle handle, bool /*flag*/) {
     Host& host = Host::Get();
     auto& object = GetBound<RoObject>(handle);
-    auto* list = dynamic_cast<List*>(&object);
-    const bool saved = host.records.Save(list ? *list->parent : static_cast<Record&>(object));
+    const bool isList = typeid(object) == typeid(List);
+    const bool saved = host.records.Save(isList ? *static_cast<List&>(object).parent : static_cast<Record&>(object));
     host.lastError = saved ? u"" : u"The record has been deleted in the meantime.";
     return saved;
 }
@@ -103,7 +108,7 @@ void OfferFields(FunctionTable& table) {
 
     table.Offer(F::Clear, [](THandle handle, int32_t field) {
         auto& record = GetBound<Record>(handle);
-        Host::Get().records.Set(record, record.type->SlotOf(field), {});
+        Host::Get().records.Set(record, record.type->SlotOf(field), TFieldValue());
     });
     table.Offer(F::SetString,
                 [](THandle handle, int32_t field, const UnicodeString& text) { Write(handle, field, Text, text); });

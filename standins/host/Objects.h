@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <tuple>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -138,14 +139,21 @@ private:
     }
 
     /// The add-in has a record looked up for each of its fields, and a final class needs no cast through the
-    /// hierarchy.
+    /// hierarchy; nor does a class that names its final kinds as `Kinds`, a std::tuple of them.
     template <class T>
     static T* As(Object* object) {
         if constexpr (std::is_final_v<T>) {
             return typeid(*object) == typeid(T) ? static_cast<T*>(object) : nullptr;
+        } else if constexpr (requires { typename T::Kinds; }) {
+            return IsOneOf(typeid(*object), static_cast<typename T::Kinds*>(nullptr)) ? static_cast<T*>(object)
+                                                                                      : nullptr;
         } else {
             return dynamic_cast<T*>(object);
         }
+    }
+    template <class... Kind>
+    static bool IsOneOf(const std::type_info& type, std::tuple<Kind...>* /*kinds*/) {
+        return ((type == typeid(Kind)) || ...);
     }
 
     static inline std::uintptr_t lastSerial_ = 0;

@@ -6,11 +6,15 @@
 namespace host {
 namespace {
 
+constexpr char16_t kPastAscii = 0x80;
+
 /// True when that changed a text.
 bool NarrowTexts(Row& key) {
     bool changed = false;
+    const auto ascii = [](char16_t character) { return character < kPastAscii; };
     for (TFieldValue& value : key) {
-        if (auto* text = std::get_if<UnicodeString>(&value)) {
+        // ASCII stays as it is.
+        if (auto* text = std::get_if<UnicodeString>(&value); text && !std::ranges::all_of(text->view(), ascii)) {
             const UnicodeString narrowed = AnsiString(*text);
             changed |= std::exchange(*text, narrowed) != narrowed;
         }
@@ -18,22 +22,31 @@ bool NarrowTexts(Row& key) {
     return changed;
 }
 
-/// Blank values for a record of this class.
-auto Blank(const RecordClass& type) {
-    return [&type](Row& values) { values.assign(type.columns.size(), {}); };
-}
+/// Forgets the class of the record being made once it is made, or has failed.
+struct Making {
+    ~Making() { type = nullptr; }
+    const RecordClass*& type;
+};
+
+/// Leaves the values blank.
+void Blank(std::span<TFieldValue> /*values*/) {}
 
 }  // namespace
 
 template <class T, class NewObject, class Fill>
 T& Records::Make(const RecordClass& type, const NewObject& newPlainObject, const Fill& fill) {
     AW::THandle handle = nullptr;
+    making_ = &type;
+    const Making forget{making_};
     if (const auto* database = objects_.Find<DatabaseLink>(factory_)) {
         handle = addIn_.Call(AW::Entry::RoDatabase::NewRoObject, database->Wrapper<AW::CRoDatabase>(), type.id);
     }
     T& object = handle ? objects_.Get<T>(handle) : Link<T>(nullptr);
     if (!handle) {
         object.wrapper = addIn_.Call(newPlainObject, object.handle);
+    }
+    if (object.type || object.values.size() != type.columns.size()) {
+        ReportMisuse(u"The add-in's object for a new record of " + type.name + u" was not linked for it.");
     }
     object.type = &type;
     fill(object.values);
@@ -42,7 +55,7 @@ T& Records::Make(const RecordClass& type, const NewObject& newPlainObject, const
 }
 
 Record& Records::Create(const RecordClass& table) {
-    return Create(table, Blank(table));
+    return Create(table, Blank);
 }
 
 template <class Fill>
@@ -51,15 +64,16 @@ Record& Records::Create(const RecordClass& table, const Fill& fill) {
 }
 
 Record* Records::Fetch(const RecordClass& table, std::int64_t id) {
-    auto& cached = byId_[table.id];
-    if (const auto found = cached.find(id); found != cached.end()) {
-        return found->second;
+    if (Record* cached = byId_.Find(table.id, id)) {
+        return cached;
     }
     std::optional<Row> row = storage_.Read(table, id);
     if (!row) {
         return nullptr;
     }
-    return cached[id] = &Create(table, [&row](Row& values) { values = std::move(*row); });
+    Record& record = Create(table, [&row](std::span<TFieldValue> values) { std::ranges::move(*row, values.begin()); });
+    byId_.Put(table.id, id, &record);
+    return &record;
 }
 
 std::vector<std::int64_t> Records::Search(const RecordClass& table, std::span<const std::int32_t> keyFields, Row key,
@@ -68,34 +82,25 @@ std::vector<std::int64_t> Records::Search(const RecordClass& table, std::span<co
     return ids.empty() && NarrowTexts(key) ? storage_.Search(table, keyFields, key, orderFields) : ids;
 }
 
-void Records::Set(Record& record, int slot, TFieldValue value) {
-    if (slot == 0) {
-        ReportMisuse(u"The id of a record is the host's to give.");
-    }
-    if (record.values[slot] != value) {
-        record.values[slot] = std::move(value);
-        record.changed = true;
-        record.touchedIn = record.changedIn = transaction_;
-    }
+void Records::RefuseId() {
+    ReportMisuse(u"The id of a record is the host's to give.");
 }
 
 bool Records::Save(Record& record) {
     record.touchedIn = record.changedIn = transaction_;
     if (!record.IsStored()) {
         storage_.Insert(*record.type, record.values);
-        byId_[record.type->id][record.Id()] = &record;
+        byId_.Put(record.type->id, record.Id(), &record);
     } else if (record.changed && !storage_.Update(*record.type, record.values)) {
         return false;
     }
     record.changed = false;
 
-    for (List* list : record.lists) {
+    for (List* list = record.firstList; list; list = list->nextList) {
         list->values.front() = record.Id();
         list->touchedIn = transaction_;
-        // The items are all of the list's class.
-        const int parentSlot = ClassOf(*list->type->items).SlotOf(list->type->IdName());
         for (Record* item : list->items) {
-            Set(*item, parentSlot, record.Id());
+            Set(*item, list->type->parentSlot, record.Id());
             if (!Save(*item)) {
                 return false;
             }
@@ -136,13 +141,19 @@ void Records::Append(List& list, Record& item) {
 }
 
 List& Records::ListOf(Record& parent, const RecordClass& type) {
-    if (const auto found = std::ranges::find(parent.lists, &type, &List::type); found != parent.lists.end()) {
-        return **found;
+    for (List* list = parent.firstList; list; list = list->nextList) {
+        if (list->type == &type) {
+            return *list;
+        }
     }
-    List& list = Make<List>(type, AW::Entry::RoContainer::NewObject, Blank(type));
+    List& list = Make<List>(type, AW::Entry::RoContainer::NewObject, Blank);
     list.parent = &parent;
     lists_.push_back(&list);
-    parent.lists.push_back(&list);
+    List** last = &parent.firstList;
+    while (*last) {
+        last = &(*last)->nextList;
+    }
+    *last = &list;
     return list;
 }
 
@@ -154,7 +165,7 @@ void Records::Reload(List& list) {
         return;
     }
     const RecordClass& table = ClassOf(*list.type->items);
-    const std::int32_t parentField = table.columns[table.SlotOf(list.type->IdName())].field;
+    const std::int32_t parentField = table.columns[list.type->parentSlot].field;
     std::vector<Record*> items;
     for (const std::int64_t id : storage_.Search(table, {&parentField, 1}, list.values)) {
         if (Record* item = Fetch(table, id)) {
@@ -171,10 +182,12 @@ void Records::Reload(List& list) {
 
 void Records::Reload(Record& record) {
     std::optional<Row> row = storage_.Read(*record.type, record.Id());
-    if (!row) {
-        byId_[record.type->id].erase(record.Id());
+    if (row) {
+        std::ranges::move(*row, record.values.begin());
+    } else {
+        byId_.Erase(record.type->id, record.Id());
+        std::ranges::fill(record.values, TFieldValue());
     }
-    record.values = row ? std::move(*row) : Row(record.values.size());
     record.changed = false;
 }
 
@@ -215,9 +228,7 @@ void Records::Rollback() {
 }
 
 void Records::Clear() {
-    for (auto& [table, cached] : byId_) {
-        cached.clear();
-    }
+    byId_.Clear();
     for (List* list : std::exchange(lists_, {})) {
         Free(*list);
     }

@@ -32,7 +32,8 @@ bool Rights::Has(const UnicodeString& group, const UnicodeString& right, int lev
 }
 
 bool Rights::Has(std::int32_t classId, int level) const {
-    return !denied_.contains({ClassOf(classId).name, level});
+    // Asked for each record that the add-in saves; most users are denied nothing.
+    return denied_.empty() || !denied_.contains({ClassOf(classId).name, level});
 }
 
 }  // namespace host

@@ -131,11 +131,8 @@ void NumberFields(RecordClass& type) {
 
 }  // namespace
 
-int RecordClass::SlotOf(int field) const {
-    if (field < 0 || field >= FieldCount() || slots[field] < 0) {
-        ReportMisuse(name + u" has no field " + IntToStr(field) + u".");
-    }
-    return slots[field];
+void RecordClass::LacksField(int field) const {
+    ReportMisuse(name + u" has no field " + IntToStr(field) + u".");
 }
 
 int RecordClass::SlotOf(const UnicodeString& column) const {
@@ -168,6 +165,12 @@ std::span<const RecordClass> Schema() {
     static const std::vector<RecordClass> schema = [] {
         std::vector<RecordClass> classes = Classes();
         std::ranges::for_each(classes, NumberFields);
+        for (RecordClass& list : classes) {
+            if (list.items) {
+                const RecordClass& items = *std::ranges::find(classes, *list.items, &RecordClass::id);
+                list.parentSlot = items.SlotOf(list.IdName());
+            }
+        }
         return classes;
     }();
     return schema;

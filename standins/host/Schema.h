@@ -78,17 +78,27 @@ struct RecordClass {
     std::vector<Reference> references = {};
     std::vector<Lookup> lookups = {};
     std::optional<ClassId> items = {};
+    /// For a list, the position among its items' columns of the one that names their parent.
+    int parentSlot = -1;
     /// The position in `columns` of each field, or -1.
     std::vector<int> slots = {};
 
     int FieldCount() const { return static_cast<int>(slots.size()); }
     const UnicodeString& IdName() const { return columns.front().name; }
-    /// These report a misuse when there is none.
-    int SlotOf(int field) const;
+    /// These report a misuse when there is none. The add-in has a slot found for each value that it reads or writes.
+    int SlotOf(int field) const {
+        if (field < 0 || field >= FieldCount() || slots[field] < 0) {
+            LacksField(field);
+        }
+        return slots[field];
+    }
     int SlotOf(const UnicodeString& column) const;
     const Reference& ReferenceOf(int number) const;
     /// Selects these columns and lookups, by id with the "unknown" row last.
     UnicodeString SelectSql(const std::vector<UnicodeString>& names) const;
+
+private:
+    [[noreturn]] void LacksField(int field) const;
 };
 
 std::span<const RecordClass> Schema();

@@ -34,7 +34,7 @@ int CountStatement(unsigned /*event*/, void* count, void* /*statement*/, void* s
 }
 
 /// The first column of every row. Running to the end frees the statement's locks.
-std::vector<std::int64_t> Run(platform::Statement& statement, const Row& values) {
+std::vector<std::int64_t> Run(platform::Statement& statement, std::span<const TFieldValue> values) {
     std::vector<std::int64_t> numbers;
     for (statement.Bind(values); statement.Step();) {
         numbers.push_back(sqlite3_column_int64(statement.handle(), 0));
@@ -143,7 +143,7 @@ void Storage::Commit() {
     auto& store =
         Prepared(kNoTable, Purpose::StoreGenerator, [] { return u"UPDATE GENERATOR SET VALUE = ?1 WHERE NAME = ?2"; });
     for (const auto& [generator, value] : generated_) {
-        Run(store, {value, generator});
+        Run(store, Row{value, generator});
     }
     connection_.Commit();
     inTransaction_ = false;
@@ -176,7 +176,7 @@ void Storage::BeforeWrite() {
     }
 }
 
-void Storage::Insert(const RecordClass& table, Row& row) {
+void Storage::Insert(const RecordClass& table, std::span<TFieldValue> row) {
     BeforeWrite();
     std::int64_t& nextId = nextIds_[table.id];
     if (nextId == 0) {
@@ -200,7 +200,7 @@ void Storage::Insert(const RecordClass& table, Row& row) {
     pendingReports_ += table.id == kReport ? 1 : 0;
 }
 
-bool Storage::Update(const RecordClass& table, const Row& row) {
+bool Storage::Update(const RecordClass& table, std::span<const TFieldValue> row) {
     BeforeWrite();
     auto& update = Prepared(table.id, Purpose::Update, [&] {
         const auto assignment = [&](std::size_t i) {
@@ -215,7 +215,7 @@ bool Storage::Update(const RecordClass& table, const Row& row) {
 
 void Storage::InsertSnapshot(std::int64_t reportId) {
     BeforeWrite();
-    Run(Prepared(kNoTable, Purpose::Snapshot, [] { return kInsertSnapshot; }), {reportId});
+    Run(Prepared(kNoTable, Purpose::Snapshot, [] { return kInsertSnapshot; }), Row{reportId});
     if (sqlite3_changes(handle_.get()) != 1) {
         ReportMisuse(u"There is no report " + IntToStr(reportId) + u" to take a snapshot of.");
     }
@@ -223,7 +223,7 @@ void Storage::InsertSnapshot(std::int64_t reportId) {
 
 std::int64_t Storage::Generate(const UnicodeString& generator) {
     if (!inTransaction_) {
-        Run(Prepared(kNoTable, Purpose::Generate, [] { return kAdvanceGenerator; }), {generator});
+        Run(Prepared(kNoTable, Purpose::Generate, [] { return kAdvanceGenerator; }), Row{generator});
         return ReadGenerator(generator);
     }
     BeforeWrite();
@@ -238,7 +238,7 @@ std::int64_t Storage::Generate(const UnicodeString& generator) {
 std::int64_t Storage::ReadGenerator(const UnicodeString& generator) {
     auto& read =
         Prepared(kNoTable, Purpose::ReadGenerator, [] { return u"SELECT VALUE FROM GENERATOR WHERE NAME = ?"; });
-    const std::vector<std::int64_t> value = Run(read, {generator});
+    const std::vector<std::int64_t> value = Run(read, Row{generator});
     if (value.empty()) {
         ReportMisuse(u"There is no generator " + generator + u".");
     }
@@ -260,7 +260,7 @@ std::optional<Row> Storage::Read(const RecordClass& table, std::int64_t id) {
 }
 
 std::vector<std::int64_t> Storage::Search(const RecordClass& table, std::span<const std::int32_t> keyFields,
-                                          const Row& key, std::span<const std::int32_t> orderFields) {
+                                          std::span<const TFieldValue> key, std::span<const std::int32_t> orderFields) {
     searchShape_.assign({table.id, static_cast<std::int32_t>(keyFields.size())});
     searchShape_.insert(searchShape_.end(), keyFields.begin(), keyFields.end());
     searchShape_.insert(searchShape_.end(), orderFields.begin(), orderFields.end());

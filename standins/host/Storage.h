@@ -34,17 +34,17 @@ public:
 
     // The writes of records need a transaction.
     /// Gives the row its id.
-    void Insert(const RecordClass& table, Row& row);
+    void Insert(const RecordClass& table, std::span<TFieldValue> row);
     /// False when the row has gone.
-    bool Update(const RecordClass& table, const Row& row);
+    bool Update(const RecordClass& table, std::span<const TFieldValue> row);
     void InsertSnapshot(std::int64_t reportId);
     /// The next number of the generator, from 1.
     std::int64_t Generate(const UnicodeString& generator);
 
     std::optional<Row> Read(const RecordClass& table, std::int64_t id);
     /// The ids of the rows whose fields equal the key, ordered by `orderFields` and then by id.
-    std::vector<std::int64_t> Search(const RecordClass& table, std::span<const std::int32_t> keyFields, const Row& key,
-                                     std::span<const std::int32_t> orderFields = {});
+    std::vector<std::int64_t> Search(const RecordClass& table, std::span<const std::int32_t> keyFields,
+                                     std::span<const TFieldValue> key, std::span<const std::int32_t> orderFields = {});
 
     /// Not yet open. It must not be opened after this object has gone.
     std::unique_ptr<TUniQuery> NewQuery(const UnicodeString& sql);

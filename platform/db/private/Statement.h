@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -18,7 +19,8 @@ public:
     Statement(sqlite3* database, const UnicodeString& sql);
 
     /// Starts over with these values, one for each mark.
-    void Bind(const TParamValues& params);
+    void Bind(std::span<const TFieldValue> params);
+    void Bind(const TParamValues& params) { Bind(std::span(params)); }
     /// Runs on to the next row; false at the end.
     bool Step();
     TFieldValue Value(int column) const;
