@@ -25,6 +25,36 @@ std::optional<CCustomer> Describe(XQRO::GRef<XQRO::AwCCustomer> customer) {
     return customer ? std::optional(CCustomer{customer->Get_CUST_ID(), CustomerText(customer)}) : std::nullopt;
 }
 
+/// A value of a row, whose text is not copied until it is set.
+class CRowValue {
+public:
+    CRowValue(const UnicodeString& text) : text_(&text) {}
+    CRowValue(std::int32_t number) : number_(number) {}
+
+    void SetTo(TFieldValue& value) const {
+        if (!text_) {
+            value = number_;
+        } else if (auto* text = std::get_if<UnicodeString>(&value)) {
+            *text = *text_;
+        } else {
+            value = *text_;
+        }
+    }
+
+private:
+    const UnicodeString* text_ = nullptr;
+    std::int64_t number_ = 0;
+};
+
+/// Sets a row's values over those of the row before, so that its texts keep their room.
+void SetValues(TParamValues& values, std::initializer_list<CRowValue> row) {
+    values.resize(row.size());
+    auto value = values.begin();
+    for (const CRowValue& next : row) {
+        next.SetTo(*value++);
+    }
+}
+
 void FillIfEmpty(UnicodeString& text, const UnicodeString& fallback) {
     if (text.IsEmpty()) {
         text = fallback;
@@ -57,6 +87,8 @@ void TDLG_EditRecord::CompleteFromHost() {
     const UnicodeString updateDevice = u"UPDATE RecordTable SET " + UnicodeString(kDeviceColumns) + kWhereCompletable;
     // A found device comes with its customer nearly always: one statement writes both into the row.
     const UnicodeString updateBoth = UnicodeString(kUpdateCustomer) + u", " + kDeviceColumns + kWhereCompletable;
+    // Kept from row to row, with the room of its texts.
+    TParamValues values;
     RunBatch([&] {
         ReadInOneTransaction(fTransfer->fDatabase, [&] {
             for (const CProtokoll& record : fRecords) {
@@ -67,39 +99,45 @@ void TDLG_EditRecord::CompleteFromHost() {
                     customer = Describe(fTransfer->FindCustomerById(kUnknownId));
                 }
                 if (customer) {
-                    NoteFound(record.Pos, {Column::kCustomer, customer->Acronym, customer->Id});
+                    NoteFound(record.Pos, Column::kCustomer, customer->Acronym, customer->Id);
                 }
                 if (!device) {
                     if (customer) {
-                        UniConnection->ExecSQL(updateCustomer, {customer->Acronym, record.Pos});
+                        SetValues(values, {customer->Acronym, record.Pos});
+                        UniConnection->ExecSQL(updateCustomer, values);
                     }
                     continue;
                 }
+                const std::int64_t locationId = device->Get_LOCATION_ID();
+                const std::int64_t costCentreId = device->Get_COST_CENTRE_ID();
                 const CDevTypeTexts& type =
                     types.Get(device->Get_TYPE_ID(), [&] { return CDevTypeTexts(device->GetRef1()); });
                 const UnicodeString& location =
-                    locations.Get(device->Get_LOCATION_ID(), [&] { return LocationText(device->GetRef4()); });
+                    locations.Get(locationId, [&] { return LocationText(device->GetRef4()); });
                 const UnicodeString& costCentre =
-                    costCentres.Get(device->Get_COST_CENTRE_ID(), [&] { return CostCentreText(device->GetRef9()); });
-                TParamValues values{DeviceNoText(device), type.Name,         type.Id,   location,
-                                    costCentre,           type.Manufacturer, type.Kind, record.Pos};
+                    costCentres.Get(costCentreId, [&] { return CostCentreText(device->GetRef9()); });
                 if (customer) {
-                    values.insert(values.begin(), customer->Acronym);
+                    SetValues(values, {customer->Acronym, DeviceNoText(device), type.Name, type.Id, location,
+                                       costCentre, type.Manufacturer, type.Kind, record.Pos});
+                } else {
+                    SetValues(values, {DeviceNoText(device), type.Name, type.Id, location, costCentre,
+                                       type.Manufacturer, type.Kind, record.Pos});
                 }
                 UniConnection->ExecSQL(customer ? updateBoth : updateDevice, values);
                 // The device's own, which a search by name might not find again among namesakes.
-                NoteFound(record.Pos, {Column::kLocation, location, device->Get_LOCATION_ID()});
-                NoteFound(record.Pos, {Column::kCostCentre, costCentre, device->Get_COST_CENTRE_ID()});
+                NoteFound(record.Pos, Column::kLocation, location, locationId);
+                NoteFound(record.Pos, Column::kCostCentre, costCentre, costCentreId);
             }
         });
     });
 }
 
-void TDLG_EditRecord::NoteFound(std::int32_t pos, const CAssignment& found) {
-    const auto* text = std::get_if<UnicodeString>(&found.Value);
-    if (found.HostId != 0 && text && !text->IsEmpty()) {
-        // The user's choice stands; the completion has left its cell alone, too.
-        fChoices.try_emplace({pos, found.Column}, CChoice{found.HostId, *text});
+void TDLG_EditRecord::NoteFound(std::int32_t pos, const char16_t* column, const UnicodeString& text,
+                                std::int64_t hostId) {
+    CChoice* choice = ChoiceOf(pos, column);
+    // The user's choice stands; the completion has left its cell alone, too.
+    if (hostId != 0 && !text.IsEmpty() && choice && choice->Id == 0) {
+        *choice = {hostId, text};
     }
 }
 
@@ -120,12 +158,13 @@ void TDLG_EditRecord::fM_DataPerviewAfterImportClick(TObject*) {
 void TDLG_EditRecord::PreviewRows() {
     const UnicodeString unknownCustomer = CustomerText(fTransfer->FindCustomerById(kUnknownId));
     GHostCache<UnicodeString, CDevTypeTexts> types;
+    const CReadFields fields(*UniQuery);
     ForEachRow([&](CProtokoll& record) {
         if (record.IsImported) {
             return true;
         }
         // The read-back has taken the marked rows only, and the others may hold corrections too.
-        ReadReviewTexts(record);
+        ReadReviewTexts(record, fields);
         CReviewChoices& choices = record.Review.Edit();
         FillIfEmpty(choices.CustApp, record.Customer.IsEmpty() ? unknownCustomer : record.Customer);
         FillIfEmpty(choices.LocApp, record.Location);
