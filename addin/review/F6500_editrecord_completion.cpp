@@ -3,18 +3,33 @@
 #include "addin/host/F6500_host_records.h"
 #include "addin/review/F6500_editrecord.h"
 #include "addin/review/F6500_review_columns.h"
+#include "addin/review/F6500_row_batch.h"
 #include "addin/transfer/F6500_db_transfer.h"
 
 using namespace F6500;
 
 namespace {
 
-constexpr char16_t kUpdateCustomer[] = u"UPDATE RecordTable SET CUST_APP = ?";
-constexpr char16_t kDeviceColumns[] =
-    u"DEV_NO_APP = ?, DEV_EXIST = 1, DEV_TYPE_APP = ?, DEV_TYPE_ID_APP = ?, LOC_APP = ?, COST_APP = ?, "
-    u"DEV_EXIST_ICON = 'X', MANUFACTURER_APP = ?, DEV_KIND_APP = ?";
+// Each row is completed by an insert that meets its row and so updates it instead: one statement can write many rows,
+// where it takes an update for each. Only rows that exist are written so.
+constexpr char16_t kInsertCustomer[] = u"INSERT INTO RecordTable (CUST_APP, POS) VALUES";
+constexpr char16_t kCustomerRow[] = u"(?, ?)";
+constexpr char16_t kInsertDevice[] =
+    u"INSERT INTO RecordTable (DEV_NO_APP, DEV_TYPE_APP, DEV_TYPE_ID_APP, LOC_APP, COST_APP, MANUFACTURER_APP, "
+    u"DEV_KIND_APP, POS) VALUES";
+constexpr char16_t kDeviceRow[] = u"(?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr char16_t kInsertBoth[] =
+    u"INSERT INTO RecordTable (CUST_APP, DEV_NO_APP, DEV_TYPE_APP, DEV_TYPE_ID_APP, LOC_APP, COST_APP, "
+    u"MANUFACTURER_APP, DEV_KIND_APP, POS) VALUES";
+constexpr char16_t kBothRow[] = u"(?, ?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr char16_t kUpdateRow[] = u" ON CONFLICT (POS) DO UPDATE SET ";
+constexpr char16_t kSetCustomer[] = u"CUST_APP = excluded.CUST_APP";
+constexpr char16_t kSetDevice[] =
+    u"DEV_NO_APP = excluded.DEV_NO_APP, DEV_EXIST = 1, DEV_TYPE_APP = excluded.DEV_TYPE_APP, "
+    u"DEV_TYPE_ID_APP = excluded.DEV_TYPE_ID_APP, LOC_APP = excluded.LOC_APP, COST_APP = excluded.COST_APP, "
+    u"DEV_EXIST_ICON = 'X', MANUFACTURER_APP = excluded.MANUFACTURER_APP, DEV_KIND_APP = excluded.DEV_KIND_APP";
 /// The user's corrections stand until their row is imported.
-constexpr char16_t kWhereCompletable[] = u" WHERE POS = ? AND (ISIMPORTED OR NOT ISCORRECTED)";
+constexpr char16_t kWhereCompletable[] = u" WHERE ISIMPORTED OR NOT ISCORRECTED";
 
 struct CCustomer {
     std::int64_t Id;
@@ -23,36 +38,6 @@ struct CCustomer {
 
 std::optional<CCustomer> Describe(XQRO::GRef<XQRO::AwCCustomer> customer) {
     return customer ? std::optional(CCustomer{customer->Get_CUST_ID(), CustomerText(customer)}) : std::nullopt;
-}
-
-/// A value of a row, whose text is not copied until it is set.
-class CRowValue {
-public:
-    CRowValue(const UnicodeString& text) : text_(&text) {}
-    CRowValue(std::int32_t number) : number_(number) {}
-
-    void SetTo(TFieldValue& value) const {
-        if (!text_) {
-            value = number_;
-        } else if (auto* text = std::get_if<UnicodeString>(&value)) {
-            *text = *text_;
-        } else {
-            value = *text_;
-        }
-    }
-
-private:
-    const UnicodeString* text_ = nullptr;
-    std::int64_t number_ = 0;
-};
-
-/// Sets a row's values over those of the row before, so that its texts keep their room.
-void SetValues(TParamValues& values, std::initializer_list<CRowValue> row) {
-    values.resize(row.size());
-    auto value = values.begin();
-    for (const CRowValue& next : row) {
-        next.SetTo(*value++);
-    }
 }
 
 void FillIfEmpty(UnicodeString& text, const UnicodeString& fallback) {
@@ -83,51 +68,69 @@ void TDLG_EditRecord::CompleteFromHost() {
     GHostCache<std::int64_t, CDevTypeTexts> types;
     GHostCache<std::int64_t, UnicodeString> locations;
     GHostCache<std::int64_t, UnicodeString> costCentres;
-    const UnicodeString updateCustomer = UnicodeString(kUpdateCustomer) + kWhereCompletable;
-    const UnicodeString updateDevice = u"UPDATE RecordTable SET " + UnicodeString(kDeviceColumns) + kWhereCompletable;
-    // A found device comes with its customer nearly always: one statement writes both into the row.
-    const UnicodeString updateBoth = UnicodeString(kUpdateCustomer) + u", " + kDeviceColumns + kWhereCompletable;
-    // Kept from row to row, with the room of its texts.
-    TParamValues values;
+    CRowBatch customerRows(*UniConnection, kInsertCustomer, kCustomerRow,
+                           kUpdateRow + UnicodeString(kSetCustomer) + kWhereCompletable);
+    CRowBatch deviceRows(*UniConnection, kInsertDevice, kDeviceRow,
+                         kUpdateRow + UnicodeString(kSetDevice) + kWhereCompletable);
+    // A found device comes with its customer nearly always: one row of values writes both.
+    CRowBatch bothRows(*UniConnection, kInsertBoth, kBothRow,
+                       kUpdateRow + UnicodeString(kSetCustomer) + u", " + kSetDevice + kWhereCompletable);
+    const auto completeRows = [&] {
+        for (const CProtokoll& record : fRecords) {
+            std::optional<CCustomer> customer = customers.Get(
+                record.Customer, [&] { return Describe(fTransfer->FindCustomerByName(record.Customer)); });
+            const auto device = fTransfer->FindDevice(record.DeviceNo, customer ? customer->Id : kUnknownId);
+            if (device && !customer) {
+                customer = Describe(fTransfer->FindCustomerById(kUnknownId));
+            }
+            if (customer) {
+                NoteFound(record.Pos, Column::kCustomer, customer->Acronym, customer->Id);
+            }
+            const bool hasRow = fRowMade.at(record.Pos);
+            if (!device) {
+                if (customer && hasRow) {
+                    customerRows.Add({customer->Acronym, record.Pos});
+                }
+                continue;
+            }
+            const std::int64_t locationId = device->Get_LOCATION_ID();
+            const std::int64_t costCentreId = device->Get_COST_CENTRE_ID();
+            const CDevTypeTexts& type =
+                types.Get(device->Get_TYPE_ID(), [&] { return CDevTypeTexts(device->GetRef1()); });
+            const UnicodeString& location = locations.Get(locationId, [&] { return LocationText(device->GetRef4()); });
+            const UnicodeString& costCentre =
+                costCentres.Get(costCentreId, [&] { return CostCentreText(device->GetRef9()); });
+            if (hasRow && customer) {
+                bothRows.Add({customer->Acronym, DeviceNoText(device), type.Name, type.Id, location, costCentre,
+                              type.Manufacturer, type.Kind, record.Pos});
+            } else if (hasRow) {
+                deviceRows.Add({DeviceNoText(device), type.Name, type.Id, location, costCentre, type.Manufacturer,
+                                type.Kind, record.Pos});
+            }
+            // The device's own, which a search by name might not find again among namesakes.
+            NoteFound(record.Pos, Column::kLocation, location, locationId);
+            NoteFound(record.Pos, Column::kCostCentre, costCentre, costCentreId);
+        }
+    };
+    const auto flush = [&] {
+        for (CRowBatch* rows : {&customerRows, &deviceRows, &bothRows}) {
+            rows->Flush();
+        }
+    };
     RunBatch([&] {
         ReadInOneTransaction(fTransfer->fDatabase, [&] {
-            for (const CProtokoll& record : fRecords) {
-                std::optional<CCustomer> customer = customers.Get(
-                    record.Customer, [&] { return Describe(fTransfer->FindCustomerByName(record.Customer)); });
-                const auto device = fTransfer->FindDevice(record.DeviceNo, customer ? customer->Id : kUnknownId);
-                if (device && !customer) {
-                    customer = Describe(fTransfer->FindCustomerById(kUnknownId));
+            try {
+                completeRows();
+            } catch (...) {
+                // The rows before the error stay completed, as they would have been each by itself.
+                try {
+                    flush();
+                } catch (...) {
+                    // The first error says what went wrong.
                 }
-                if (customer) {
-                    NoteFound(record.Pos, Column::kCustomer, customer->Acronym, customer->Id);
-                }
-                if (!device) {
-                    if (customer) {
-                        SetValues(values, {customer->Acronym, record.Pos});
-                        UniConnection->ExecSQL(updateCustomer, values);
-                    }
-                    continue;
-                }
-                const std::int64_t locationId = device->Get_LOCATION_ID();
-                const std::int64_t costCentreId = device->Get_COST_CENTRE_ID();
-                const CDevTypeTexts& type =
-                    types.Get(device->Get_TYPE_ID(), [&] { return CDevTypeTexts(device->GetRef1()); });
-                const UnicodeString& location =
-                    locations.Get(locationId, [&] { return LocationText(device->GetRef4()); });
-                const UnicodeString& costCentre =
-                    costCentres.Get(costCentreId, [&] { return CostCentreText(device->GetRef9()); });
-                if (customer) {
-                    SetValues(values, {customer->Acronym, DeviceNoText(device), type.Name, type.Id, location,
-                                       costCentre, type.Manufacturer, type.Kind, record.Pos});
-                } else {
-                    SetValues(values, {DeviceNoText(device), type.Name, type.Id, location, costCentre,
-                                       type.Manufacturer, type.Kind, record.Pos});
-                }
-                UniConnection->ExecSQL(customer ? updateBoth : updateDevice, values);
-                // The device's own, which a search by name might not find again among namesakes.
-                NoteFound(record.Pos, Column::kLocation, location, locationId);
-                NoteFound(record.Pos, Column::kCostCentre, costCentre, costCentreId);
+                throw;
             }
+            flush();
         });
     });
 }

@@ -86,6 +86,7 @@ void TDLG_EditRecord::FillRecordTable() {
     std::unordered_map<UnicodeString, TFieldValue> dates;
     std::vector<CRecordName> undated;
     CRowBatch rows(*UniConnection, kInsertRows, kInsertedRow);
+    fRowMade.assign(fRecords.size(), false);
     RunBatch([&] {
         for (std::int32_t pos = 0; pos < std::ssize(fRecords); ++pos) {
             CProtokoll& record = fRecords[pos];
@@ -103,6 +104,7 @@ void TDLG_EditRecord::FillRecordTable() {
                 persons.Get(record.TesterName, [&] { return ResolveTestPerson(record.TesterName); });
             rows.Add({pos, record.Customer, record.DeviceNo, person, stored->second, GetResultText(record),
                       record.DeviceType, record.Location, hazardClass, testKind});
+            fRowMade[pos] = true;
         }
         rows.Flush();
     });

@@ -6,8 +6,8 @@
 
 namespace F6500 {
 
-CRowBatch::CRowBatch(TUniConnection& connection, UnicodeString head, UnicodeString row)
-    : fConnection(connection), fHead(std::move(head)), fRow(std::move(row)) {
+CRowBatch::CRowBatch(TUniConnection& connection, UnicodeString head, UnicodeString row, UnicodeString tail)
+    : fConnection(connection), fHead(std::move(head)), fRow(std::move(row)), fTail(std::move(tail)) {
     fFullStatement = Statement(kRowsPerStatement);
 }
 
@@ -32,7 +32,7 @@ UnicodeString CRowBatch::Statement(int rows) const {
     for (int row = 0; row < rows; ++row) {
         statement += (row == 0 ? u" " : u", ") + fRow;
     }
-    return statement;
+    return statement + fTail;
 }
 
 UnicodeString WherePositions(std::vector<std::int64_t> positions) {

@@ -10,9 +10,9 @@ namespace F6500 {
 /// runs one statement for each full batch of rows. Rows that were added but not flushed are not written.
 class CRowBatch {
 public:
-    /// The statement is `head`, then `row` once for each row, separated by commas. `row` holds the placeholders of
-    /// one row, in brackets.
-    CRowBatch(TUniConnection& connection, UnicodeString head, UnicodeString row);
+    /// The statement is `head`, then `row` once for each row, separated by commas, then `tail`. `row` holds the
+    /// placeholders of one row, in brackets.
+    CRowBatch(TUniConnection& connection, UnicodeString head, UnicodeString row, UnicodeString tail = {});
 
     /// Takes a row's values, in the order of its placeholders, and writes a full batch.
     void Add(TParamValues row);
@@ -28,6 +28,7 @@ private:
     TUniConnection& fConnection;
     const UnicodeString fHead;
     const UnicodeString fRow;
+    const UnicodeString fTail;
     UnicodeString fFullStatement;
     int fRows = 0;
     TParamValues fValues;
