@@ -89,7 +89,7 @@ void TDLG_EditRecord::CompleteFromHost() {
             const bool hasRow = fRowMade.at(record.Pos);
             if (!device) {
                 if (customer && hasRow) {
-                    customerRows.Add({customer->Acronym, record.Pos});
+                    customerRows.AddRow(customer->Acronym, record.Pos);
                 }
                 continue;
             }
@@ -101,11 +101,11 @@ void TDLG_EditRecord::CompleteFromHost() {
             const UnicodeString& costCentre =
                 costCentres.Get(costCentreId, [&] { return CostCentreText(device->GetRef9()); });
             if (hasRow && customer) {
-                bothRows.Add({customer->Acronym, DeviceNoText(device), type.Name, type.Id, location, costCentre,
-                              type.Manufacturer, type.Kind, record.Pos});
+                bothRows.AddRow(customer->Acronym, DeviceNoText(device), type.Name, type.Id, location, costCentre,
+                                type.Manufacturer, type.Kind, record.Pos);
             } else if (hasRow) {
-                deviceRows.Add({DeviceNoText(device), type.Name, type.Id, location, costCentre, type.Manufacturer,
-                                type.Kind, record.Pos});
+                deviceRows.AddRow(DeviceNoText(device), type.Name, type.Id, location, costCentre, type.Manufacturer,
+                                  type.Kind, record.Pos);
             }
             // The device's own, which a search by name might not find again among namesakes.
             NoteFound(record.Pos, Column::kLocation, location, locationId);

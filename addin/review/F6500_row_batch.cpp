@@ -13,6 +13,10 @@ CRowBatch::CRowBatch(TUniConnection& connection, UnicodeString head, UnicodeStri
 
 void CRowBatch::Add(TParamValues row) {
     fValues.insert(fValues.end(), std::make_move_iterator(row.begin()), std::make_move_iterator(row.end()));
+    RowAdded();
+}
+
+void CRowBatch::RowAdded() {
     if (++fRows == kRowsPerStatement) {
         Flush();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/db/Connection.h"
@@ -16,6 +17,12 @@ public:
 
     /// Takes a row's values, in the order of its placeholders, and writes a full batch.
     void Add(TParamValues row);
+    /// The same for values given one by one, which are copied once rather than twice through a list.
+    template <class... Values>
+    void AddRow(Values&&... values) {
+        (fValues.emplace_back(std::forward<Values>(values)), ...);
+        RowAdded();
+    }
     /// Writes the rows that are left.
     void Flush();
 
@@ -23,6 +30,7 @@ private:
     /// Few statements, and for rows of up to 15 values within the 999 bound values that every SQLite allows.
     static constexpr int kRowsPerStatement = 64;
 
+    void RowAdded();
     UnicodeString Statement(int rows) const;
 
     TUniConnection& fConnection;
