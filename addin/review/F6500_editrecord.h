@@ -165,8 +165,6 @@ private:
 
     /// The record at index i belongs to the row whose POS is i.
     std::vector<F6500::CProtokoll> fRecords;
-    /// By POS: whether the record has a row. One without a readable date has none.
-    std::vector<bool> fRowMade;
     std::deque<F6500::CFilter> fFilters;
     /// The host record behind a cell, which the user chose or the completion found, and the text that it put there.
     /// An id of 0 is no choice.

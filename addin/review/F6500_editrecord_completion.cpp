@@ -10,26 +10,27 @@ using namespace F6500;
 
 namespace {
 
-// Each row is completed by an insert that meets its row and so updates it instead: one statement can write many rows,
-// where it takes an update for each. Only rows that exist are written so.
-constexpr char16_t kInsertCustomer[] = u"INSERT INTO RecordTable (CUST_APP, POS) VALUES";
+// Many rows are completed by one statement: their values form a table, which the update joins to the rows by POS. A
+// row that the fill left out (a record without a date) is met by none, as by an update of its own.
+constexpr char16_t kCustomerValues[] = u"WITH Found (CUST_APP, POS) AS (VALUES";
 constexpr char16_t kCustomerRow[] = u"(?, ?)";
-constexpr char16_t kInsertDevice[] =
-    u"INSERT INTO RecordTable (DEV_NO_APP, DEV_TYPE_APP, DEV_TYPE_ID_APP, LOC_APP, COST_APP, MANUFACTURER_APP, "
-    u"DEV_KIND_APP, POS) VALUES";
+constexpr char16_t kDeviceValues[] =
+    u"WITH Found (DEV_NO_APP, DEV_TYPE_APP, DEV_TYPE_ID_APP, LOC_APP, COST_APP, MANUFACTURER_APP, DEV_KIND_APP, "
+    u"POS) AS (VALUES";
 constexpr char16_t kDeviceRow[] = u"(?, ?, ?, ?, ?, ?, ?, ?)";
-constexpr char16_t kInsertBoth[] =
-    u"INSERT INTO RecordTable (CUST_APP, DEV_NO_APP, DEV_TYPE_APP, DEV_TYPE_ID_APP, LOC_APP, COST_APP, "
-    u"MANUFACTURER_APP, DEV_KIND_APP, POS) VALUES";
+constexpr char16_t kBothValues[] =
+    u"WITH Found (CUST_APP, DEV_NO_APP, DEV_TYPE_APP, DEV_TYPE_ID_APP, LOC_APP, COST_APP, MANUFACTURER_APP, "
+    u"DEV_KIND_APP, POS) AS (VALUES";
 constexpr char16_t kBothRow[] = u"(?, ?, ?, ?, ?, ?, ?, ?, ?)";
-constexpr char16_t kUpdateRow[] = u" ON CONFLICT (POS) DO UPDATE SET ";
-constexpr char16_t kSetCustomer[] = u"CUST_APP = excluded.CUST_APP";
+constexpr char16_t kUpdateRows[] = u") UPDATE RecordTable SET ";
+constexpr char16_t kSetCustomer[] = u"CUST_APP = Found.CUST_APP";
 constexpr char16_t kSetDevice[] =
-    u"DEV_NO_APP = excluded.DEV_NO_APP, DEV_EXIST = 1, DEV_TYPE_APP = excluded.DEV_TYPE_APP, "
-    u"DEV_TYPE_ID_APP = excluded.DEV_TYPE_ID_APP, LOC_APP = excluded.LOC_APP, COST_APP = excluded.COST_APP, "
-    u"DEV_EXIST_ICON = 'X', MANUFACTURER_APP = excluded.MANUFACTURER_APP, DEV_KIND_APP = excluded.DEV_KIND_APP";
+    u"DEV_NO_APP = Found.DEV_NO_APP, DEV_EXIST = 1, DEV_TYPE_APP = Found.DEV_TYPE_APP, "
+    u"DEV_TYPE_ID_APP = Found.DEV_TYPE_ID_APP, LOC_APP = Found.LOC_APP, COST_APP = Found.COST_APP, "
+    u"DEV_EXIST_ICON = 'X', MANUFACTURER_APP = Found.MANUFACTURER_APP, DEV_KIND_APP = Found.DEV_KIND_APP";
 /// The user's corrections stand until their row is imported.
-constexpr char16_t kWhereCompletable[] = u" WHERE ISIMPORTED OR NOT ISCORRECTED";
+constexpr char16_t kWhereCompletable[] =
+    u" FROM Found WHERE RecordTable.POS = Found.POS AND (RecordTable.ISIMPORTED OR NOT RecordTable.ISCORRECTED)";
 
 struct CCustomer {
     std::int64_t Id;
@@ -68,13 +69,13 @@ void TDLG_EditRecord::CompleteFromHost() {
     GHostCache<std::int64_t, CDevTypeTexts> types;
     GHostCache<std::int64_t, UnicodeString> locations;
     GHostCache<std::int64_t, UnicodeString> costCentres;
-    CRowBatch customerRows(*UniConnection, kInsertCustomer, kCustomerRow,
-                           kUpdateRow + UnicodeString(kSetCustomer) + kWhereCompletable);
-    CRowBatch deviceRows(*UniConnection, kInsertDevice, kDeviceRow,
-                         kUpdateRow + UnicodeString(kSetDevice) + kWhereCompletable);
+    CRowBatch customerRows(*UniConnection, kCustomerValues, kCustomerRow,
+                           kUpdateRows + UnicodeString(kSetCustomer) + kWhereCompletable);
+    CRowBatch deviceRows(*UniConnection, kDeviceValues, kDeviceRow,
+                         kUpdateRows + UnicodeString(kSetDevice) + kWhereCompletable);
     // A found device comes with its customer nearly always: one row of values writes both.
-    CRowBatch bothRows(*UniConnection, kInsertBoth, kBothRow,
-                       kUpdateRow + UnicodeString(kSetCustomer) + u", " + kSetDevice + kWhereCompletable);
+    CRowBatch bothRows(*UniConnection, kBothValues, kBothRow,
+                       kUpdateRows + UnicodeString(kSetCustomer) + u", " + kSetDevice + kWhereCompletable);
     const auto completeRows = [&] {
         for (const CProtokoll& record : fRecords) {
             std::optional<CCustomer> customer = customers.Get(
@@ -86,9 +87,8 @@ void TDLG_EditRecord::CompleteFromHost() {
             if (customer) {
                 NoteFound(record.Pos, Column::kCustomer, customer->Acronym, customer->Id);
             }
-            const bool hasRow = fRowMade.at(record.Pos);
             if (!device) {
-                if (customer && hasRow) {
+                if (customer) {
                     customerRows.AddRow(customer->Acronym, record.Pos);
                 }
                 continue;
@@ -100,10 +100,10 @@ void TDLG_EditRecord::CompleteFromHost() {
             const UnicodeString& location = locations.Get(locationId, [&] { return LocationText(device->GetRef4()); });
             const UnicodeString& costCentre =
                 costCentres.Get(costCentreId, [&] { return CostCentreText(device->GetRef9()); });
-            if (hasRow && customer) {
+            if (customer) {
                 bothRows.AddRow(customer->Acronym, DeviceNoText(device), type.Name, type.Id, location, costCentre,
                                 type.Manufacturer, type.Kind, record.Pos);
-            } else if (hasRow) {
+            } else {
                 deviceRows.AddRow(DeviceNoText(device), type.Name, type.Id, location, costCentre, type.Manufacturer,
                                   type.Kind, record.Pos);
             }

@@ -86,7 +86,6 @@ void TDLG_EditRecord::FillRecordTable() {
     std::unordered_map<UnicodeString, TFieldValue> dates;
     std::vector<CRecordName> undated;
     CRowBatch rows(*UniConnection, kInsertRows, kInsertedRow);
-    fRowMade.assign(fRecords.size(), false);
     RunBatch([&] {
         for (std::int32_t pos = 0; pos < std::ssize(fRecords); ++pos) {
             CProtokoll& record = fRecords[pos];
@@ -104,7 +103,6 @@ void TDLG_EditRecord::FillRecordTable() {
                 persons.Get(record.TesterName, [&] { return ResolveTestPerson(record.TesterName); });
             rows.AddRow(pos, record.Customer, record.DeviceNo, person, stored->second, GetResultText(record),
                         record.DeviceType, record.Location, hazardClass, testKind);
-            fRowMade[pos] = true;
         }
         rows.Flush();
     });
