@@ -192,6 +192,7 @@ bool TDLG_EditRecord::Execute(CTransfer* transfer, EFileKind importMode, std::in
     fImportMode = importMode;
     fTaskKindId = taskKindId;
     fRecords = std::move(records);
+    fChoices.assign(fRecords.size(), {});
     fLoginNameAsTester = CTransfer::ReadLoginNameAsTesterName();
     try {
         OpenReviewTable();

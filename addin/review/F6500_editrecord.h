@@ -1,12 +1,13 @@
 #pragma once
 
+#include <array>
 #include <functional>
-#include <map>
 #include <optional>
 #include <unordered_map>
 
 #include "addin/parser/F6500_record.h"
 #include "addin/review/F6500_filter.h"
+#include "addin/review/F6500_review_columns.h"
 #include "addin/review/F6500_review_values.h"
 #include "platform/db/Connection.h"
 #include "platform/vcl/DBGrid.h"
@@ -80,7 +81,7 @@ private:
     // F6500_editrecord_completion.cpp
     void CompleteFromHost();
     /// Notes the host record behind a value that the completion found, unless the user has chosen one for the cell.
-    void NoteFound(std::int32_t pos, const F6500::CAssignment& found);
+    void NoteFound(std::int32_t pos, const char16_t* column, const UnicodeString& text, std::int64_t hostId);
     void fM_DataPerviewAfterImportClick(TObject* sender);
     void PreviewRows();
 
@@ -89,9 +90,23 @@ private:
     bool ReadBackRecords();
     /// The text of each date that has been read, by the bits of its value: the rows of a run share few dates.
     using TDateTexts = std::unordered_map<std::uint64_t, UnicodeString>;
+    /// The fields that reading a row back takes, found once for all rows of the open query.
+    struct CReadFields {
+        explicit CReadFields(TDataSet& rows);
+
+        const TField* DoImport;
+        const TField* TestPerson;
+        const TField* TestDate;
+        const TField* HazardClassId;
+        const TField* TestKind;
+        /// In the order of the review texts that the read-back copies.
+        std::vector<const TField*> ReviewTexts;
+        /// In the order of the columns whose records are written by their ids.
+        std::array<const TField*, F6500::kChosenColumnCount> Chosen;
+    };
     /// False for a row that lacks something which the user is entitled to supply.
-    bool ReadRow(F6500::CProtokoll& record, TDateTexts& dates) const;
-    void ReadReviewTexts(F6500::CProtokoll& record) const;
+    bool ReadRow(F6500::CProtokoll& record, const CReadFields& fields, TDateTexts& dates) const;
+    void ReadReviewTexts(F6500::CProtokoll& record, const CReadFields& fields) const;
     void fM_ImportClick(TObject* sender);
     void fM_DataImportClick(TObject* sender);
     /// `stored` gets the number of reports once the host has committed them.
@@ -152,12 +167,17 @@ private:
     std::vector<F6500::CProtokoll> fRecords;
     std::deque<F6500::CFilter> fFilters;
     /// The host record behind a cell, which the user chose or the completion found, and the text that it put there.
+    /// An id of 0 is no choice.
     struct CChoice {
         std::int64_t Id = 0;
         UnicodeString Text;
     };
-    /// By POS and column. A choice holds only while its cell shows its text.
-    std::map<std::pair<std::int32_t, UnicodeString>, CChoice> fChoices;
+    /// The choice of a row's cell in one of the columns that name a host record by its id; null for other columns.
+    CChoice* ChoiceOf(std::int32_t pos, std::u16string_view column);
+    const CChoice* ChoiceOf(std::int32_t pos, std::u16string_view column) const;
+    /// By POS, then in the order of the columns whose records are written by their ids. A choice holds only while its
+    /// cell shows its text.
+    std::vector<std::array<CChoice, F6500::kChosenColumnCount>> fChoices;
     F6500::CTransfer* fTransfer = nullptr;
     std::int64_t fTaskKindId = 0;
     F6500::EFileKind fImportMode{};

@@ -76,12 +76,10 @@ void TDLG_EditRecord::Correct(const UnicodeString& where, const CAssignments& as
 void TDLG_EditRecord::NoteChoices(const std::vector<std::int32_t>& positions, const CAssignments& assignments) {
     for (const CAssignment& assignment : assignments) {
         for (const std::int32_t pos : positions) {
-            const std::pair<std::int32_t, UnicodeString> cell{pos, assignment.Column};
-            if (assignment.HostId != 0) {
+            if (CChoice* choice = ChoiceOf(pos, assignment.Column.view())) {
                 const auto* text = std::get_if<UnicodeString>(&assignment.Value);
-                fChoices[cell] = {assignment.HostId, text ? *text : UnicodeString()};
-            } else {
-                fChoices.erase(cell);
+                *choice =
+                    assignment.HostId == 0 ? CChoice() : CChoice{assignment.HostId, text ? *text : UnicodeString()};
             }
         }
     }

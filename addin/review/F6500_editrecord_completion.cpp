@@ -3,18 +3,34 @@
 #include "addin/host/F6500_host_records.h"
 #include "addin/review/F6500_editrecord.h"
 #include "addin/review/F6500_review_columns.h"
+#include "addin/review/F6500_row_batch.h"
 #include "addin/transfer/F6500_db_transfer.h"
 
 using namespace F6500;
 
 namespace {
 
-constexpr char16_t kUpdateCustomer[] = u"UPDATE RecordTable SET CUST_APP = ?";
-constexpr char16_t kDeviceColumns[] =
-    u"DEV_NO_APP = ?, DEV_EXIST = 1, DEV_TYPE_APP = ?, DEV_TYPE_ID_APP = ?, LOC_APP = ?, COST_APP = ?, "
-    u"DEV_EXIST_ICON = 'X', MANUFACTURER_APP = ?, DEV_KIND_APP = ?";
+// Many rows are completed by one statement: their values form a table, which the update joins to the rows by POS. A
+// row that the fill left out (a record without a date) is met by none, as by an update of its own.
+constexpr char16_t kCustomerValues[] = u"WITH Found (CUST_APP, POS) AS (VALUES";
+constexpr char16_t kCustomerRow[] = u"(?, ?)";
+constexpr char16_t kDeviceValues[] =
+    u"WITH Found (DEV_NO_APP, DEV_TYPE_APP, DEV_TYPE_ID_APP, LOC_APP, COST_APP, MANUFACTURER_APP, DEV_KIND_APP, "
+    u"POS) AS (VALUES";
+constexpr char16_t kDeviceRow[] = u"(?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr char16_t kBothValues[] =
+    u"WITH Found (CUST_APP, DEV_NO_APP, DEV_TYPE_APP, DEV_TYPE_ID_APP, LOC_APP, COST_APP, MANUFACTURER_APP, "
+    u"DEV_KIND_APP, POS) AS (VALUES";
+constexpr char16_t kBothRow[] = u"(?, ?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr char16_t kUpdateRows[] = u") UPDATE RecordTable SET ";
+constexpr char16_t kSetCustomer[] = u"CUST_APP = Found.CUST_APP";
+constexpr char16_t kSetDevice[] =
+    u"DEV_NO_APP = Found.DEV_NO_APP, DEV_EXIST = 1, DEV_TYPE_APP = Found.DEV_TYPE_APP, "
+    u"DEV_TYPE_ID_APP = Found.DEV_TYPE_ID_APP, LOC_APP = Found.LOC_APP, COST_APP = Found.COST_APP, "
+    u"DEV_EXIST_ICON = 'X', MANUFACTURER_APP = Found.MANUFACTURER_APP, DEV_KIND_APP = Found.DEV_KIND_APP";
 /// The user's corrections stand until their row is imported.
-constexpr char16_t kWhereCompletable[] = u" WHERE POS = ? AND (ISIMPORTED OR NOT ISCORRECTED)";
+constexpr char16_t kWhereCompletable[] =
+    u" FROM Found WHERE RecordTable.POS = Found.POS AND (RecordTable.ISIMPORTED OR NOT RecordTable.ISCORRECTED)";
 
 struct CCustomer {
     std::int64_t Id;
@@ -53,53 +69,78 @@ void TDLG_EditRecord::CompleteFromHost() {
     GHostCache<std::int64_t, CDevTypeTexts> types;
     GHostCache<std::int64_t, UnicodeString> locations;
     GHostCache<std::int64_t, UnicodeString> costCentres;
-    const UnicodeString updateCustomer = UnicodeString(kUpdateCustomer) + kWhereCompletable;
-    const UnicodeString updateDevice = u"UPDATE RecordTable SET " + UnicodeString(kDeviceColumns) + kWhereCompletable;
-    // A found device comes with its customer nearly always: one statement writes both into the row.
-    const UnicodeString updateBoth = UnicodeString(kUpdateCustomer) + u", " + kDeviceColumns + kWhereCompletable;
+    CRowBatch customerRows(*UniConnection, kCustomerValues, kCustomerRow,
+                           kUpdateRows + UnicodeString(kSetCustomer) + kWhereCompletable);
+    CRowBatch deviceRows(*UniConnection, kDeviceValues, kDeviceRow,
+                         kUpdateRows + UnicodeString(kSetDevice) + kWhereCompletable);
+    // A found device comes with its customer nearly always: one row of values writes both.
+    CRowBatch bothRows(*UniConnection, kBothValues, kBothRow,
+                       kUpdateRows + UnicodeString(kSetCustomer) + u", " + kSetDevice + kWhereCompletable);
+    const auto completeRows = [&] {
+        for (const CProtokoll& record : fRecords) {
+            std::optional<CCustomer> customer = customers.Get(
+                record.Customer, [&] { return Describe(fTransfer->FindCustomerByName(record.Customer)); });
+            const auto device = fTransfer->FindDevice(record.DeviceNo, customer ? customer->Id : kUnknownId);
+            if (device && !customer) {
+                customer = Describe(fTransfer->FindCustomerById(kUnknownId));
+            }
+            if (customer) {
+                NoteFound(record.Pos, Column::kCustomer, customer->Acronym, customer->Id);
+            }
+            if (!device) {
+                if (customer) {
+                    customerRows.AddRow(customer->Acronym, record.Pos);
+                }
+                continue;
+            }
+            const std::int64_t locationId = device->Get_LOCATION_ID();
+            const std::int64_t costCentreId = device->Get_COST_CENTRE_ID();
+            const CDevTypeTexts& type =
+                types.Get(device->Get_TYPE_ID(), [&] { return CDevTypeTexts(device->GetRef1()); });
+            const UnicodeString& location = locations.Get(locationId, [&] { return LocationText(device->GetRef4()); });
+            const UnicodeString& costCentre =
+                costCentres.Get(costCentreId, [&] { return CostCentreText(device->GetRef9()); });
+            if (customer) {
+                bothRows.AddRow(customer->Acronym, DeviceNoText(device), type.Name, type.Id, location, costCentre,
+                                type.Manufacturer, type.Kind, record.Pos);
+            } else {
+                deviceRows.AddRow(DeviceNoText(device), type.Name, type.Id, location, costCentre, type.Manufacturer,
+                                  type.Kind, record.Pos);
+            }
+            // The device's own, which a search by name might not find again among namesakes.
+            NoteFound(record.Pos, Column::kLocation, location, locationId);
+            NoteFound(record.Pos, Column::kCostCentre, costCentre, costCentreId);
+        }
+    };
+    const auto flush = [&] {
+        for (CRowBatch* rows : {&customerRows, &deviceRows, &bothRows}) {
+            rows->Flush();
+        }
+    };
     RunBatch([&] {
         ReadInOneTransaction(fTransfer->fDatabase, [&] {
-            for (const CProtokoll& record : fRecords) {
-                std::optional<CCustomer> customer = customers.Get(
-                    record.Customer, [&] { return Describe(fTransfer->FindCustomerByName(record.Customer)); });
-                const auto device = fTransfer->FindDevice(record.DeviceNo, customer ? customer->Id : kUnknownId);
-                if (device && !customer) {
-                    customer = Describe(fTransfer->FindCustomerById(kUnknownId));
+            try {
+                completeRows();
+            } catch (...) {
+                // The rows before the error stay completed, as they would have been each by itself.
+                try {
+                    flush();
+                } catch (...) {
+                    // The first error says what went wrong.
                 }
-                if (customer) {
-                    NoteFound(record.Pos, {Column::kCustomer, customer->Acronym, customer->Id});
-                }
-                if (!device) {
-                    if (customer) {
-                        UniConnection->ExecSQL(updateCustomer, {customer->Acronym, record.Pos});
-                    }
-                    continue;
-                }
-                const CDevTypeTexts& type =
-                    types.Get(device->Get_TYPE_ID(), [&] { return CDevTypeTexts(device->GetRef1()); });
-                const UnicodeString& location =
-                    locations.Get(device->Get_LOCATION_ID(), [&] { return LocationText(device->GetRef4()); });
-                const UnicodeString& costCentre =
-                    costCentres.Get(device->Get_COST_CENTRE_ID(), [&] { return CostCentreText(device->GetRef9()); });
-                TParamValues values{DeviceNoText(device), type.Name,         type.Id,   location,
-                                    costCentre,           type.Manufacturer, type.Kind, record.Pos};
-                if (customer) {
-                    values.insert(values.begin(), customer->Acronym);
-                }
-                UniConnection->ExecSQL(customer ? updateBoth : updateDevice, values);
-                // The device's own, which a search by name might not find again among namesakes.
-                NoteFound(record.Pos, {Column::kLocation, location, device->Get_LOCATION_ID()});
-                NoteFound(record.Pos, {Column::kCostCentre, costCentre, device->Get_COST_CENTRE_ID()});
+                throw;
             }
+            flush();
         });
     });
 }
 
-void TDLG_EditRecord::NoteFound(std::int32_t pos, const CAssignment& found) {
-    const auto* text = std::get_if<UnicodeString>(&found.Value);
-    if (found.HostId != 0 && text && !text->IsEmpty()) {
-        // The user's choice stands; the completion has left its cell alone, too.
-        fChoices.try_emplace({pos, found.Column}, CChoice{found.HostId, *text});
+void TDLG_EditRecord::NoteFound(std::int32_t pos, const char16_t* column, const UnicodeString& text,
+                                std::int64_t hostId) {
+    CChoice* choice = ChoiceOf(pos, column);
+    // The user's choice stands; the completion has left its cell alone, too.
+    if (hostId != 0 && !text.IsEmpty() && choice && choice->Id == 0) {
+        *choice = {hostId, text};
     }
 }
 
@@ -120,12 +161,13 @@ void TDLG_EditRecord::fM_DataPerviewAfterImportClick(TObject*) {
 void TDLG_EditRecord::PreviewRows() {
     const UnicodeString unknownCustomer = CustomerText(fTransfer->FindCustomerById(kUnknownId));
     GHostCache<UnicodeString, CDevTypeTexts> types;
+    const CReadFields fields(*UniQuery);
     ForEachRow([&](CProtokoll& record) {
         if (record.IsImported) {
             return true;
         }
         // The read-back has taken the marked rows only, and the others may hold corrections too.
-        ReadReviewTexts(record);
+        ReadReviewTexts(record, fields);
         CReviewChoices& choices = record.Review.Edit();
         FillIfEmpty(choices.CustApp, record.Customer.IsEmpty() ? unknownCustomer : record.Customer);
         FillIfEmpty(choices.LocApp, record.Location);

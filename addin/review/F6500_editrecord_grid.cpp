@@ -127,12 +127,12 @@ void TDLG_EditRecord::DBGridOnDrawColumnCell(TObject*, const TRect& rect, int, T
 
 void TDLG_EditRecord::FitColumnWidths() {
     const BTL::CHourGlassCursorSQLWait cursor;
-    const auto widthOf = [this](UnicodeString text) {
-        const auto [entry, isNew] = fTextWidths.try_emplace(std::move(text));
-        if (isNew) {
-            entry->second = DBGrid->getCanvas()->TextWidth(entry->first);
+    // Measuring a text is what costs, and the rows of a run repeat most of their texts.
+    const auto widthOf = [this](const UnicodeString& text) {
+        if (const auto known = fTextWidths.find(text); known != fTextWidths.end()) {
+            return known->second;
         }
-        return entry->second;
+        return fTextWidths.emplace(text, DBGrid->getCanvas()->TextWidth(text)).first->second;
     };
     for (int index = 0; index < DBGrid->getColumnCount(); ++index) {
         TColumn* column = DBGrid->getColumn(index);
@@ -141,10 +141,13 @@ void TDLG_EditRecord::FitColumnWidths() {
         const TFieldValue* above = nullptr;
         for (int recNo = 1; recNo <= UniQuery->getRecordCount(); ++recNo) {
             const TRowPeek row(*UniQuery, recNo);
-            if (!above || *above != field->getValue()) {
-                width = std::max(width, widthOf(field->getAsString()));
+            const TFieldValue& value = field->getValue();
+            if (!above || *above != value) {
+                // A text is shown as it stands, unless it is a stored date.
+                const auto* text = field->getDataType() == ftDateTime ? nullptr : std::get_if<UnicodeString>(&value);
+                width = std::max(width, text ? widthOf(*text) : widthOf(field->getAsString()));
             }
-            above = &field->getValue();
+            above = &value;
         }
         if (width > fFittedWidths[index]) {
             fFittedWidths[index] = width;

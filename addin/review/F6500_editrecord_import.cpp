@@ -38,7 +38,33 @@ void ApplyReview(CProtokoll& record) {
     }
 }
 
+/// The review texts of a row, and their columns.
+constexpr std::pair<UnicodeString CReviewChoices::*, const char16_t*> kReviewTexts[] = {
+    {&CReviewChoices::CustApp, Column::kCustomer},
+    {&CReviewChoices::DevNoApp, Column::kDeviceNo},
+    {&CReviewChoices::DevTypeApp, Column::kDeviceType},
+    {&CReviewChoices::DevTypeIdApp, Column::kDeviceTypeId},
+    {&CReviewChoices::ManufacturerApp, Column::kManufacturer},
+    {&CReviewChoices::DevKindApp, Column::kDeviceKind},
+    {&CReviewChoices::LocApp, Column::kLocation},
+    {&CReviewChoices::CostApp, Column::kCostCentre},
+};
+
 }  // namespace
+
+TDLG_EditRecord::CReadFields::CReadFields(TDataSet& rows)
+    : DoImport(rows.FieldByName(Column::kDoImport)),
+      TestPerson(rows.FieldByName(Column::kTestPerson)),
+      TestDate(rows.FieldByName(Column::kTestDate)),
+      HazardClassId(rows.FieldByName(Column::kHazardClassId)),
+      TestKind(rows.FieldByName(Column::kTestKind)) {
+    for (const auto& [text, column] : kReviewTexts) {
+        ReviewTexts.push_back(rows.FieldByName(column));
+    }
+    for (std::size_t index = 0; index < kChosenColumnCount; ++index) {
+        Chosen[index] = rows.FieldByName(kChosenColumns[index].Field);
+    }
+}
 
 bool TDLG_EditRecord::ReadBackRecords() {
     // The rows are read from the grid, which must show the table as it is; mostly it has just been opened. An edit
@@ -53,9 +79,10 @@ bool TDLG_EditRecord::ReadBackRecords() {
         return false;
     }
     TDateTexts dates;
+    const CReadFields shown(*UniQuery);
     bool complete = ForEachRow([&](CProtokoll& record) {
-        record.DoImport = RowFlag(Column::kDoImport);
-        return !record.DoImport || ReadRow(record, dates);
+        record.DoImport = shown.DoImport->getAsBoolean();
+        return !record.DoImport || ReadRow(record, shown, dates);
     });
     if (complete && !fFilters.empty()) {
         // A hidden row keeps the mark that was read last, and is written for it. Its values must be the current ones:
@@ -63,8 +90,9 @@ bool TDLG_EditRecord::ReadBackRecords() {
         const TControlsPause pause(*UniQuery);
         UniQuery->setSQL(kSelectRows);
         UniQuery->Open();
+        const CReadFields all(*UniQuery);
         complete = ForEachRow(
-            [&](CProtokoll& record) { return !record.DoImport || record.IsImported || ReadRow(record, dates); });
+            [&](CProtokoll& record) { return !record.DoImport || record.IsImported || ReadRow(record, all, dates); });
         Refresh();
     }
     if (!complete) {
@@ -73,9 +101,9 @@ bool TDLG_EditRecord::ReadBackRecords() {
     return complete;
 }
 
-bool TDLG_EditRecord::ReadRow(CProtokoll& record, TDateTexts& dates) const {
-    const UnicodeString person = RowText(Column::kTestPerson);
-    const TDateTime date = UniQuery->FieldByName(Column::kTestDate)->getAsDateTime();
+bool TDLG_EditRecord::ReadRow(CProtokoll& record, const CReadFields& fields, TDateTexts& dates) const {
+    const UnicodeString person = fields.TestPerson->getAsString();
+    const TDateTime date = fields.TestDate->getAsDateTime();
     if ((person.IsEmpty() && fTestingLevel5) || (date == 0 && fTestingLevel6)) {
         return false;
     }
@@ -87,27 +115,36 @@ bool TDLG_EditRecord::ReadRow(CProtokoll& record, TDateTexts& dates) const {
         text->second = date < 1 ? TimeToStr(date) : DateTimeToStr(date);
     }
     record.TestDate = text->second;
-    record.HazardClassId = UniQuery->FieldByName(Column::kHazardClassId)->getAsInteger();
-    record.TestKind = RowText(Column::kTestKind);
-    ReadReviewTexts(record);
+    record.HazardClassId = fields.HazardClassId->getAsInteger();
+    record.TestKind = fields.TestKind->getAsString();
+    ReadReviewTexts(record, fields);
     return true;
 }
 
-void TDLG_EditRecord::ReadReviewTexts(CProtokoll& record) const {
+void TDLG_EditRecord::ReadReviewTexts(CProtokoll& record, const CReadFields& fields) const {
     CReviewChoices& choices = record.Review.Edit();
-    choices.CustApp = RowText(Column::kCustomer);
-    choices.DevNoApp = RowText(Column::kDeviceNo);
-    choices.DevTypeApp = RowText(Column::kDeviceType);
-    choices.DevTypeIdApp = RowText(Column::kDeviceTypeId);
-    choices.ManufacturerApp = RowText(Column::kManufacturer);
-    choices.DevKindApp = RowText(Column::kDeviceKind);
-    choices.LocApp = RowText(Column::kLocation);
-    choices.CostApp = RowText(Column::kCostCentre);
-    for (const CChosenColumn& column : kChosenColumns) {
-        const auto choice = fChoices.find({record.Pos, column.Field});
-        const bool holds = choice != fChoices.end() && choice->second.Text == RowText(column.Field);
-        choices.*column.Id = holds ? choice->second.Id : 0;
+    for (std::size_t index = 0; index < std::size(kReviewTexts); ++index) {
+        choices.*kReviewTexts[index].first = fields.ReviewTexts[index]->getAsString();
     }
+    for (std::size_t index = 0; index < kChosenColumnCount; ++index) {
+        const CChosenColumn& column = kChosenColumns[index];
+        const CChoice* choice = ChoiceOf(record.Pos, column.Field);
+        const bool holds = choice && choice->Id != 0 && choice->Text == fields.Chosen[index]->getAsString();
+        choices.*column.Id = holds ? choice->Id : 0;
+    }
+}
+
+const TDLG_EditRecord::CChoice* TDLG_EditRecord::ChoiceOf(std::int32_t pos, std::u16string_view column) const {
+    const auto chosen =
+        std::ranges::find_if(kChosenColumns, [&](const CChosenColumn& entry) { return column == entry.Field; });
+    if (chosen == std::end(kChosenColumns) || pos < 0 || pos >= std::ssize(fChoices)) {
+        return nullptr;
+    }
+    return &fChoices[pos][chosen - std::begin(kChosenColumns)];
+}
+
+TDLG_EditRecord::CChoice* TDLG_EditRecord::ChoiceOf(std::int32_t pos, std::u16string_view column) {
+    return const_cast<CChoice*>(std::as_const(*this).ChoiceOf(pos, column));
 }
 
 void TDLG_EditRecord::fM_ImportClick(TObject* sender) {

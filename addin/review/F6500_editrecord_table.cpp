@@ -101,8 +101,8 @@ void TDLG_EditRecord::FillRecordTable() {
             }
             const UnicodeString& person =
                 persons.Get(record.TesterName, [&] { return ResolveTestPerson(record.TesterName); });
-            rows.Add({pos, record.Customer, record.DeviceNo, person, stored->second, GetResultText(record),
-                      record.DeviceType, record.Location, hazardClass, testKind});
+            rows.AddRow(pos, record.Customer, record.DeviceNo, person, stored->second, GetResultText(record),
+                        record.DeviceType, record.Location, hazardClass, testKind);
         }
         rows.Flush();
     });

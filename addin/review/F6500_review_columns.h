@@ -47,6 +47,7 @@ inline constexpr CChosenColumn kChosenColumns[] = {
     {Column::kLocation, &CReviewChoices::LocIdApp},
     {Column::kCostCentre, &CReviewChoices::CostIdApp},
 };
+inline constexpr std::size_t kChosenColumnCount = std::size(kChosenColumns);
 
 struct CGridColumn {
     const char16_t* Field;

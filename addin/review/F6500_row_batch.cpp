@@ -6,13 +6,17 @@
 
 namespace F6500 {
 
-CRowBatch::CRowBatch(TUniConnection& connection, UnicodeString head, UnicodeString row)
-    : fConnection(connection), fHead(std::move(head)), fRow(std::move(row)) {
+CRowBatch::CRowBatch(TUniConnection& connection, UnicodeString head, UnicodeString row, UnicodeString tail)
+    : fConnection(connection), fHead(std::move(head)), fRow(std::move(row)), fTail(std::move(tail)) {
     fFullStatement = Statement(kRowsPerStatement);
 }
 
 void CRowBatch::Add(TParamValues row) {
     fValues.insert(fValues.end(), std::make_move_iterator(row.begin()), std::make_move_iterator(row.end()));
+    RowAdded();
+}
+
+void CRowBatch::RowAdded() {
     if (++fRows == kRowsPerStatement) {
         Flush();
     }
@@ -32,7 +36,7 @@ UnicodeString CRowBatch::Statement(int rows) const {
     for (int row = 0; row < rows; ++row) {
         statement += (row == 0 ? u" " : u", ") + fRow;
     }
-    return statement;
+    return statement + fTail;
 }
 
 UnicodeString WherePositions(std::vector<std::int64_t> positions) {

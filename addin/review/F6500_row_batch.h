@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/db/Connection.h"
@@ -10,12 +11,18 @@ namespace F6500 {
 /// runs one statement for each full batch of rows. Rows that were added but not flushed are not written.
 class CRowBatch {
 public:
-    /// The statement is `head`, then `row` once for each row, separated by commas. `row` holds the placeholders of
-    /// one row, in brackets.
-    CRowBatch(TUniConnection& connection, UnicodeString head, UnicodeString row);
+    /// The statement is `head`, then `row` once for each row, separated by commas, then `tail`. `row` holds the
+    /// placeholders of one row, in brackets.
+    CRowBatch(TUniConnection& connection, UnicodeString head, UnicodeString row, UnicodeString tail = {});
 
     /// Takes a row's values, in the order of its placeholders, and writes a full batch.
     void Add(TParamValues row);
+    /// The same for values given one by one, which are copied once rather than twice through a list.
+    template <class... Values>
+    void AddRow(Values&&... values) {
+        (fValues.emplace_back(std::forward<Values>(values)), ...);
+        RowAdded();
+    }
     /// Writes the rows that are left.
     void Flush();
 
@@ -23,11 +30,13 @@ private:
     /// Few statements, and for rows of up to 15 values within the 999 bound values that every SQLite allows.
     static constexpr int kRowsPerStatement = 64;
 
+    void RowAdded();
     UnicodeString Statement(int rows) const;
 
     TUniConnection& fConnection;
     const UnicodeString fHead;
     const UnicodeString fRow;
+    const UnicodeString fTail;
     UnicodeString fFullStatement;
     int fRows = 0;
     TParamValues fValues;

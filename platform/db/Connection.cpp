@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/db/private/Statement.h"
 #include "platform/rtl/SysUtils.h"
@@ -95,6 +96,14 @@ void TUniConnection::Disconnect() {
     handle_ = nullptr;
     borrowed_ = false;
     ++handleCount_;
+}
+
+bool TUniConnection::ByLengthFirst::operator()(const UnicodeString& left, const UnicodeString& right) const {
+    if (left.Length() != right.Length()) {
+        return left.Length() < right.Length();
+    }
+    // Any order will do, as long as it is one: the bytes compare in one call where the characters would take a loop.
+    return std::memcmp(left.data(), right.data(), left.view().size() * sizeof(char16_t)) < 0;
 }
 
 void TUniConnection::ExecSQL(const UnicodeString& sql, const TParamValues& params) {

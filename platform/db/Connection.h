@@ -61,7 +61,12 @@ private:
     bool borrowed_ = false;
     /// Tells the handles apart that the connection has had: it grows when one is let go.
     std::uint64_t handleCount_ = 0;
-    std::map<UnicodeString, std::unique_ptr<platform::Statement>> prepared_;
+    /// Orders statement texts by length first: a program runs the same few long texts again and again, and most of
+    /// them differ in length, so a search rarely compares more than one text character by character.
+    struct ByLengthFirst {
+        bool operator()(const UnicodeString& left, const UnicodeString& right) const;
+    };
+    std::map<UnicodeString, std::unique_ptr<platform::Statement>, ByLengthFirst> prepared_;
 };
 
 /// The result of a SELECT. Its rows can be edited when they come from one table and include its integer primary key.

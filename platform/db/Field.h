@@ -28,6 +28,7 @@ public:
 
     TDataSet* getDataSet() const { return dataSet_; }
     const UnicodeString& getFieldName() const { return name_; }
+    TFieldType getDataType() const { return type_; }
 
     const TFieldValue& getValue() const;
     /// Dates and fractions come in the user's locale.

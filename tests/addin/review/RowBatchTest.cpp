@@ -57,6 +57,24 @@ TEST_F(RowBatchTest, RowsThatAreNotFlushedAreNotWritten) {
     EXPECT_TRUE(Rows().empty());
 }
 
+TEST_F(RowBatchTest, ATailEndsEachStatementOnceSoThatRowsCanUpdateTheRowsTheyMeet) {
+    // More rows than one statement takes, so that a full and a partial statement both end with the tail.
+    constexpr int kRows = 70;
+    std::vector<UnicodeString> expected;
+    for (int pos = 0; pos < kRows; ++pos) {
+        connection.ExecSQL(u"INSERT INTO T VALUES (?, 'old', ?)", {pos, pos % 2});
+        expected.push_back(IntToStr(pos) + (pos % 2 ? u" old 1" : u" new 0"));
+    }
+    F6500::CRowBatch batch(connection, u"INSERT INTO T (POS, NAME, MARK) VALUES", u"(?, 'new', 0)",
+                           u" ON CONFLICT (POS) DO UPDATE SET NAME = excluded.NAME WHERE MARK = 0");
+    for (int pos = 0; pos <= kRows; ++pos) {
+        batch.Add({pos});
+    }
+    batch.Flush();
+    expected.push_back(IntToStr(kRows) + u" new 0");
+    EXPECT_EQ(Rows(), expected);
+}
+
 TEST_F(RowBatchTest, APositionClauseReachesExactlyTheGivenRows) {
     F6500::CRowBatch batch(connection, u"INSERT INTO T (POS, NAME, MARK) VALUES", u"(?, '', ?)");
     for (int pos = 0; pos < 12; ++pos) {
