@@ -77,14 +77,18 @@ std::int64_t Insert(AW::CRoDatabase& database, Fill fill) {
 /// Passes on the result of `Insert`, and for 0 shows the host's reason, if it has one.
 std::int64_t ReportRefusal(std::int64_t insertedId);
 
-/// Asks the host once for each key, also when the answer was a refusal.
+/// Asks the host once for each key, also when the answer was a refusal. A question that raises leaves no answer.
 template <class Key, class Answer>
 class GHostCache {
 public:
     template <class Ask>
     const Answer& Get(const Key& key, Ask ask) {
-        const auto known = answers_.find(key);
-        return known != answers_.end() ? known->second : answers_.emplace(key, ask()).first->second;
+        // One search finds the answer or the place for it: the import asks once or more for each of its records.
+        const auto place = answers_.lower_bound(key);
+        if (place != answers_.end() && !answers_.key_comp()(key, place->first)) {
+            return place->second;
+        }
+        return answers_.emplace_hint(place, key, ask())->second;
     }
 
 private:

@@ -182,10 +182,10 @@ void CTransfer::WriteDevices(const CINIFile& settings) {
                 chosenCostCentres.Get(
                     chosen, [&] { return StillThere<AwCCostCentre>(fDatabase, chosen, fRecords[i].Review->CostApp); });
             }
-            const UnicodeString deviceNo = DeviceNoOf(fRecords[i]);
+            const std::pair key{DeviceNoOf(fRecords[i]), fCustomerIds[i]};
+            const UnicodeString& deviceNo = key.first;
             const CDeviceChoice choice =
-                deviceNo.IsEmpty() ? CDeviceChoice{}
-                                   : choices.Get({deviceNo, fCustomerIds[i]}, [&] { return findOrAdd(deviceNo, i); });
+                deviceNo.IsEmpty() ? CDeviceChoice{} : choices.Get(key, [&] { return findOrAdd(deviceNo, i); });
             fDeviceIds.push_back(choice.Id);
             fNewDeviceOf.push_back(choice.New);
             if (choice.New && !fNewDevices[*choice.New].Inserted) {
