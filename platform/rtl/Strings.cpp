@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/private/QtText.h"
@@ -147,7 +148,11 @@ TBasicString<Char>& TBasicString<Char>::SetLength(int length) {
 
 template <class Char>
 TBasicString<Char> TBasicString<Char>::Trim() const {
-    return TrimLeft().TrimRight();
+    // What stays is copied once, rather than once for each end.
+    const View text = text_;
+    const auto first = std::ranges::find_if(text, IsVisible<Char>);
+    const auto last = std::find_if(text.rbegin(), std::make_reverse_iterator(first), IsVisible<Char>).base();
+    return TBasicString(View(first, last));
 }
 
 template <class Char>

@@ -1,3 +1,4 @@
+#include <string>
 #include <tuple>
 
 #include "platform/rtl/Encoding.h"
@@ -40,6 +41,33 @@ TEST(Strings, PlainTextsCompareWithTheCaseOfAsciiLettersAlone) {
         EXPECT_EQ((compared > 0) - (compared < 0), sign) << ToUtf8(left) << " " << ToUtf8(right);
         EXPECT_EQ(SameText(left, right), sign == 0) << ToUtf8(left) << " " << ToUtf8(right);
     }
+}
+
+TEST(Strings, TrimmingTakesEveryCharacterUpToABlankFromItsEnds) {
+    // {text, trimmed at both ends, at the left, at the right}
+    const std::tuple<const char16_t*, const char16_t*, const char16_t*, const char16_t*> cases[] = {
+        {u"", u"", u"", u""},
+        {u" \t\r\n", u"", u"", u""},
+        {u"x", u"x", u"x", u"x"},
+        {u" x ", u"x", u"x ", u" x"},
+        {u"\x01"
+         u"a b\x1f",
+         u"a b", u"a b\x1f",
+         u"\x01"
+         u"a b"},
+        {u"  ab", u"ab", u"ab", u"  ab"},
+        {u"ab  ", u"ab", u"ab  ", u"ab"},
+        {u"\x7f \xa0", u"\x7f \xa0", u"\x7f \xa0", u"\x7f \xa0"},
+    };
+    for (const auto& [text, both, left, right] : cases) {
+        const UnicodeString original = text;
+        EXPECT_EQ(original.Trim(), both) << ToUtf8(original);
+        EXPECT_EQ(original.TrimLeft(), left) << ToUtf8(original);
+        EXPECT_EQ(original.TrimRight(), right) << ToUtf8(original);
+        EXPECT_EQ(AnsiString(original).Trim(), AnsiString(UnicodeString(both))) << ToUtf8(original);
+    }
+    const std::u16string withNul(u"\0a\0", 3);
+    EXPECT_EQ(UnicodeString(withNul).Trim(), u"a");
 }
 
 TEST(Strings, HighBytesAreLettersAndNotBlanks) {
