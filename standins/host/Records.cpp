@@ -7,6 +7,9 @@ namespace host {
 namespace {
 
 constexpr char16_t kPastAscii = 0x80;
+/// The room that a list makes for its items at its first one. The allocator's smallest block holds as many
+/// pointers as this, so a list of one item takes no more memory than without it, and most lists hold fewer.
+constexpr std::size_t kFirstItems = 3;
 
 /// True when that changed a text.
 bool NarrowTexts(Row& key) {
@@ -134,6 +137,7 @@ void Records::Append(List& list, Record& item) {
         ReportMisuse(list.type->name + u" cannot hold a record of " + item.type->name + u".");
     }
     if (std::ranges::find(list.items, &item) == list.items.end()) {
+        list.items.reserve(kFirstItems);
         list.items.push_back(&item);
         list.touchedIn = transaction_;
         item.changed = true;
