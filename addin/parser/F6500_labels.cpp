@@ -87,16 +87,9 @@ std::size_t CLabels::Find(std::u16string_view text, std::u16string_view word) co
     return found;
 }
 
-std::optional<UnicodeString> CLabels::TakeLine(UnicodeString& text, EIDS label, std::u16string_view suffix) const {
-    return Take(text, label, suffix, false);
-}
-
-std::optional<UnicodeString> CLabels::TakeLineAndLimit(UnicodeString& text, EIDS label,
-                                                       std::u16string_view suffix) const {
-    return Take(text, label, suffix, true);
-}
-
-std::optional<UnicodeString> CLabels::TakeValue(UnicodeString& text, EIDS label, std::u16string_view suffix) const {
+template <class Cut>
+std::optional<UnicodeString> CLabels::Take(UnicodeString& text, EIDS label, std::u16string_view suffix,
+                                           const Cut& cut) const {
     const UnicodeString& own = (*this)[label];
     if (own.IsEmpty()) {
         return std::nullopt;
@@ -104,7 +97,24 @@ std::optional<UnicodeString> CLabels::TakeValue(UnicodeString& text, EIDS label,
     std::u16string joined;
     const std::u16string_view word = WithSuffix(own, suffix, joined);
     const auto span = Locate(text, word);
-    return span ? std::optional(ExtractValueAt(text, span->At, word, span->End)) : std::nullopt;
+    return span ? std::optional(cut(text, span->At, word, span->End)) : std::nullopt;
+}
+
+std::optional<UnicodeString> CLabels::TakeLine(UnicodeString& text, EIDS label, std::u16string_view suffix) const {
+    return Take(text, label, suffix, [](UnicodeString& text, std::size_t at, std::u16string_view word, CLineEnd end) {
+        return ExtractAt(text, at, word, end, false);
+    });
+}
+
+std::optional<UnicodeString> CLabels::TakeLineAndLimit(UnicodeString& text, EIDS label,
+                                                       std::u16string_view suffix) const {
+    return Take(text, label, suffix, [](UnicodeString& text, std::size_t at, std::u16string_view word, CLineEnd end) {
+        return ExtractAt(text, at, word, end, true);
+    });
+}
+
+std::optional<UnicodeString> CLabels::TakeValue(UnicodeString& text, EIDS label, std::u16string_view suffix) const {
+    return Take(text, label, suffix, ExtractValueAt);
 }
 
 std::optional<CLabels::CSpan> CLabels::Locate(const UnicodeString& text, std::u16string_view word) const {
@@ -116,18 +126,6 @@ std::optional<CLabels::CSpan> CLabels::Locate(const UnicodeString& text, std::u1
     const std::u16string_view rest = text.view().substr(found);
     const std::size_t crLf = FindText(rest, kLineEnd);
     return CSpan{found, crLf == rest.npos ? CLineEnd{u"\n", FindText(rest, u"\n")} : CLineEnd{kLineEnd, crLf}};
-}
-
-std::optional<UnicodeString> CLabels::Take(UnicodeString& text, EIDS label, std::u16string_view suffix,
-                                           bool withLimit) const {
-    const UnicodeString& own = (*this)[label];
-    if (own.IsEmpty()) {
-        return std::nullopt;
-    }
-    std::u16string joined;
-    const std::u16string_view word = WithSuffix(own, suffix, joined);
-    const auto span = Locate(text, word);
-    return span ? std::optional(ExtractAt(text, span->At, word, span->End, withLimit)) : std::nullopt;
 }
 
 }  // namespace F6500

@@ -91,8 +91,10 @@ private:
         CLineEnd End;
     };
     std::optional<CSpan> Locate(const UnicodeString& text, std::u16string_view word) const;
+    /// Finds the label with its suffix, and gives what `cut(text, at, word, end)` makes of its span.
+    template <class Cut>
     std::optional<UnicodeString> Take(UnicodeString& text, EIDS label, std::u16string_view suffix,
-                                      bool withLimit) const;
+                                      const Cut& cut) const;
 
     std::array<CLabel, kCount> labels_;
     std::array<Places, kAsciiLetters> beginning_{};

@@ -185,15 +185,8 @@ std::size_t FindText(std::u16string_view text, std::u16string_view word, std::si
         if (index > lastStart) {
             break;
         }
-        if (offset % sizeof(char16_t) == kLowByte && text[index] == word.front()) {
-            // Most hits differ in their second letter, so the rest is compared letter by letter.
-            std::size_t same = 1;
-            while (same < word.size() && text[index + same] == word[same]) {
-                ++same;
-            }
-            if (same == word.size()) {
-                return index;
-            }
+        if (offset % sizeof(char16_t) == kLowByte && text.compare(index, word.size(), word) == 0) {
+            return index;
         }
         at = offset + 1;
     }

@@ -12,15 +12,26 @@ namespace {
 constexpr std::u16string_view kDigitsAndPoint = u"0123456789.";
 constexpr std::u16string_view kNumberCharacters = u"0123456789.+-";
 
+constexpr std::u16string_view kSigns = u"<>";
+
+bool IsDigitOrPoint(char16_t character) {
+    return kDigitsAndPoint.find(character) != kDigitsAndPoint.npos;
+}
+
+/// The counts of a text that holds only digits and points; 1 when it is empty.
+int Count(const UnicodeString& digits, int (*count)(const UnicodeString&)) {
+    const BTL::CSetDecimalSeparator point('.');
+    return digits.IsEmpty() ? 1 : count(digits);
+}
+
 int CountOnDigits(const UnicodeString& text, int (*count)(const UnicodeString&)) {
     UnicodeString digits;
     for (const char16_t character : text) {
-        if (kDigitsAndPoint.find(character) != kDigitsAndPoint.npos) {
+        if (IsDigitOrPoint(character)) {
             digits += character;
         }
     }
-    const BTL::CSetDecimalSeparator point('.');
-    return digits.IsEmpty() ? 1 : count(digits);
+    return Count(digits, count);
 }
 
 }  // namespace
@@ -52,8 +63,23 @@ std::uint8_t ValueDigits(const UnicodeString& text) {
 }
 
 char16_t GetSignChar(const UnicodeString& text) {
-    const std::size_t sign = text.view().find_first_of(u"<>");
+    const std::size_t sign = text.view().find_first_of(kSigns);
     return sign == std::u16string_view::npos ? u' ' : text.view()[sign];
+}
+
+CShownNumber ReadShownNumber(const UnicodeString& text) {
+    CShownNumber shown;
+    UnicodeString digits;
+    for (const char16_t character : text) {
+        if (IsDigitOrPoint(character)) {
+            digits += character;
+        } else if (shown.Sign == u' ' && kSigns.find(character) != kSigns.npos) {
+            shown.Sign = character;
+        }
+    }
+    shown.Precision = Count(digits, BTL::GetPrecision);
+    shown.Digits = static_cast<std::uint8_t>(Count(digits, BTL::GetDigits));
+    return shown;
 }
 
 UnicodeString SplitAtPosition(UnicodeString& text, int position) {

@@ -19,6 +19,14 @@ std::uint8_t ValueDigits(const UnicodeString& text);
 /// '<' or '>' when the text holds one, else a blank.
 char16_t GetSignChar(const UnicodeString& text);
 
+/// What GetSignChar, ValuePrecision and ValueDigits say of a value text, read in one walk over it.
+struct CShownNumber {
+    char16_t Sign = u' ';
+    int Precision = 1;
+    std::uint8_t Digits = 1;
+};
+CShownNumber ReadShownNumber(const UnicodeString& text);
+
 /// Returns what stands before `position`, and leaves in `text` what stands after it.
 UnicodeString SplitAtPosition(UnicodeString& text, int position);
 

@@ -61,41 +61,6 @@ void SetNumber(AW::ARoObject& result, int fieldNo, const UnicodeString& text) {
 
 }  // namespace
 
-CShownNumber ReadShownNumber(std::u16string_view text) {
-    constexpr char16_t kPoint = u'.';
-    CShownNumber shown;
-    std::u16string digits;
-    for (const char16_t character : text) {
-        if ((character >= u'0' && character <= u'9') || character == kPoint) {
-            digits += character;
-        } else if (shown.Sign == u' ' && (character == u'<' || character == u'>')) {
-            shown.Sign = character;
-        }
-    }
-    std::u16string_view number = digits;
-    if (number.empty()) {
-        return shown;
-    }
-    if (number.find(kPoint) == number.npos) {
-        shown.Precision = static_cast<int>(number.size());
-        shown.Digits = 0;
-        return shown;
-    }
-    // Zeros that carry nothing go, but one stays on either side of the point; a point without digits on a side
-    // gets a zero there.
-    while (number.starts_with(u'0') && number[1] != kPoint) {
-        number.remove_prefix(1);
-    }
-    while (number.ends_with(u'0') && number[number.size() - 2] != kPoint) {
-        number.remove_suffix(1);
-    }
-    const int leading = number.starts_with(kPoint) ? 1 : 0;
-    const int length = static_cast<int>(number.size()) + leading + (number.ends_with(kPoint) ? 1 : 0);
-    shown.Precision = length - 1;
-    shown.Digits = length - (static_cast<int>(number.find(kPoint)) + leading + 1);
-    return shown;
-}
-
 CReportItems::CReportItems(AW::CRoDatabase& database) : database_(database) {
     // The values are named by the labels that the parser used; what is stored is in the database's language.
     Ci18n labels;
@@ -177,10 +142,10 @@ void CReportItems::AddCheck(const CKind& kind, EResult result) {
 void CReportItems::AddMeasurement(const CKind& kind, const CMesswerte& value) {
     AW::ARoObject& result = AddItem(kind, value.Result);
     result.SetInteger(kResultKind, kMeasurement);
-    const CShownNumber shown = ReadShownNumber(value.Value.view());
+    const CShownNumber shown = ReadShownNumber(value.Value);
     result.SetString(kResultSign, UnicodeString(shown.Sign));
     result.SetInteger(kResultPrecision, shown.Precision);
-    result.SetInteger(kResultDigits, static_cast<std::uint8_t>(shown.Digits));
+    result.SetInteger(kResultDigits, shown.Digits);
     result.SetString(kResultUnit, kind.Unit);
     SetNumber(result, kResultValue, value.Value);
     SetNumber(result, kind.HasLowerLimit ? kResultLowerLimit : kResultUpperLimit, value.Limit);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "addin/parser/F6500_record.h"
@@ -13,16 +12,6 @@ class CRoDatabase;
 }  // namespace AW
 
 namespace F6500 {
-
-/// How a measured value's text shows its number: '<' or '>' when it holds one, else a blank, and the significant
-/// digits and the digits after the point of the digits and points that it holds, 1 and 1 when it holds none.
-struct CShownNumber {
-    char16_t Sign = u' ';
-    int Precision = 1;
-    int Digits = 1;
-};
-/// Reads the text once for what GetSignChar, ValuePrecision and ValueDigits each read it for.
-CShownNumber ReadShownNumber(std::u16string_view text);
 
 /// Turns a record's checks and measurements into the items of a report. It reads its texts once, so keep it for a run.
 class CReportItems {

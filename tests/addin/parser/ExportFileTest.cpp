@@ -112,6 +112,11 @@ TEST(RecordCutter, CutsTheSameRecordsHoweverTheBytesArrive) {
     EXPECT_EQ(whole[1].first, u"TEST NUMBER 2\nVISUAL F\n");
     EXPECT_EQ(whole[2].first, u"TEST NUMBER 3\r\nVISUAL P\r\n");
     EXPECT_TRUE(whole[3].second && whole[3].first.IsEmpty());
+    // Only the record that is too long is damaged; its neighbours pass whole.
+    for (const std::size_t sound : {0U, 1U, 2U, 4U}) {
+        EXPECT_FALSE(whole[sound].second) << sound;
+    }
+    EXPECT_EQ(whole[4].first, u"TEST NUMBER 5\r\nLOAD 1 A P\r\n");
     for (const std::size_t pieceLength : {1, 2, 3, 4, 5, 7, 64}) {
         EXPECT_EQ(cut(pieceLength), whole) << pieceLength;
     }

@@ -83,10 +83,10 @@ TEST(Transfer, AMeasuredValueShowsItsNumberAsTheValueTextsReadingsSayInEveryLoca
     for (const char16_t* locale : {u"en_GB", u"de_DE"}) {
         test::UseLocale(locale);
         for (const UnicodeString& text : all) {
-            const CShownNumber shown = ReadShownNumber(text.view());
+            const CShownNumber shown = ReadShownNumber(text);
             ASSERT_EQ(shown.Sign, GetSignChar(text)) << ToUtf8(text);
             ASSERT_EQ(shown.Precision, ValuePrecision(text)) << ToUtf8(text);
-            ASSERT_EQ(static_cast<std::uint8_t>(shown.Digits), ValueDigits(text)) << ToUtf8(text);
+            ASSERT_EQ(shown.Digits, ValueDigits(text)) << ToUtf8(text);
         }
     }
 }
