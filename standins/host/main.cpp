@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include <sqlite3.h>
+
 #include "standins/host/Batch.h"
 #include "standins/host/MainWindow.h"
 
@@ -43,6 +45,10 @@ extern "C" const char* __lsan_default_options() {
 }
 
 int main(int argc, char** argv) {
+    // Nothing in this process asks SQLite how much memory it holds, and keeping that count costs a lock and a sum
+    // at every allocation, which an import makes millions of. It must be said before SQLite starts; should it be too
+    // late, SQLite only stays as it was.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     try {
         return Run(host::ParseOptions({argv + 1, argv + argc}));
     } catch (const std::invalid_argument& error) {
