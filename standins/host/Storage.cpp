@@ -51,6 +51,23 @@ UnicodeString Listed(std::size_t first, std::size_t end, auto describe) {
     return list;
 }
 
+/// The column at that position takes the value of the parameter at the same position.
+UnicodeString Assignment(const RecordClass& table, std::size_t i) {
+    return Quoted(table.columns[i].name) + u" = ?" + UIntToStr(i + 1);
+}
+
+/// For each column, whether an index of the table holds it.
+std::vector<bool> IndexedColumns(const RecordClass& table) {
+    std::vector<bool> indexed(table.columns.size());
+    for (const UnicodeString& index : table.indexes) {
+        const UnicodeString names = index + u",";
+        for (int start = 1, comma = 0; (comma = names.Pos(u',', start)) > 0; start = comma + 1) {
+            indexed[table.SlotOf(Trim(names.SubString(start, comma - start)))] = true;
+        }
+    }
+    return indexed;
+}
+
 UnicodeString ColumnNames(const RecordClass& table) {
     return Listed(0, table.columns.size(), [&](std::size_t i) { return Quoted(table.columns[i].name); });
 }
@@ -202,15 +219,47 @@ void Storage::Insert(const RecordClass& table, std::span<TFieldValue> row) {
 
 bool Storage::Update(const RecordClass& table, std::span<const TFieldValue> row) {
     BeforeWrite();
+    // Most updates leave the columns of the indexes as they were. Assigning them all the same would cost each index
+    // an entry taken out and one put in, so they are first left alone where the row holds in them what the update
+    // would store; where it does not, or the row has gone, the whole row is written.
+    if (platform::Statement* besideIndexes = UpdateBesideIndexes(table)) {
+        Run(*besideIndexes, row);
+        if (sqlite3_changes(handle_.get()) == 1) {
+            return true;
+        }
+    }
     auto& update = Prepared(table.id, Purpose::Update, [&] {
-        const auto assignment = [&](std::size_t i) {
-            return Quoted(table.columns[i].name) + u" = ?" + UIntToStr(i + 1);
-        };
+        const auto assignment = [&](std::size_t i) { return Assignment(table, i); };
         return u"UPDATE " + table.name + u" SET " + Listed(1, row.size(), assignment) + u" WHERE " + table.IdName() +
                u" = ?1";
     });
     Run(update, row);
     return sqlite3_changes(handle_.get()) == 1;
+}
+
+platform::Statement* Storage::UpdateBesideIndexes(const RecordClass& table) {
+    const auto [known, added] = besideIndexes_.try_emplace(table.id);
+    if (!added) {
+        return known->second.get();
+    }
+    const std::vector<bool> indexed = IndexedColumns(table);
+    UnicodeString assignments;
+    UnicodeString sameKeys;
+    for (std::size_t i = 1; i < indexed.size(); ++i) {
+        const UnicodeString number = UIntToStr(i + 1);
+        if (indexed[i]) {
+            // IS compares as the column would store the value, and takes null for the same as null.
+            sameKeys += u" AND " + Quoted(table.columns[i].name) + u" IS ?" + number;
+        } else {
+            assignments += (assignments.IsEmpty() ? u"" : u", ") + Assignment(table, i);
+        }
+    }
+    if (!sameKeys.IsEmpty() && !assignments.IsEmpty()) {
+        known->second =
+            std::make_unique<platform::Statement>(handle_.get(), u"UPDATE " + table.name + u" SET " + assignments +
+                                                                     u" WHERE " + table.IdName() + u" = ?1" + sameKeys);
+    }
+    return known->second.get();
 }
 
 void Storage::InsertSnapshot(std::int64_t reportId) {

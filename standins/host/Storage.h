@@ -85,6 +85,9 @@ private:
     template <class MakeSql>
     platform::Statement& Prepared(std::int32_t table, Purpose purpose, MakeSql makeSql);
     void BeforeWrite();
+    /// The update that leaves the columns of the table's indexes alone, and changes a row only where they hold the
+    /// values that the whole row would give them. Null for a table without indexes, or with nothing beside them.
+    platform::Statement* UpdateBesideIndexes(const RecordClass& table);
     std::int64_t ReadGenerator(const UnicodeString& generator);
 
     std::unique_ptr<sqlite3, Close> handle_;
@@ -94,6 +97,8 @@ private:
     StatementCache<std::vector<std::int32_t>> searches_;
     /// The key of `searches_` for the search at hand, in room that stays from one search to the next.
     std::vector<std::int32_t> searchShape_;
+    /// By the table; null where there is none.
+    StatementCache<std::int32_t> besideIndexes_;
 
     bool inTransaction_ = false;
     std::int64_t changesBefore_ = 0;

@@ -236,6 +236,25 @@ TEST_F(Records, SavingAStoredRecordAgainWritesEachColumnThatWasSetAndKeepsTheOth
     EXPECT_EQ(stored(), "1|5|B||2|9");
 }
 
+TEST_F(Records, SavingAStoredRecordWritesItsWholeRowOverWhatOthersChangedMeanwhile) {
+    const GRef<AwCDevice> device = SaveDevice("A", 5);
+    database.Commit();
+    const auto stored = [this] { return linked.Query("SELECT DEV_ID, CUST_ID, DEV_NO, SERIAL_NO FROM C_DEVICE"); };
+    // The indexed number and customer, or a column beside them, or both.
+    for (const std::string meanwhile :
+         {"DEV_NO = 'B'", "CUST_ID = 6", "SERIAL_NO = 'T'", "DEV_NO = NULL, CUST_ID = 6"}) {
+        SCOPED_TRACE(meanwhile);
+        linked.Query("UPDATE C_DEVICE SET " + meanwhile);
+        database.StartTransaction();
+        device->Set_SERIAL_NO(meanwhile.c_str());
+        ASSERT_TRUE(device->Save());
+        database.Commit();
+        EXPECT_EQ(stored(), "1|5|A|" + meanwhile);
+        // Found through the index of both.
+        EXPECT_EQ(database.LoadRecord(kAwCDevice, CRoKey(u"A") << std::int64_t{5}, CRoFieldNos(8) << 4), device);
+    }
+}
+
 TEST_F(Records, ReferencesAndListsFollowTheSavedIds) {
     const GRef<AwCDevice> device = SaveDevice("A");
     device->Set_LOCATION_ID(0);
