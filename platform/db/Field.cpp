@@ -55,7 +55,10 @@ bool IsBlank(const TFieldValue& value) {
 // A large import writes and reads a few dates for each record, so both take the stored form without the general
 // formatter and parser.
 TFieldValue platform::ToFieldValue(TDateTime value) {
-    const TDateTimeParts parts = DecodeDateTime(value);
+    return ToFieldValue(DecodeDateTime(value));
+}
+
+TFieldValue platform::ToFieldValue(const TDateTimeParts& parts) {
     std::u16string text = kStoredPattern;
     const std::pair<StoredPart, int> values[] = {{kYear, parts.year}, {kMonth, parts.month},   {kDay, parts.day},
                                                  {kHour, parts.hour}, {kMinute, parts.minute}, {kSecond, parts.second}};

@@ -54,6 +54,8 @@ namespace platform {
 
 /// The stored form of a date.
 TFieldValue ToFieldValue(TDateTime value);
+/// The same, for a caller that has already taken the date apart.
+TFieldValue ToFieldValue(const TDateTimeParts& parts);
 /// The way back. Raises EConvertError for a text that is no such date.
 TDateTime ParseStoredDate(const UnicodeString& text);
 

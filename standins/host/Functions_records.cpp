@@ -126,10 +126,11 @@ void OfferFields(FunctionTable& table) {
                 [](THandle handle, int32_t field, int64_t value) { Write(handle, field, Integer, value); });
     table.Offer(F::SetFloat, [](THandle handle, int32_t field, double value) { Write(handle, field, Real, value); });
     table.Offer(F::SetDateTime, [](THandle handle, int32_t field, double value) {
-        if (DecodeDateTime(value).year == 0) {
+        const TDateTimeParts parts = DecodeDateTime(value);
+        if (parts.year == 0) {
             throw EDatabaseError(u"The date lies outside the years 1 to 9999.");
         }
-        Write(handle, field, Date, platform::ToFieldValue(value));
+        Write(handle, field, Date, platform::ToFieldValue(parts));
     });
 }
 
