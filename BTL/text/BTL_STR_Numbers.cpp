@@ -278,22 +278,27 @@ TBasicString<C> ClearPrefix(const TBasicString<C>& text) {
 }
 
 template <class C>
-int GetPrecision(const TBasicString<C>& text) {
+void GetFloatFormat(const TBasicString<C>& text, int& precision, int& digits) {
     const TBasicString<C> number = TrimFloat(text);
-    return number.Length() - (number.Pos(Separator<C>()) > 0 ? 1 : 0);
+    const int separator = number.Pos(Separator<C>());
+    precision = number.Length() - (separator > 0 ? 1 : 0);
+    digits = separator > 0 ? number.Length() - separator : 0;
+}
+
+template <class C>
+int GetPrecision(const TBasicString<C>& text) {
+    int precision = 0;
+    int digits = 0;
+    GetFloatFormat(text, precision, digits);
+    return precision;
 }
 
 template <class C>
 int GetDigits(const TBasicString<C>& text) {
-    const TBasicString<C> number = TrimFloat(text);
-    const int position = number.Pos(Separator<C>());
-    return position > 0 ? number.Length() - position : 0;
-}
-
-template <class C>
-void GetFloatFormat(const TBasicString<C>& text, int& precision, int& digits) {
-    precision = GetPrecision(text);
-    digits = GetDigits(text);
+    int precision = 0;
+    int digits = 0;
+    GetFloatFormat(text, precision, digits);
+    return digits;
 }
 
 UnicodeString GetStringW(const Variant& value) {

@@ -1,5 +1,7 @@
 #include "addin/parser/F6500_types.h"
 
+#include <utility>
+
 #include "BTL/text/BTL_STR_Numbers.h"
 #include "BTL/text/BTL_STR_SetDecimalSeparator.h"
 #include "BTL/text/UTL_STR_Utilities.h"
@@ -18,20 +20,26 @@ bool IsDigitOrPoint(char16_t character) {
     return kDigitsAndPoint.find(character) != kDigitsAndPoint.npos;
 }
 
-/// The counts of a text that holds only digits and points; 1 when it is empty.
-int Count(const UnicodeString& digits, int (*count)(const UnicodeString&)) {
+/// The precision and the decimals of a text that holds only digits and points; 1 each when it is empty.
+std::pair<int, int> FloatFormat(const UnicodeString& digits) {
+    if (digits.IsEmpty()) {
+        return {1, 1};
+    }
     const BTL::CSetDecimalSeparator point('.');
-    return digits.IsEmpty() ? 1 : count(digits);
+    int precision = 0;
+    int decimals = 0;
+    BTL::GetFloatFormat(digits, precision, decimals);
+    return {precision, decimals};
 }
 
-int CountOnDigits(const UnicodeString& text, int (*count)(const UnicodeString&)) {
+std::pair<int, int> FloatFormatOfDigits(const UnicodeString& text) {
     UnicodeString digits;
     for (const char16_t character : text) {
         if (IsDigitOrPoint(character)) {
             digits += character;
         }
     }
-    return Count(digits, count);
+    return FloatFormat(digits);
 }
 
 }  // namespace
@@ -55,11 +63,11 @@ double TextToDouble(const UnicodeString& text) {
 }
 
 int ValuePrecision(const UnicodeString& text) {
-    return CountOnDigits(text, BTL::GetPrecision);
+    return FloatFormatOfDigits(text).first;
 }
 
 std::uint8_t ValueDigits(const UnicodeString& text) {
-    return static_cast<std::uint8_t>(CountOnDigits(text, BTL::GetDigits));
+    return static_cast<std::uint8_t>(FloatFormatOfDigits(text).second);
 }
 
 char16_t GetSignChar(const UnicodeString& text) {
@@ -77,8 +85,9 @@ CShownNumber ReadShownNumber(const UnicodeString& text) {
             shown.Sign = character;
         }
     }
-    shown.Precision = Count(digits, BTL::GetPrecision);
-    shown.Digits = static_cast<std::uint8_t>(Count(digits, BTL::GetDigits));
+    const auto [precision, decimals] = FloatFormat(digits);
+    shown.Precision = precision;
+    shown.Digits = static_cast<std::uint8_t>(decimals);
     return shown;
 }
 

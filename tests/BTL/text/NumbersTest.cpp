@@ -81,6 +81,7 @@ TEST(Numbers, TheShapeOfANumberText) {
         std::pair<int, int> format;
         BTL::GetFloatFormat(W(text), format.first, format.second);
         EXPECT_EQ(format, std::pair(precision, digits)) << text.c_str();
+        EXPECT_EQ(std::pair(BTL::GetPrecision(text), BTL::GetDigits(text)), format) << text.c_str();
     }
     EXPECT_EQ(BTL::GetPrefix(A(" <0.1")), '<');
     EXPECT_EQ(BTL::GetPrefix(A(".5")), 0);
