@@ -15,6 +15,16 @@ constexpr std::size_t kKeptHead = 18;
 constexpr std::size_t kKeptTail = 2;
 constexpr std::u16string_view kLimit = kLimitLabel;
 
+/// Whether `text`, which is at least as long as `word`, begins with it. Most texts differ in their first letters, and
+/// this walk leaves them sooner than a general comparison.
+bool HasPrefix(std::u16string_view text, std::u16string_view word) {
+    std::size_t i = 0;
+    while (i < word.size() && text[i] == word[i]) {
+        ++i;
+    }
+    return i == word.size();
+}
+
 /// As UnicodeString::Trim: blanks and control characters go.
 bool IsVisible(char16_t character) {
     return character > u' ';
@@ -165,28 +175,24 @@ UnicodeString ExtractValueAt(UnicodeString& text, std::size_t at, std::u16string
 }
 
 std::size_t FindText(std::u16string_view text, std::u16string_view word, std::size_t from) {
-    if (word.empty() || word.size() > text.size()) {
+    if (word.empty() || word.size() > text.size() || from > text.size() - word.size()) {
         return text.npos;
     }
     // Which of the two bytes of a letter is its low one.
     constexpr std::size_t kLowByte = std::endian::native == std::endian::little ? 0 : 1;
     constexpr unsigned kByteMask = 0xFF;
     const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t byteCount = text.size() * sizeof(char16_t);
-    const std::size_t lastStart = text.size() - word.size();
+    // Only the letters where the whole word still fits can begin it.
+    const std::size_t byteEnd = (text.size() - word.size() + 1) * sizeof(char16_t);
     const int low = static_cast<int>(word.front() & kByteMask);
-    for (std::size_t at = from * sizeof(char16_t) + kLowByte; at < byteCount;) {
-        const void* const hit = std::memchr(bytes + at, low, byteCount - at);
+    for (std::size_t at = from * sizeof(char16_t) + kLowByte; at < byteEnd;) {
+        const void* const hit = std::memchr(bytes + at, low, byteEnd - at);
         if (hit == nullptr) {
             break;
         }
         const auto offset = static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - bytes);
-        const std::size_t index = offset / sizeof(char16_t);
-        if (index > lastStart) {
-            break;
-        }
-        if (offset % sizeof(char16_t) == kLowByte && text.compare(index, word.size(), word) == 0) {
-            return index;
+        if (offset % sizeof(char16_t) == kLowByte && HasPrefix(text.substr(offset / sizeof(char16_t)), word)) {
+            return offset / sizeof(char16_t);
         }
         at = offset + 1;
     }
