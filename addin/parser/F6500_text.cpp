@@ -158,9 +158,11 @@ UnicodeString ExtractAt(UnicodeString& text, std::size_t at, std::u16string_view
     const std::u16string_view rest = text.view().substr(at);
     const std::size_t past = SpanLength(rest, end, withLimit);
     const std::u16string_view value = past > start.size() ? rest.substr(start.size(), past - start.size()) : u"";
-    std::u16string span(start.size() + value.size(), u'\0');
-    const auto labelEnd = std::ranges::remove_copy(start, span.begin(), u' ').out;
-    span.resize(static_cast<std::size_t>(std::ranges::copy(value, labelEnd).out - span.begin()));
+    // Room for all at once; the value is copied whole.
+    std::u16string span;
+    span.reserve(start.size() + value.size());
+    std::ranges::remove_copy(start, std::back_inserter(span), u' ');
+    span.append(value);
     text.Delete(static_cast<int>(at) + 1, static_cast<int>(past));
     return UnicodeString(std::move(span));
 }
