@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <vector>
@@ -102,6 +103,11 @@ std::vector<Text> SplitAt(Text text, Text end, Text& tail, std::size_t expected)
     }
     tail = text;
     return lines;
+}
+
+/// Whether two texts are equal, compared by their bytes, which is faster than letter by letter.
+bool SameLetters(Text one, Text other) {
+    return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size() * sizeof(char16_t)) == 0;
 }
 
 bool IsBlank(Text text) {
@@ -267,17 +273,23 @@ public:
         }
         const Text end = ends->End;
         const Text tail = ends->Tail;
-        Text cutTail;
-        const std::vector<Text> cut = SplitAt(cutText.view(), end, cutTail, ends->Count);
         // The reading never sees a line that has lost its end.
-        if (!IsBlank(tail) || cut.size() != uncut.size()) {
+        if (!IsBlank(tail)) {
+            return false;
+        }
+        // Most records have no line long enough to be cut, and then each line was read as it stands.
+        const bool cutNone = SameLetters(cutText.view(), raw.view());
+        Text cutTail;
+        const std::vector<Text> cut =
+            cutNone ? std::vector<Text>() : SplitAt(cutText.view(), end, cutTail, ends->Count);
+        if (!cutNone && cut.size() != uncut.size()) {
             return false;
         }
         lines_.reserve(uncut.size());
         for (std::size_t i = 0; i < uncut.size(); ++i) {
             CLine& line = lines_.emplace_back();
             line.uncut = uncut[i];
-            line.cut = cut[i];
+            line.cut = cutNone ? uncut[i] : cut[i];
         }
         if (!MarkTaken(leftover.view(), end)) {
             return false;
