@@ -280,6 +280,8 @@ TEST(Text, FindsAWordWhereTheStandardSearchDoes) {
         {u"EARTH EARTH", u"EARTH", 7},
         {u"EART", u"EARTH", 0},
         {u"XEART", u"EARTH", 0},
+        {u"EARTEARTH", u"EARTH", 0},
+        {u"EARTHX", u"EARTH", 2},
         {u"", u"EARTH", 0},
         {u"EARTH", u"", 0},
         {u"EARTH", u"EARTH", 9},
