@@ -32,14 +32,18 @@ std::pair<int, int> FloatFormat(const UnicodeString& digits) {
     return {precision, decimals};
 }
 
-std::pair<int, int> FloatFormatOfDigits(const UnicodeString& text) {
+/// The digits and points of a text, in their order. With `sign`, which must hold a blank, the text's first '<' or
+/// '>' goes there too, if it has one: both come from the same walk.
+UnicodeString DigitsAndPoints(const UnicodeString& text, char16_t* sign = nullptr) {
     UnicodeString digits;
     for (const char16_t character : text) {
         if (IsDigitOrPoint(character)) {
             digits += character;
+        } else if (sign && *sign == u' ' && kSigns.find(character) != kSigns.npos) {
+            *sign = character;
         }
     }
-    return FloatFormat(digits);
+    return digits;
 }
 
 }  // namespace
@@ -63,11 +67,11 @@ double TextToDouble(const UnicodeString& text) {
 }
 
 int ValuePrecision(const UnicodeString& text) {
-    return FloatFormatOfDigits(text).first;
+    return FloatFormat(DigitsAndPoints(text)).first;
 }
 
 std::uint8_t ValueDigits(const UnicodeString& text) {
-    return static_cast<std::uint8_t>(FloatFormatOfDigits(text).second);
+    return static_cast<std::uint8_t>(FloatFormat(DigitsAndPoints(text)).second);
 }
 
 char16_t GetSignChar(const UnicodeString& text) {
@@ -77,15 +81,7 @@ char16_t GetSignChar(const UnicodeString& text) {
 
 CShownNumber ReadShownNumber(const UnicodeString& text) {
     CShownNumber shown;
-    UnicodeString digits;
-    for (const char16_t character : text) {
-        if (IsDigitOrPoint(character)) {
-            digits += character;
-        } else if (shown.Sign == u' ' && kSigns.find(character) != kSigns.npos) {
-            shown.Sign = character;
-        }
-    }
-    const auto [precision, decimals] = FloatFormat(digits);
+    const auto [precision, decimals] = FloatFormat(DigitsAndPoints(text, &shown.Sign));
     shown.Precision = precision;
     shown.Digits = static_cast<std::uint8_t>(decimals);
     return shown;

@@ -11,11 +11,6 @@ CRowBatch::CRowBatch(TUniConnection& connection, UnicodeString head, UnicodeStri
     fFullStatement = Statement(kRowsPerStatement);
 }
 
-void CRowBatch::Add(TParamValues row) {
-    fValues.insert(fValues.end(), std::make_move_iterator(row.begin()), std::make_move_iterator(row.end()));
-    RowAdded();
-}
-
 void CRowBatch::RowAdded() {
     if (++fRows == kRowsPerStatement) {
         Flush();

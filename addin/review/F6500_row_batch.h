@@ -15,9 +15,8 @@ public:
     /// placeholders of one row, in brackets.
     CRowBatch(TUniConnection& connection, UnicodeString head, UnicodeString row, UnicodeString tail = {});
 
-    /// Takes a row's values, in the order of its placeholders, and writes a full batch.
-    void Add(TParamValues row);
-    /// The same for values given one by one, which are copied once rather than twice through a list.
+    /// Takes a row's values, in the order of its placeholders, and writes a full batch. The values are copied once,
+    /// straight into the batch.
     template <class... Values>
     void AddRow(Values&&... values) {
         (fValues.emplace_back(std::forward<Values>(values)), ...);

@@ -40,7 +40,7 @@ TEST_F(RowBatchTest, EveryRowThatIsAddedAndFlushedIsWrittenOnceWithItsOwnValues)
         std::vector<UnicodeString> expected;
         for (int pos = 0; pos < count; ++pos) {
             const UnicodeString name = u"n'" + IntToStr(pos);
-            batch.Add({pos, name});
+            batch.AddRow(pos, name);
             expected.push_back(IntToStr(pos) + u" " + name + u" 7");
         }
         batch.Flush();
@@ -52,7 +52,7 @@ TEST_F(RowBatchTest, EveryRowThatIsAddedAndFlushedIsWrittenOnceWithItsOwnValues)
 TEST_F(RowBatchTest, RowsThatAreNotFlushedAreNotWritten) {
     {
         F6500::CRowBatch batch(connection, u"INSERT INTO T (POS, NAME, MARK) VALUES", u"(?, ?, ?)");
-        batch.Add({1, u"a", 0});
+        batch.AddRow(1, u"a", 0);
     }
     EXPECT_TRUE(Rows().empty());
 }
@@ -68,7 +68,7 @@ TEST_F(RowBatchTest, ATailEndsEachStatementOnceSoThatRowsCanUpdateTheRowsTheyMee
     F6500::CRowBatch batch(connection, u"INSERT INTO T (POS, NAME, MARK) VALUES", u"(?, 'new', 0)",
                            u" ON CONFLICT (POS) DO UPDATE SET NAME = excluded.NAME WHERE MARK = 0");
     for (int pos = 0; pos <= kRows; ++pos) {
-        batch.Add({pos});
+        batch.AddRow(pos);
     }
     batch.Flush();
     expected.push_back(IntToStr(kRows) + u" new 0");
@@ -78,7 +78,7 @@ TEST_F(RowBatchTest, ATailEndsEachStatementOnceSoThatRowsCanUpdateTheRowsTheyMee
 TEST_F(RowBatchTest, APositionClauseReachesExactlyTheGivenRows) {
     F6500::CRowBatch batch(connection, u"INSERT INTO T (POS, NAME, MARK) VALUES", u"(?, '', ?)");
     for (int pos = 0; pos < 12; ++pos) {
-        batch.Add({pos, pos % 2});
+        batch.AddRow(pos, pos % 2);
     }
     batch.Flush();
     const struct {
