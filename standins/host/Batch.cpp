@@ -7,6 +7,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Script.h"
+#include "platform/win/Paths.h"
 #include "platform/win/UiScript.h"
 #include "standins/host/AddInModule.h"
 
@@ -37,6 +38,11 @@ std::optional<UnicodeString> UnlessEmpty(const UnicodeString& path) {
     return path.IsEmpty() ? std::nullopt : std::optional(path);
 }
 
+/// The path as the caller wrote it, rather than in the add-in's Windows form.
+UnicodeString Native(const UnicodeString& path) {
+    return FromUtf8(platform::ToNativePath(path));
+}
+
 class Batch : public platform::UiScript {
 public:
     Batch(Host& host, const Options& options) : host_(host), options_(options) {
@@ -63,6 +69,13 @@ public:
         for (const UnicodeString& step : steps_.getRemaining()) {
             Print("host", u"no dialog took the step " + step, stderr);
         }
+        // An answer that no dialog asked for is a sign that the add-in took another road than the caller meant.
+        if (!options_.file.IsEmpty() && !fileAsked_) {
+            Print("host", u"no file dialog took the answer --file " + Native(options_.file), stderr);
+        }
+        if (!options_.folder.IsEmpty() && !folderAsked_) {
+            Print("host", u"no folder dialog took the answer --folder " + Native(options_.folder), stderr);
+        }
         return !failed_;
     }
 
@@ -78,8 +91,16 @@ private:
         const UnicodeString name = form.getName() + u" (" + form.getCaption() + u")";
         Print("host", u"the dialog " + name + u" was cancelled, since no --do step closed it", stderr);
     }
-    std::optional<UnicodeString> ChooseFile() override { return UnlessEmpty(options_.file); }
-    std::optional<UnicodeString> ChooseFolder() override { return UnlessEmpty(options_.folder); }
+    std::optional<UnicodeString> ChooseFile() override { return Answer(options_.file, fileAsked_, u"file"); }
+    std::optional<UnicodeString> ChooseFolder() override { return Answer(options_.folder, folderAsked_, u"folder"); }
+
+    static std::optional<UnicodeString> Answer(const UnicodeString& path, bool& asked, const UnicodeString& kind) {
+        asked = true;
+        if (path.IsEmpty()) {
+            Print("host", u"the " + kind + u" dialog was cancelled, since no --" + kind + u" answered it", stderr);
+        }
+        return UnlessEmpty(path);
+    }
 
     void ExceptionArrived(TObject*, const UnicodeString& message) {
         failed_ = true;
@@ -162,6 +183,8 @@ private:
     Host& host_;
     const Options& options_;
     platform::FormSteps steps_;
+    bool fileAsked_ = false;
+    bool folderAsked_ = false;
     bool failed_ = false;
 };
 

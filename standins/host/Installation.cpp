@@ -9,6 +9,7 @@
 #include "platform/win/Files.h"
 #include "platform/win/IniFiles.h"
 #include "platform/win/Module.h"
+#include "platform/win/Paths.h"
 #include "platform/win/ShellFolders.h"
 
 namespace host {
@@ -60,7 +61,8 @@ Installation::Installation() : root(ExtractFilePath(ExtractFileDir(GetModuleFile
 
     for (const char16_t* folder : {u"Ini", u"Log", u"Temp", u"DB"}) {
         if (!ForceDirectories(userData + folder)) {
-            throw Exception(u"The folder " + userData + folder + u" cannot be made.");
+            throw Exception(u"The folder " + FromUtf8(platform::ToNativePath(userData + folder)) +
+                            u" cannot be made. Check that you may write there.");
         }
     }
     MakeMissingSettings(userData + u"Ini\\");

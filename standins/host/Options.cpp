@@ -23,7 +23,8 @@ A small host for the add-in, with its database in UserData/DB/host.db.
   --folder PATH       the answer to a folder dialog
   --detect            look for the tester, before the command
   --measure NAME      run one of the tester's measuring functions, such as "F6500 Riso"
-  --do NAME[=TEXT]    click a component (NAME or FORM.NAME) of the next dialog that has it, or give it a text
+  --do NAME[=TEXT]    click a component (NAME or FORM.NAME) of the next dialog that has it, or give it a text;
+                      a dialog that no step closes is cancelled after 30 seconds
   --help              print this text
 
 Exit status: 0 on success; 1 after an error, an import that committed nothing, or a failed detection or measurement;

@@ -108,8 +108,31 @@ TEST_F(Batch, TheScriptAnswersBoxesFormsListsAndPathDialogs) {
     Expect({"--command", "300", "--do", "Value=a=b"}, 0, "confirmation: Two lines?\ninformation: 6 a=b none 1\n");
     Expect({"--command", "300", "--do", "Other.Value=x"}, 0,
            testing::EndsWith("information: 6 none none 1\nhost: no dialog took the step Other.Value=x\n"));
-    Expect({"--command", "301", "--file", "/tmp/a b.flk"}, 0, "information: Z:\\tmp\\a b.flk none\n");
-    Expect({"--command", "301", "--folder", "/tmp"}, 0, "information: none Z:\\tmp\n");
+}
+
+TEST_F(Batch, APathDialogSaysWhatAnsweredItAndAnAnswerThatNoDialogTookIsNamed) {
+    const std::string noFile = "host: the file dialog was cancelled, since no --file answered it\n";
+    const std::string noFolder = "host: the folder dialog was cancelled, since no --folder answered it\n";
+    // Command 307 opens no path dialog, and says what it found before the host complains.
+    const std::pair<Arguments, testing::Matcher<std::string>> cases[] = {
+        {{"--command", "301", "--file", "/tmp/a b.flk"}, noFolder + "information: Z:\\tmp\\a b.flk none\n"},
+        {{"--command", "301", "--folder", "/tmp"}, noFile + "information: none Z:\\tmp\n"},
+        {{"--command", "301"}, noFolder + noFile + "information: none none\n"},
+        {{"--command", "307", "--file", "/tmp/a b.flk"},
+         testing::EndsWith("\nhost: no file dialog took the answer --file /tmp/a b.flk\n")},
+        {{"--command", "307", "--folder", "/tmp"},
+         testing::EndsWith("\nhost: no folder dialog took the answer --folder /tmp\n")},
+    };
+    for (const auto& [arguments, output] : cases) {
+        Expect(arguments, 0, output);
+    }
+}
+
+TEST_F(Batch, AUserDataFolderThatCannotBeMadeIsNamedAsTheUserWritesIt) {
+    std::filesystem::remove_all(host.Native("UserData"));
+    host.Write("UserData", "a file in the folder's place");
+    Expect({}, 1,
+           "host: The folder " + host.Native("UserData/Ini") + " cannot be made. Check that you may write there.\n");
 }
 
 TEST_F(Batch, AFaultFailsTheRunAndLeavesTheDatabaseAsItWas) {
