@@ -103,9 +103,18 @@ Storage::Storage(const UnicodeString& fileName, const UnicodeString& language) {
     sqlite3_busy_timeout(handle, kBusyMilliseconds);
     sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, CountStatement, &statements_);
     connection_.Borrow(handle);
-    // Room for the changes of a large import, so that they are written once.
-    Execute(u"PRAGMA cache_size = -32768");
-    CreateUnlessPresent(fileName, language);
+    try {
+        // Room for the changes of a large import, so that they are written once.
+        Execute(u"PRAGMA cache_size = -32768");
+        CreateUnlessPresent(fileName, language);
+    } catch (const EDatabaseError&) {
+        if (sqlite3_errcode(handle) != SQLITE_BUSY) {
+            throw;
+        }
+        // Most often another start of the host, in the middle of an import.
+        throw EDatabaseError(u"The database " + FromUtf8(platform::ToNativePath(fileName)) +
+                             u" is locked by another program. Start again when it has finished writing, or close it.");
+    }
 }
 
 Storage::~Storage() = default;

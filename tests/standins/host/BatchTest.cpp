@@ -1,5 +1,8 @@
 #include <csignal>
 #include <filesystem>
+#include <memory>
+
+#include <sqlite3.h>
 
 #include "platform/rtl/SysUtils.h"
 #include "tests/standins/host/MinimalHost.h"
@@ -133,6 +136,21 @@ TEST_F(Batch, AUserDataFolderThatCannotBeMadeIsNamedAsTheUserWritesIt) {
     host.Write("UserData", "a file in the folder's place");
     Expect({}, 1,
            "host: The folder " + host.Native("UserData/Ini") + " cannot be made. Check that you may write there.\n");
+}
+
+TEST_F(Batch, ADatabaseThatAnotherProgramHoldsIsNamedAndLeftAsItWas) {
+    Expect({}, 0, "");
+    const std::string before = host.Dump();
+    const std::string database = host.Native("UserData/DB/host.db");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(database.c_str(), &other), SQLITE_OK);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closing(other, sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Expect({"--command", "200"}, 1,
+           "host: The database " + database +
+               " is locked by another program. Start again when it has finished writing, or close it.\n");
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(host.Dump(), before);
 }
 
 TEST_F(Batch, AFaultFailsTheRunAndLeavesTheDatabaseAsItWas) {
