@@ -86,6 +86,11 @@ UnicodeString SearchSql(const RecordClass& table, std::span<const std::int32_t> 
     return sql + table.IdName();
 }
 
+/// The path as the user writes it, for messages.
+UnicodeString Native(const UnicodeString& fileName) {
+    return FromUtf8(platform::ToNativePath(fileName));
+}
+
 }  // namespace
 
 void Storage::Close::operator()(sqlite3* handle) const {
@@ -98,7 +103,8 @@ Storage::Storage(const UnicodeString& fileName, const UnicodeString& language) {
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     handle_.reset(handle);
     if (code != SQLITE_OK) {
-        throw EDatabaseError(FromUtf8(sqlite3_errstr(code)) + u": " + fileName);
+        throw EDatabaseError(u"The database " + Native(fileName) + u" cannot be opened (" +
+                             FromUtf8(sqlite3_errstr(code)) + u"). Check that you may write there.");
     }
     sqlite3_busy_timeout(handle, kBusyMilliseconds);
     sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, CountStatement, &statements_);
@@ -112,7 +118,7 @@ Storage::Storage(const UnicodeString& fileName, const UnicodeString& language) {
             throw;
         }
         // Most often another start of the host, in the middle of an import.
-        throw EDatabaseError(u"The database " + FromUtf8(platform::ToNativePath(fileName)) +
+        throw EDatabaseError(u"The database " + Native(fileName) +
                              u" is locked by another program. Start again when it has finished writing, or close it.");
     }
 }
@@ -132,7 +138,7 @@ void Storage::CreateUnlessPresent(const UnicodeString& fileName, const UnicodeSt
     if (version == 0) {
         Execute(CreationScript(language) + u"PRAGMA user_version = " + IntToStr(kSchemaVersion));
     } else if (version != kSchemaVersion) {
-        throw EDatabaseError(u"The database was made by another version of the host: " + fileName);
+        throw EDatabaseError(u"The database was made by another version of the host: " + Native(fileName));
     }
     Execute(u"COMMIT");
 }

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include <sqlite3.h>
@@ -131,11 +132,25 @@ TEST_F(Batch, APathDialogSaysWhatAnsweredItAndAnAnswerThatNoDialogTookIsNamed) {
     }
 }
 
-TEST_F(Batch, AUserDataFolderThatCannotBeMadeIsNamedAsTheUserWritesIt) {
-    std::filesystem::remove_all(host.Native("UserData"));
-    host.Write("UserData", "a file in the folder's place");
-    Expect({}, 1,
-           "host: The folder " + host.Native("UserData/Ini") + " cannot be made. Check that you may write there.\n");
+TEST_F(Batch, AUserDataFolderOrDatabaseThatCannotBeUsedIsNamedAsTheUserWritesIt) {
+    const std::string database = host.Native("UserData/DB/host.db");
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { host.Write("UserData", "a file in the folder's place"); },
+         "The folder " + host.Native("UserData/Ini") + " cannot be made. Check that you may write there."},
+        {[&] { std::filesystem::create_directories(database); },
+         "The database " + database +
+             " cannot be opened (unable to open database file). Check that you may write there."},
+        {[&] {
+             Expect({}, 0, "");
+             host.Query("PRAGMA user_version = 99");
+         },
+         "The database was made by another version of the host: " + database},
+    };
+    for (const auto& [spoil, complaint] : cases) {
+        std::filesystem::remove_all(host.Native("UserData"));
+        spoil();
+        Expect({}, 1, "host: " + complaint + "\n");
+    }
 }
 
 TEST_F(Batch, ADatabaseThatAnotherProgramHoldsIsNamedAndLeftAsItWas) {
