@@ -110,7 +110,8 @@ struct CProtokoll {
     // Set by the transfer.
     UnicodeString TesterSerialNo{};  ///< Of the tester or file that this record came from.
     UnicodeString SourceFile{};      ///< The name of the export file it was read from; empty from the tester.
-    std::int32_t Pos = 0;            ///< The index in the run, and the key of the review row. Users see `Pos` + 1.
+    std::int32_t Pos = 0;            ///< The index in the run, and the key of the review row.
+    std::int32_t Place = 0;          ///< The index among the records of its file, or of the tester's transfer.
 
     // Set by the review grid.
     bool DoImport = false;

@@ -72,7 +72,7 @@ std::optional<EIDS> FindMissingLabel(AIdFile& file) {
 }  // namespace
 
 CRecordName NameOf(const CProtokoll& record) {
-    return {Trim(record.RecordId), Trim(record.DeviceNo), record.SourceFile, record.Pos};
+    return {Trim(record.RecordId), Trim(record.DeviceNo), record.SourceFile, record.Pos, record.Place};
 }
 
 UnicodeString ListRecords(const std::vector<CRecordName>& records, bool withFiles) {
@@ -85,7 +85,7 @@ UnicodeString ListRecords(const std::vector<CRecordName>& records, bool withFile
             name += (name.IsEmpty() ? u"(" : u" (") + record.DeviceNo + u")";
         }
         if (name.IsEmpty()) {
-            name = ReplaceFirst(positionText, u"%1", IntToStr(record.Pos + 1));
+            name = ReplaceFirst(positionText, u"%1", IntToStr(record.Place + 1));
         }
         const bool newFile = withFiles && (!previous || previous->SourceFile != record.SourceFile);
         if (!list.IsEmpty()) {

@@ -50,10 +50,12 @@ struct CRecordName {
     UnicodeString DeviceNo;    ///< The item that the tester printed.
     UnicodeString SourceFile;  ///< Empty from the tester.
     std::int32_t Pos = 0;      ///< In the run, counted from 0.
+    std::int32_t Place = 0;    ///< In its file, or in the tester's transfer, counted from 0. Users see it + 1.
 };
 CRecordName NameOf(const CProtokoll& record);
 
-/// "58 (D2), 61 (D7)": each record by test number and item, by its position in the run only where neither was read.
+/// "58 (D2), 61 (D7)": each record by test number and item, by its place in its file (or in the tester's transfer)
+/// only where neither was read.
 /// With `withFiles`, the records are grouped by their files: "a.flk: 58 (D2); b.flk: 3 (X)".
 UnicodeString ListRecords(const std::vector<CRecordName>& records, bool withFiles);
 

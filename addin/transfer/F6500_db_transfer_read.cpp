@@ -279,6 +279,8 @@ void CTransfer::AppendRecords(std::vector<CProtokoll> raw, const UnicodeString& 
         record.TesterSerialNo = fTesterSerialNo;
         record.SourceFile = sourceFile;
         record.Pos = static_cast<std::int32_t>(first + i);
+        // The user counts the records of the file that the warning names, not of all files read before it.
+        record.Place = static_cast<std::int32_t>(i);
         fRecordsHaveTester &= HasTesterName(record) || !IsSound(record);
     }
     if (fRecords.empty()) {

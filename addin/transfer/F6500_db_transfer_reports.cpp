@@ -51,6 +51,7 @@ void KeepOnlyName(CProtokoll& record) {
     record.DeviceNo = std::move(written.DeviceNo);
     record.SourceFile = std::move(written.SourceFile);
     record.Pos = written.Pos;
+    record.Place = written.Place;
 }
 
 bool SetFinalResult(const CProtokoll& record, GRef<AwCTestReport> report) {

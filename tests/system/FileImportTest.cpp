@@ -213,6 +213,12 @@ TEST(RefusedRecords, AreNamedByTestNumberItemAndFileInEitherLanguage) {
         run = host.Run({"--command", "201", "--folder", host.Native("in")});
         EXPECT_THAT(run.output, HasSubstr("warning: " + text + "a.flk: 58 (D2); b.flk: 3.")) << run;
 
+        // A record that shows neither is counted in its own file, where the user can find it.
+        host.Write("in/c.flk", head + sound + "VISUAL F\r\n\r\n");
+        run = host.Run({"--command", "201", "--folder", host.Native("in")});
+        const std::string second = language == std::string("de") ? "Datensatz 2 der" : "record 2 of the transfer";
+        EXPECT_THAT(run.output, HasSubstr("b.flk: 3; c.flk: 59 (D3), " + second)) << run;
+
         // A translation that lost its placeholder cannot hide the list.
         TIniFile ids(host.Path("AddIns/TESMARO/Data/IDS/AddIn_TESMARO_" + std::string(language) + ".ids"));
         ids.WriteString(u"IDS", u"200000032", u"No list here.");
