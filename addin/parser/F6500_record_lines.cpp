@@ -403,7 +403,7 @@ private:
                 const std::size_t index = static_cast<std::size_t>(&line - lines_.data());
                 return index < firstText_ || index > lastText_;
             }
-            case EKind::Header: return line.taken || !IsSingle(*line.label);
+            case EKind::Header: return IsSingle(*line.label) ? line.taken && EndsLabel(line) : true;
             case EKind::Limit:
                 return before && ((before->kind == EKind::Test && HasLimit(*before->label)) ||
                                   (before->kind == EKind::Other && before->mark != EResult::None));
@@ -430,6 +430,14 @@ public:
     }
 
 private:
+    /// The value of a one-of-each line is what follows the blank after its label. A line that has lost that blank
+    /// would give none, or the wrong one: `ITEMA-7` would send the report to a device that no tester printed.
+    bool EndsLabel(const CLine& line) const {
+        const Text label = labels_[*line.label].view();
+        const std::size_t size = label.find_last_not_of(kBlank) + 1;
+        return line.uncut.size() == size || line.uncut[size] == kBlank;
+    }
+
     /// A record has one of each of these lines. A second one has come from another record.
     static bool IsSingle(EIDS label) {
         return label == EIDS::LabelRecordId || label == EIDS::LabelDate || label == EIDS::LabelDeviceNo ||

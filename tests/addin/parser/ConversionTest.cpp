@@ -138,6 +138,13 @@ TEST(Conversion, AccountsForEveryLine) {
         // A second header line has come from another record.
         {u"ITEM A;VISUAL P;ITEM B;VISUAL P;", Damaged},
         {u"DATE 05-MAR-21;VISUAL P;DATE 06-MAR-21;", Damaged},
+        // A one-of-each line that has lost the blank after its label, whose value would be lost or shifted.
+        {u"TEST NUMBER 3;ITEMA-1003;VISUAL F;", Damaged},
+        {u"TEST NUMBER3;ITEM A;VISUAL P;", Damaged},
+        {u"DATE05-MAR-21;VISUAL F;", Damaged},
+        {u"USERM. Keller;VISUAL P;", Damaged},
+        {u"CODEK7;VISUAL P;", Damaged},
+        {u"ITEM;CODE;USER  Ann;VISUAL P;", Passed},
         {u"NOTE1 a;NOTE1 b;VISUAL P;", Passed},
         // A typed field that has swallowed a test, wherever the label stands and whatever the value looks like.
         {u"USER P. RobeEARTH OL OHM F;", Damaged},
