@@ -17,6 +17,8 @@ constexpr int kMemoLines = 2;
 /// How much of the second site line continues the first, and where the older firmware prints it.
 constexpr int kSiteTailLength = 4;
 constexpr int kSiteTailPosition = 7;
+/// Fixed: the tester begins every record so.
+constexpr std::u16string_view kRecordStart = u"TEST NUMBER";
 
 /// Takes the header's lines out of a record's text.
 class CHeaderLines {
@@ -214,9 +216,18 @@ std::optional<UnicodeString> ParseStartBlock(UnicodeString startBlock) {
 
 std::optional<CProtokoll> FindRecordInStartBlock(const UnicodeString& startBlock) {
     for (const char16_t mark : {kFailMark, kPassMark}) {
-        if (HasLineMarked(startBlock, mark)) {
+        if (!HasLineMarked(startBlock, mark)) {
+            continue;
+        }
+        // From its start on, the record names its test number and item, by which the user can look it up. The line
+        // of the stand-in, which nothing claims, keeps it damaged in its text too, as the data file holds it.
+        const std::size_t start = startBlock.view().find(kRecordStart);
+        if (start == std::u16string_view::npos) {
             return CProtokoll{.Text = UnicodeString(u"? ") + mark + kLineEnd, .Damaged = true};
         }
+        std::u16string_view record = startBlock.view().substr(start);
+        record = record.substr(0, record.find_last_not_of(u"\r\n") + 1);
+        return CProtokoll{.Text = UnicodeString(record) + kLineEnd + u"?" + kLineEnd, .Damaged = true};
     }
     return std::nullopt;
 }

@@ -38,8 +38,8 @@ void ParseSiteLines(const UnicodeString& text, UnicodeString& siteText, UnicodeS
 
 /// The tester's serial number, if the block has a line for it.
 std::optional<UnicodeString> ParseStartBlock(UnicodeString startBlock);
-/// A stand-in for the record that has run into the start block, if one has. It has no date, so it is never written,
-/// but the user hears of it.
+/// The record that has run into the start block, if one has: from its test number on, or a stand-in without a date
+/// where the block lacks one. It is `Damaged`, so it is never written, but the user hears of it.
 std::optional<CProtokoll> FindRecordInStartBlock(const UnicodeString& startBlock);
 /// Leaves `model` alone when the block names none.
 void ParseModel(UnicodeString startBlock, UnicodeString& model);

@@ -91,9 +91,8 @@ TEST_F(TesterImport, NoRecordVanishesInAGarbledByte) {
     garbled(bytes.find("TEST NUMBER 2"));
     EXPECT_EQ(Verdicts(), "A|3\nB|3\nC|3");
 
-    // The start block loses its end, and swallows the first record.
-    EXPECT_TRUE(Shows(garbled(bytes.find("TEST NUMBER 1") - 1), "warning", EIDS::MsgRecordsNotWritten,
-                      host.Text(static_cast<int>(EIDS::MsgRecordOfTheRun)) + "1 "));
+    // The start block loses its end, and swallows the first record, which is named as the tester printed it.
+    EXPECT_TRUE(Shows(garbled(bytes.find("TEST NUMBER 1") - 1), "warning", EIDS::MsgRecordsNotWritten, "1 (A)."));
     EXPECT_EQ(Verdicts(), "A|3\nB|3\nC|3\nB|3\nC|3");
 }
 

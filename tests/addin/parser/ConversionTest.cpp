@@ -272,6 +272,34 @@ TEST(Conversion, ReadsTheStartBlock) {
     EXPECT_EQ(ParseStartBlock(Lines(u"MODEL 6500;")), std::nullopt);
 }
 
+/// A record that has run into the start block is never written, and is named as the tester printed it where it can be.
+TEST(Conversion, TakesTheRecordThatRanIntoTheStartBlockAsDamaged) {
+    EXPECT_EQ(FindRecordInStartBlock(Lines(u"MODEL 6500;SN 12;")), std::nullopt);
+    const struct {
+        UnicodeString startBlock;
+        UnicodeString recordId;
+        UnicodeString deviceNo;
+    } cases[] = {
+        {u"MODEL 6500;SN 12;TEST NUMBER 5;DATE 05-MAR-21;ITEM A-7;VISUAL P;", u"5", u"A-7"},
+        {u"MODEL 6500;SN 12;VISUAL F;", u"", u""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.startBlock));
+        const std::optional<CProtokoll> raw = FindRecordInStartBlock(Lines(c.startBlock));
+        ASSERT_TRUE(raw);
+        ASSERT_TRUE(raw->Damaged);
+        const std::vector<CProtokoll> records = ConvertRecords({*raw}, Rules());
+        ASSERT_EQ(records.size(), 1U);
+        EXPECT_TRUE(records[0].Damaged);
+        EXPECT_EQ(records[0].RecordId, c.recordId);
+        EXPECT_EQ(records[0].DeviceNo, c.deviceNo);
+        // The data file keeps only the text, which must not make a record that can be written.
+        const CProtokoll stored = ConvertRecord({.Text = raw->Text}, Rules());
+        EXPECT_TRUE(stored.Damaged || ParseDateTime(stored.TestDate) == 0);
+        EXPECT_EQ(stored.RecordId, c.recordId);
+    }
+}
+
 TEST(Text, FindsAWordWhereTheStandardSearchDoes) {
     // U+5445 holds the bytes of "E" and "T": a search by bytes must not take its half for a letter.
     const std::u16string_view decoy = u"\u5445\u5400T";
