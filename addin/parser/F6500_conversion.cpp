@@ -19,6 +19,8 @@ constexpr int kSiteTailLength = 4;
 constexpr int kSiteTailPosition = 7;
 /// Fixed: the tester begins every record so.
 constexpr std::u16string_view kRecordStart = u"TEST NUMBER";
+/// No label, no mark and no record's first line: no rule of the line account claims it.
+constexpr char16_t kDamageLine[] = u"?";
 
 /// Takes the header's lines out of a record's text.
 class CHeaderLines {
@@ -214,6 +216,11 @@ std::optional<UnicodeString> ParseStartBlock(UnicodeString startBlock) {
     return serialNo ? serialNo : TakeStartValue(startBlock, u"SerNr");
 }
 
+UnicodeString WithDamageLine(std::u16string_view text) {
+    text = text.substr(0, text.find_last_not_of(u"\r\n") + 1);
+    return UnicodeString(text) + kLineEnd + kDamageLine + kLineEnd;
+}
+
 std::optional<CProtokoll> FindRecordInStartBlock(const UnicodeString& startBlock) {
     for (const char16_t mark : {kFailMark, kPassMark}) {
         if (!HasLineMarked(startBlock, mark)) {
@@ -225,9 +232,7 @@ std::optional<CProtokoll> FindRecordInStartBlock(const UnicodeString& startBlock
         if (start == std::u16string_view::npos) {
             return CProtokoll{.Text = UnicodeString(u"? ") + mark + kLineEnd, .Damaged = true};
         }
-        std::u16string_view record = startBlock.view().substr(start);
-        record = record.substr(0, record.find_last_not_of(u"\r\n") + 1);
-        return CProtokoll{.Text = UnicodeString(record) + kLineEnd + u"?" + kLineEnd, .Damaged = true};
+        return CProtokoll{.Text = WithDamageLine(startBlock.view().substr(start)), .Damaged = true};
     }
     return std::nullopt;
 }

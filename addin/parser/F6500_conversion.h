@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "addin/parser/F6500_labels.h"
@@ -41,6 +42,9 @@ std::optional<UnicodeString> ParseStartBlock(UnicodeString startBlock);
 /// The record that has run into the start block, if one has: from its test number on, or a stand-in without a date
 /// where the block lacks one. It is `Damaged`, so it is never written, but the user hears of it.
 std::optional<CProtokoll> FindRecordInStartBlock(const UnicodeString& startBlock);
+/// The text of a record whose damage its text need not show (cut off, or run into the start block), followed by a
+/// line that nothing claims: read again from its text alone, as the data file keeps it, it is refused all the same.
+UnicodeString WithDamageLine(std::u16string_view text);
 /// Leaves `model` alone when the block names none.
 void ParseModel(UnicodeString startBlock, UnicodeString& model);
 

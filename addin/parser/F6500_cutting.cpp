@@ -108,7 +108,8 @@ std::vector<CProtokoll> CRecordCutter::Finish() {
     if (oversized_) {
         Append(records_, {.Damaged = true});
     } else if (!IsDataEnd(block_)) {
-        Append(records_, {.Text = Decode(block_), .Damaged = true});
+        // The data file keeps only the text, and a record cut at a line end may read as whole.
+        Append(records_, {.Text = WithDamageLine(Decode(block_).view()), .Damaged = true});
     }
     block_.clear();
     lastBytes_ = 0;

@@ -91,6 +91,24 @@ TEST_F(ExportFile, OnlyTheEndMarkEndsTheFile) {
     }
 }
 
+TEST(RecordCutter, ACutOffRecordStaysRefusedWhenReadFromItsTextAlone) {
+    // Cut at a line end, the record reads as whole: its failed test may be what was lost.
+    for (const std::string_view cut : {"VISUAL P\r\n", "VISUAL P"}) {
+        CRecordCutter cutter;
+        cutter.Feed("TEST NUMBER 5\r\nDATE 07-MAR-21\r\nITEM C\r\n");
+        cutter.Feed(cut);
+        const std::vector<CProtokoll> raw = cutter.Finish();
+        ASSERT_EQ(raw.size(), 1U) << cut;
+        ASSERT_TRUE(raw[0].Damaged) << cut;
+        // The data file keeps the text, and nothing else.
+        const std::vector<CProtokoll> records = ConvertRecords({{.Text = raw[0].Text}}, Rules());
+        ASSERT_EQ(records.size(), 1U) << cut;
+        EXPECT_TRUE(records[0].Damaged) << cut;
+        EXPECT_EQ(records[0].RecordId, u"5") << cut;
+        EXPECT_EQ(records[0].DeviceNo, u"C") << cut;
+    }
+}
+
 TEST(RecordCutter, CutsTheSameRecordsHoweverTheBytesArrive) {
     // Both empty lines, an empty line split between two pieces, a zero byte, a record too long to keep, and the mark.
     const std::string bytes = "\r\n\r\nTEST NUMBER 1\r\nVISUAL P\r\n\r\nTEST NUMBER 2\nVISUAL F\n\nTEST NUM" +
