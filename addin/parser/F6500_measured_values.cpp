@@ -46,11 +46,13 @@ public:
         ParseMeasurement(EIDS::LabelPower, 0);
         ParseMeasurement(EIDS::LabelLoadCurrent, 0);
 
-        // From here on nothing is reset: a value keeps what its own lines do not print from the one before.
         if (const auto span = TakeMeasurement(EIDS::LabelDifferentialCurrent)) {
             AppendMeasurement(labels_[EIDS::LabelDifferentialCurrent], std::move(*span));
         }
+        // Each of these takes only what its own lines print: a limit in mA is no trip time's, nor a voltage's.
+        Reset();
         ParseRcd();
+        Reset();
         ParsePelv();
     }
 
@@ -79,11 +81,11 @@ private:
         Append(name, ResultMark(span));
     }
 
-    /// The first measurement and the lines that repeat it, which share its limit.
+    /// The first measurement and the lines that repeat it, which share its limit unless one prints its own.
     void AppendSeries(EIDS label, UnicodeString first, int repeats) {
         AppendMeasurement(labels_[label], std::move(first));
         for (int i = 0; i < repeats; ++i) {
-            const auto span = labels_.TakeLine(text_, label, SearchSuffix(label));
+            const auto span = TakeMeasurement(label);
             if (!span) {
                 break;  // The text is as it was, so a search again would find nothing either.
             }
