@@ -311,6 +311,14 @@ public:
         };
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             const CLine& line = lines_[i];
+            if (line.kind == EKind::Setting) {
+                // A trip time that is added below was measured at this setting, not at that of the first one.
+                const CLine& test = lines_[i + 1];
+                if (!line.taken && line.label == EIDS::LabelRcd && !test.taken && test.mark != EResult::Passed) {
+                    AppendRcdSetting(line);
+                }
+                continue;
+            }
             // An unknown line without a mark is the garbled start, which is no test.
             const bool isTest = line.kind == EKind::Test || (line.kind == EKind::Other && line.mark != EResult::None);
             // A known test that passed beyond what the reading takes changes nothing.
@@ -325,6 +333,16 @@ public:
             }
             record_.Values.push_back(std::move(value));
         }
+    }
+
+    /// The current and the angle of an RCD setting, read as the reading does, "RCD 30 mA 180 DEG", but never raising.
+    void AppendRcdSetting(const CLine& line) {
+        const UnicodeString values = ValueAfterBlank(UnicodeString(line.uncut));
+        const UnicodeString current = FirstWord(values.view());
+        const UnicodeString angle = FirstWord(
+            ValueAfterBlank(RemoveFirst(RemoveFirst(values, current), UnicodeString(kRcdCurrentUnit))).view());
+        record_.Values.push_back({.Name = kRcdCurrent, .Value = current, .Limit = kUnset, .Extra = kUnset});
+        record_.Values.push_back({.Name = kRcdAngle, .Value = angle, .Limit = kUnset, .Extra = kUnset});
     }
 
     /// The cut shortens a date such as "03-MAR-2025" to a year of two digits, or to none.

@@ -90,6 +90,9 @@ TEST(Conversion, ReadsValuesLimitsAndProtectionClass) {
         {u"EARTH 0.1 R P;LIMIT 0.3 R;EARTH 0.25 R F;LIMIT 0.2 R;", "EARTH 0.1/0.3 P|EARTH 0.25/0.2 F", u"0", false},
         {u"DIFF 0.1 mA P;LIMIT 3.5 mA;RCD 30 mA 180 DEG;RCD 24 ms P;PELV P;",
          "DIFF 0.1/3.5 P|RCD1 30/0 -|RCD2 180/0 -|RCD3 24/0 P|PELV 0/0 P", u"3", true},
+        // A second trip time that failed is reported with its own setting.
+        {u"RCD 30 mA 0 DEG;RCD 24 ms P;RCD 30 mA 180 DEG;RCD 324 ms F;",
+         "RCD1 30/0 -|RCD2 0/0 -|RCD3 24/0 P|RCD1 30/0 -|RCD2 180/0 -|RCD3 324/0 F", u"0", false},
         {u"RCD 30 mA 180 DEG;RCD 24 ms P;LIMIT 300 ms;PELV F;", "RCD1 30/0 -|RCD2 180/0 -|RCD3 24/300 P|PELV 0/0 F",
          u"3", false},
         {u"VISUAL P;POLARITY F;", "VISUAL 0/0 P|POLARITY F/ F", u"0", false},
