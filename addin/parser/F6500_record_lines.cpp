@@ -224,10 +224,26 @@ bool StartsMissingHeader(Text text, const CLabels::CLabel& header, std::size_t f
     return after < text.size() && text[after] == kBlank && !hasOtherLine(text.substr(found, after - found));
 }
 
+/// "VISUAL FPOLARITY OK P": a mark with more letters after it, where a test's line has only numbers and units. The line
+/// below has lost its line end, and its mark, which need not be this line's, ends the whole.
+bool HoldsMarkOfJoinedLine(Text rest) {
+    for (std::size_t at = rest.find(kBlank); at != Text::npos && at + 2 < rest.size(); at = rest.find(kBlank, at + 1)) {
+        const char16_t mark = rest[at + 1];
+        if ((mark == kPassMark || mark == kFailMark) && rest[at + 2] != kBlank) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// Whether the rest of a line, after its label, holds a second line.
 bool HoldsSecondLine(const CLine& line, Text rest, const std::vector<CLine>& lines, const CLabels& labels) {
     // A user may type the word, but the tester prints it only at the start of a line.
     if (line.kind != EKind::Header && rest.find(kLimit) != Text::npos) {
+        return true;
+    }
+    // The line below may bear a label that the id files lack, and only the mark before it shows where it begins.
+    if (line.kind == EKind::Test && HoldsMarkOfJoinedLine(rest)) {
         return true;
     }
     // A test line can only have been swallowed whole when the rest ends with its mark. One walk looks for both kinds.

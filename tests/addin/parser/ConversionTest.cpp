@@ -169,6 +169,11 @@ TEST(Conversion, AccountsForEveryLine) {
         {u"VISUAL FLOAD 1 A P;", Damaged},
         {u"EARTH 0.1 R PLIMIT 0.3 R;", Damaged},
         {u"EARTH 0.1 R P;LIMIT 0.3 RVISUAL P;", Damaged},
+        // The line below bears a label that the id files lack: the glued mark shows where it begins.
+        {u"VISUAL FPOLARITY OK P;", Damaged},
+        {u"VISUAL P;EARTH 1.9 R FPOLARITY OK P;", Damaged},
+        {u"VISUAL P;PELV FX P;LIMIT 25 V;", Damaged},
+        {u"VISUAL F;POLARITY OK P;", Failed},
         // A header line that holds a second one, in a record that lacks that line.
         {u"ITEM F-FUNCSITE A;VISUAL P;", Damaged},
         {u"SITE AcmeUSER Ann;VISUAL P;", Damaged},

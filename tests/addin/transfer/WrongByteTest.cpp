@@ -22,6 +22,8 @@ constexpr const char* kFailedTests[] = {
     "RCD 30 mA 0 DEG;RCD 400 ms F;DIFF 1 mA P",
     "PELV P;PELV F;NOTE1 x",
     "USER Ann;SUBST 1 9 mA F;TOUCH 0 mA P",
+    "VISUAL P;EARTH 9 R F;POLARITY OK P",
+    "FUNCTION F;PLUG P;NOTE1 x",
 };
 
 /// No 'P' is among the wrong bytes: the tester sends no checksum, so a P in the place of an F cannot be told.
