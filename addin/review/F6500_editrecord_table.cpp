@@ -121,7 +121,8 @@ UnicodeString TDLG_EditRecord::ResolveTestPerson(const UnicodeString& testerText
 }
 
 UnicodeString TDLG_EditRecord::GetResultText(const CProtokoll& record) const {
-    return HasPassed(record) ? u"OK" : fNotPassedText;
+    // A record without tests gets no report, so it has passed nothing.
+    return HasPassed(record) && HasTests(record) ? u"OK" : fNotPassedText;
 }
 
 void TDLG_EditRecord::RunBatch(const std::function<void()>& work) {

@@ -72,6 +72,11 @@ TEST_F(Review, OpensWithWhatTesterAndHostKnow) {
     EXPECT_EQ(Rows("DEV_NO_TESTDEV, HAZARD_CLASS_NAME, TEST_KIND"), "D9|Hazard class 0|DIN EN 50678 (VDE 0701)");
 }
 
+TEST_F(Review, ShowsARecordWithoutTestsAsNotPassed) {
+    Work({}, ExportFile({Record("D1", "05-MAR-21", "VISUAL P"), Record("D2", "05-MAR-21", "NOTE1 none")}));
+    EXPECT_EQ(Rows("POS, RESULT"), "0|OK\n1|Not OK");
+}
+
 TEST_F(Review, StaysClosedWithoutATableOfItsOwn) {
     Work({});
     const auto expectRefused = [this](const std::string& reason) {
