@@ -225,8 +225,12 @@ bool StartsMissingHeader(Text text, const CLabels::CLabel& header, std::size_t f
 }
 
 /// "VISUAL FPOLARITY OK P": a mark with more letters after it, where a test's line has only numbers and units. The line
-/// below has lost its line end, and its mark, which need not be this line's, ends the whole.
+/// below has lost its line end, and its mark, which need not be this line's, ends the whole. A line that ends without a
+/// mark is a failed test however it was spoilt.
 bool HoldsMarkOfJoinedLine(Text rest) {
+    if (MarkOf(rest) == EResult::None) {
+        return false;
+    }
     for (std::size_t at = rest.find(kBlank); at != Text::npos && at + 2 < rest.size(); at = rest.find(kBlank, at + 1)) {
         const char16_t mark = rest[at + 1];
         if ((mark == kPassMark || mark == kFailMark) && rest[at + 2] != kBlank) {

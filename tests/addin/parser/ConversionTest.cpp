@@ -174,6 +174,7 @@ TEST(Conversion, AccountsForEveryLine) {
         {u"VISUAL P;EARTH 1.9 R FPOLARITY OK P;", Damaged},
         {u"VISUAL P;PELV FX P;LIMIT 25 V;", Damaged},
         {u"VISUAL F;POLARITY OK P;", Failed},
+        {u"VISUAL P;EARTH 0.1 R Pk;", Failed},
         // A header line that holds a second one, in a record that lacks that line.
         {u"ITEM F-FUNCSITE A;VISUAL P;", Damaged},
         {u"SITE AcmeUSER Ann;VISUAL P;", Damaged},
