@@ -332,7 +332,8 @@ public:
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             const CLine& line = lines_[i];
             if (line.kind == EKind::Setting) {
-                // A trip time that is added below was measured at this setting, not at that of the first one.
+                // A trip time that is added below was measured at this setting, not at that of the first one. The
+                // account has held, so a test of the setting's label stands right below it.
                 const CLine& test = lines_[i + 1];
                 if (!line.taken && line.label == EIDS::LabelRcd && !test.taken && test.mark != EResult::Passed) {
                     AppendRcdSetting(line);
