@@ -108,8 +108,11 @@ std::vector<CProtokoll> CRecordCutter::Finish() {
     if (oversized_) {
         Append(records_, {.Damaged = true});
     } else if (!IsDataEnd(block_)) {
-        // The data file keeps only the text, and a record cut at a line end may read as whole.
-        Append(records_, {.Text = WithDamageLine(Decode(block_).view()), .Damaged = true});
+        // The data file keeps only the text. Cut at a line end, the record may read as whole; cut inside a line, it
+        // stays as it came, so that the cut line, which cannot be read, gives no wrong value to name it by.
+        UnicodeString text = Decode(block_);
+        const bool atLineEnd = block_.ends_with('\n') || block_.ends_with('\r');
+        Append(records_, {.Text = atLineEnd ? WithDamageLine(text.view()) : std::move(text), .Damaged = true});
     }
     block_.clear();
     lastBytes_ = 0;

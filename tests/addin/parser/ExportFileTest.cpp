@@ -92,8 +92,9 @@ TEST_F(ExportFile, OnlyTheEndMarkEndsTheFile) {
 }
 
 TEST(RecordCutter, ACutOffRecordStaysRefusedWhenReadFromItsTextAlone) {
-    // Cut at a line end, the record reads as whole: its failed test may be what was lost.
-    for (const std::string_view cut : {"VISUAL P\r\n", "VISUAL P"}) {
+    // Cut at a line end, the record reads as whole: its failed test may be what was lost. Cut inside a line, it keeps
+    // its text, whose last line cannot be read.
+    for (const std::string_view cut : {"VISUAL P\r\n", "VISUAL P\r", "VISUAL P"}) {
         CRecordCutter cutter;
         cutter.Feed("TEST NUMBER 5\r\nDATE 07-MAR-21\r\nITEM C\r\n");
         cutter.Feed(cut);
