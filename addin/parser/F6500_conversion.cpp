@@ -226,8 +226,9 @@ std::optional<CProtokoll> FindRecordInStartBlock(const UnicodeString& startBlock
         if (!HasLineMarked(startBlock, mark)) {
             continue;
         }
-        // From its start on, the record names its test number and item, by which the user can look it up. The line
-        // of the stand-in, which nothing claims, keeps it damaged in its text too, as the data file holds it.
+        // From its start on, the record names its test number and item, by which the user can look it up. A line
+        // that nothing claims keeps it damaged in its text too, as the data file holds it. The stand-in for a record
+        // without its start has no date, which keeps it from being written either way.
         const std::size_t start = startBlock.view().find(kRecordStart);
         if (start == std::u16string_view::npos) {
             return CProtokoll{.Text = UnicodeString(u"? ") + mark + kLineEnd, .Damaged = true};

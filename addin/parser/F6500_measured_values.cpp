@@ -135,7 +135,7 @@ private:
         value_.Value = WordAfterBlank(*settings);
         Append(kRcdCurrent, EResult::None);
         value_.Value = WordAfterBlank(
-            RemoveFirst(RemoveFirst(RemoveFirst(*settings, labels_[EIDS::LabelRcd]), value_.Value), u"mA"));
+            RemoveFirst(RemoveFirst(RemoveFirst(*settings, labels_[EIDS::LabelRcd]), value_.Value), kRcdCurrentUnit));
         Append(kRcdAngle, EResult::None);
         if (const auto span = TakeMeasurement(EIDS::LabelRcd)) {
             AppendMeasurement(kRcdTripTime, std::move(*span));

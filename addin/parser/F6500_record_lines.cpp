@@ -22,7 +22,6 @@ constexpr Text kLf = u"\n";
 constexpr Text kLimit = kLimitLabel;
 constexpr char16_t kBlank = u' ';
 constexpr char16_t kTestVoltageUnit = u'V';
-constexpr Text kRcdCurrentUnit = u"mA";
 constexpr char16_t kUnset[] = u"0";
 constexpr Text kLoneFailMark = u"F";
 constexpr auto kLabelPlaces = static_cast<std::size_t>(std::bit_width(CLabels::kTestPlaces));
@@ -360,8 +359,8 @@ public:
     void AppendRcdSetting(const CLine& line) {
         const UnicodeString values = ValueAfterBlank(UnicodeString(line.uncut));
         const UnicodeString current = FirstWord(values.view());
-        const UnicodeString angle = FirstWord(
-            ValueAfterBlank(RemoveFirst(RemoveFirst(values, current), UnicodeString(kRcdCurrentUnit))).view());
+        const UnicodeString angle =
+            FirstWord(ValueAfterBlank(RemoveFirst(RemoveFirst(values, current), kRcdCurrentUnit)).view());
         record_.Values.push_back({.Name = kRcdCurrent, .Value = current, .Limit = kUnset, .Extra = kUnset});
         record_.Values.push_back({.Name = kRcdAngle, .Value = angle, .Limit = kUnset, .Extra = kUnset});
     }

@@ -21,6 +21,8 @@ inline constexpr char16_t kFailMark = u'F';
 
 /// Begins the line that holds the limit of the measurement above it.
 inline constexpr char16_t kLimitLabel[] = u"LIMIT";
+/// Follows the current on the setting line of a residual-current test: "RCD 30 mA 180 DEG".
+inline constexpr char16_t kRcdCurrentUnit[] = u"mA";
 
 UnicodeString ReplaceFirst(UnicodeString text, const UnicodeString& search, const UnicodeString& replacement);
 /// False when `search` does not occur.

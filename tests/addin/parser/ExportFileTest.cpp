@@ -108,6 +108,15 @@ TEST(RecordCutter, ACutOffRecordStaysRefusedWhenReadFromItsTextAlone) {
         EXPECT_EQ(records[0].RecordId, u"5") << cut;
         EXPECT_EQ(records[0].DeviceNo, u"C") << cut;
     }
+    // Its whole twin, ended by its empty line, passes from the cutter and from its text alone.
+    CRecordCutter cutter;
+    cutter.Feed("TEST NUMBER 5\r\nDATE 07-MAR-21\r\nITEM C\r\nVISUAL P\r\n\r\n");
+    const std::vector<CProtokoll> whole = cutter.Finish();
+    ASSERT_EQ(whole.size(), 1U);
+    EXPECT_FALSE(whole[0].Damaged);
+    const std::vector<CProtokoll> records = ConvertRecords({{.Text = whole[0].Text}}, Rules());
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_TRUE(GetsReport(records[0]));
 }
 
 TEST(RecordCutter, CutsTheSameRecordsHoweverTheBytesArrive) {
