@@ -19,6 +19,12 @@ constexpr int kSiteTailLength = 4;
 constexpr int kSiteTailPosition = 7;
 /// Fixed: the tester begins every record so.
 constexpr std::u16string_view kRecordStart = u"TEST NUMBER";
+/// Fixed: the labels of the start block's lines that name the model and the serial number. The serial number's line
+/// has either of two labels.
+constexpr char16_t kModelLabel[] = u"MODEL";
+constexpr char16_t kSerialNoLabel[] = u"SN";
+constexpr char16_t kOlderSerialNoLabel[] = u"SerNr";
+constexpr std::u16string_view kStartLabels[] = {kModelLabel, kSerialNoLabel, kOlderSerialNoLabel};
 /// No label, no mark and no record's first line: no rule of the line account claims it.
 constexpr char16_t kDamageLine[] = u"?";
 
@@ -212,8 +218,8 @@ void ParseSiteLines(const UnicodeString& text, UnicodeString& siteText, UnicodeS
 }
 
 std::optional<UnicodeString> ParseStartBlock(UnicodeString startBlock) {
-    const auto serialNo = TakeStartValue(startBlock, u"SN");
-    return serialNo ? serialNo : TakeStartValue(startBlock, u"SerNr");
+    const auto serialNo = TakeStartValue(startBlock, kSerialNoLabel);
+    return serialNo ? serialNo : TakeStartValue(startBlock, kOlderSerialNoLabel);
 }
 
 UnicodeString WithDamageLine(std::u16string_view text) {
@@ -239,7 +245,34 @@ std::optional<CProtokoll> FindRecordInStartBlock(const UnicodeString& startBlock
 }
 
 void ParseModel(UnicodeString startBlock, UnicodeString& model) {
-    model = TakeStartValue(startBlock, u"MODEL").value_or(model);
+    model = TakeStartValue(startBlock, kModelLabel).value_or(model);
+}
+
+bool CutAtRepeatedStartBlock(const UnicodeString& startBlock, std::vector<CProtokoll>& raw) {
+    std::vector<std::u16string_view> startLines;
+    ForEachLine(startBlock.view(), [&](std::u16string_view line) {
+        const bool named = std::ranges::any_of(kStartLabels, [&](std::u16string_view label) {
+            return line.size() > label.size() + 1 && line.starts_with(label) && line[label.size()] == u' ';
+        });
+        if (named) {
+            startLines.push_back(line);
+        }
+    });
+    const auto repeats = [&](const CProtokoll& block) {
+        bool found = false;
+        ForEachLine(block.Text.view(), [&](std::u16string_view line) {
+            found = found || std::ranges::find(startLines, line) != startLines.end();
+        });
+        return found;
+    };
+    const auto repeat = std::ranges::find_if(raw, repeats);
+    if (repeat == raw.end()) {
+        return false;
+    }
+    const bool holdsRecord =
+        FindText(repeat->Text.view(), kRecordStart) != std::u16string_view::npos || HasAnyMark(repeat->Text);
+    raw.erase(holdsRecord ? repeat + 1 : repeat, raw.end());
+    return true;
 }
 
 }  // namespace F6500

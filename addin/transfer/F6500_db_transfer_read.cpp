@@ -106,8 +106,9 @@ bool CTransfer::ReadFromTester() {
         }
         const CDeviceDataProtocol data = ReceiveRecords(*fPort);
         raw = data.GetRecords();
+        const bool readOnIntoRepeat = CutAtRepeatedStartBlock(*startBlock, raw);
         // Only now may a question be asked: the tester does not wait for the answer.
-        if (data.HasMoreData()) {
+        if (data.HasMoreData() || readOnIntoRepeat) {
             ShowWarning(Text(EIDS::MsgMoreThanOneTransmission));
         }
         if (!TakeStartBlock(*startBlock, raw)) {

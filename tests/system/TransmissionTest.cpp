@@ -73,6 +73,34 @@ TEST_F(Transmission, ASecondTransmissionIsNotClearedUnseen) {
     EXPECT_EQ(Verdicts(), allVerdicts + "\n" + allVerdicts);
 }
 
+TEST_F(Transmission, ASecondTransmissionBehindAGarbledEndIsNotImportedAgain) {
+    // On the line the records are followed by the end mark, and then by the second transmission's start block.
+    const std::size_t endMark = bytes.size();
+    const std::size_t secondStart = endMark + std::string_view("END OF DATA\r\n").size();
+    std::vector<std::size_t> garbled;
+    for (std::size_t offset = endMark; offset < secondStart; ++offset) {
+        garbled.push_back(offset);
+    }
+    for (const std::string_view line : {"MODEL", "SN"}) {
+        garbled.push_back(secondStart + bytes.find(line));
+    }
+    // Where the empty line before the end mark is garbled, the last record runs into the end: it is refused.
+    garbled.push_back(endMark - 2);
+    host.Run();
+    for (const std::size_t offset : garbled) {
+        SCOPED_TRACE(offset);
+        const std::string last = host.Query("SELECT ifnull(max(REPORT_ID), 0) FROM TEST_REPORT");
+        const ProcessResult run = ImportFrom({"--twice", "--garble-at", std::to_string(offset)});
+        ASSERT_TRUE(Succeeded(run));
+        EXPECT_TRUE(Shows(run, "warning", EIDS::MsgMoreThanOneTransmission));
+        EXPECT_EQ(host.Query("SELECT DEV_NO, FINAL_RSLT FROM TEST_REPORT LEFT JOIN C_DEVICE USING (DEV_ID) "
+                             "WHERE REPORT_ID > " +
+                             last + " ORDER BY REPORT_ID"),
+                  offset < endMark ? "A|0\nB|3" : allVerdicts);
+        EXPECT_EQ(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "3 (C)."), offset < endMark);
+    }
+}
+
 TEST_F(Transmission, AnEmptyBlockOfTheDataFileIsListedAndTheReadingGoesOn) {
     host.Set("Data file mode", "into", "IMPORT");
     ASSERT_TRUE(Shows(ImportFrom({}), "information", EIDS::MsgStoredInDataFile));

@@ -315,6 +315,41 @@ TEST(Conversion, TakesTheRecordThatRanIntoTheStartBlockAsDamaged) {
     }
 }
 
+/// A garbled end mark lets the reader run on into the tester's next transmission, whose records are not taken twice.
+TEST(Conversion, CutsTheRecordsAtARepeatedStartBlock) {
+    const UnicodeString startBlock = Lines(u"ZUZAV TEST RECORDS;MODEL 6500;SN 12;");
+    const UnicodeString first = u"TEST NUMBER 1;DATE 05-MAR-21;ITEM A;VISUAL P;";
+    const UnicodeString second = u"TEST NUMBER 2;DATE 05-MAR-21;ITEM B;VISUAL F;";
+    const struct {
+        std::vector<UnicodeString> blocks;
+        std::size_t kept;  // All of them where nothing repeats.
+        bool lastRefused = false;
+    } cases[] = {
+        {{first, second}, 2},
+        {{first, second, u"END OF DAXA;ZUZAV TEST RECORDS;MODEL 6500;SN 12;", first, second}, 2},
+        {{first, second, u"END OF DATA;ZUZAV TEST RECORDS;MODEL 6500;SX 12;", first}, 2},
+        {{first, second, u"END OF DATA;ZUZAV TEST RECORDS;MODAL 6500;SN 12;", first}, 2},
+        // The second record lost its empty line: it stays, and is refused.
+        {{first, second + u"\xF2;END OF DATA;ZUZAV TEST RECORDS;MODEL 6500;SN 12;", first, second}, 2, true},
+        {{first, second + u"SN 12;", first}, 2, true},
+        // Lines that only begin or end like those of the start block.
+        {{first, u"TEST NUMBER 2;NOTE1 SN 12;ITEM SN 12;DATE 05-MAR-21;VISUAL P;"}, 2},
+        {{first, u"TEST NUMBER 2;DATE 05-MAR-21;ITEM B;SN 123;MODEL 6500-02;VISUAL P;"}, 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blocks.size());
+        std::vector<CProtokoll> raw;
+        for (const UnicodeString& block : c.blocks) {
+            raw.push_back({.Text = Lines(block)});
+        }
+        EXPECT_EQ(CutAtRepeatedStartBlock(startBlock, raw), c.kept < c.blocks.size());
+        ASSERT_EQ(raw.size(), c.kept);
+        const std::vector<CProtokoll> records = ConvertRecords(raw, Rules());
+        EXPECT_FALSE(records[0].Damaged);
+        EXPECT_EQ(records[1].Damaged, c.lastRefused);
+    }
+}
+
 TEST(Text, FindsAWordWhereTheStandardSearchDoes) {
     // U+5445 holds the bytes of "E" and "T": a search by bytes must not take its half for a letter.
     const std::u16string_view decoy = u"\u5445\u5400T";
