@@ -109,10 +109,15 @@ CTestDevInfo CFileDataStream::ReadDeviceInfo() {
     CTestDevInfo info;
     for (const CDeviceLine& line : kDeviceLines) {
         if (!ReadUntil(line.label, false)) {
-            break;
+            return info;
         }
-        info.*line.value = ReadUntil(line.End(), true).value_or("");
+        const std::optional<AnsiString> value = ReadUntil(line.End(), true);
+        if (!value) {
+            return info;
+        }
+        info.*line.value = *value;
     }
+    deviceInfoFound_ = true;
     return info;
 }
 

@@ -30,6 +30,8 @@ public:
     std::optional<AnsiString> ReadData();
     /// Whether a read met the end of the file in the middle of a value or block.
     bool IsCutOff() const { return cutOff_; }
+    /// Whether the header and the whole device block were read. Until they are, a reader finds no blocks.
+    bool HasDeviceInfo() const { return headerFound_ && deviceInfoFound_; }
 
     /// 0 for a header whose version is no number.
     int GetFormatVersion() const { return formatVersion_; }
@@ -44,6 +46,7 @@ private:
     std::unique_ptr<TFileStream> stream_;
     bool binary_;
     bool headerFound_ = false;
+    bool deviceInfoFound_ = false;
     bool cutOff_ = false;
     int formatVersion_ = 1;
 };

@@ -61,12 +61,16 @@ CDeviceDataProtocol ReceiveRecords(CCom_Port& port) try {
     throw;
 }
 
-void WriteDataFile(const UnicodeString& serialNo, const std::vector<CProtokoll>& raw) {
+/// The start block names the tester's model, which decides how the site lines of its records are read, and no
+/// firmware: the data file keeps the model in the device block's firmware line, which nothing else fills, so that the
+/// records read back from it go to the customers and locations that they went to from the line.
+void WriteDataFile(const UnicodeString& serialNo, const UnicodeString& model, const std::vector<CProtokoll>& raw) {
     AWU::CFileDataStream file(/*write=*/true, /*binary=*/true);
     AWU::CTestDevInfo tester;
     tester.Manufacturer = AWU::gAddIn->GetCompanyName();
     tester.Type = AWU::gAddIn->GetShortTitle();
     tester.SerialNo = serialNo;
+    tester.Firmware = model;
     file.WriteDeviceInfo(tester);
     for (const CProtokoll& record : raw) {
         file.WriteData(AnsiString(record.Text));
@@ -115,7 +119,7 @@ bool CTransfer::ReadFromTester() {
             return false;
         }
         if (mode != AWU::kDataFileNone) {
-            WriteDataFile(fTesterSerialNo, raw);
+            WriteDataFile(fTesterSerialNo, fTesterModel, raw);
         }
     }
     if (mode == AWU::kDataFileVia || mode == AWU::kDataFileFrom) {
@@ -206,7 +210,14 @@ bool CTransfer::TakeStartBlock(const UnicodeString& startBlock, std::vector<CPro
 
 bool CTransfer::ReadDataFile(std::vector<CProtokoll>& raw) {
     AWU::CFileDataStream file(/*write=*/false, /*binary=*/true);
-    fTesterSerialNo = file.ReadDeviceInfo().SerialNo;
+    const AWU::CTestDevInfo tester = file.ReadDeviceInfo();
+    // Bytes without a whole header and device block before them may hold any number of records, of which none could
+    // be named.
+    if (!file.HasDeviceInfo() && file.IsCutOff()) {
+        throw Exception(Text(EIDS::MsgDataFileIncomplete));
+    }
+    fTesterSerialNo = tester.SerialNo;
+    fTesterModel = tester.Firmware;
     for (std::optional<AnsiString> block = file.ReadData(); block; block = file.ReadData()) {
         Append(raw, RawRecord(block->view()));
     }

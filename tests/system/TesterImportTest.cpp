@@ -81,6 +81,37 @@ TEST_F(TesterImport, FollowsTheDataFileMode) {
     EXPECT_EQ(reports(), "23");
 }
 
+TEST_F(TesterImport, TheDataFileGivesBackTheRecordsAsTheLineGaveThem) {
+    // This model prints the site's name before its customer, which the firmware setting alone would join.
+    host.Write("tester.flk", ExportFile({"DATE 05-MAR-21;ITEM A;SITE Hall 3;SITE1 Acme Ltd;USER Ann;VISUAL F"},
+                                        "MODEL 6500;SN 4711"));
+    const auto reports = [&] {
+        return host.Query(
+            "SELECT DEV_NO, F_ACRONYM, FINAL_RSLT, F_TE_SERIAL_NO_1 FROM TEST_REPORT JOIN C_DEVICE "
+            "USING (DEV_ID) JOIN C_CUSTOMER USING (CUST_ID) ORDER BY REPORT_ID");
+    };
+    host.Set("Data file mode", "log", "IMPORT");
+    ASSERT_TRUE(Succeeded(ImportFrom({"--records", host.Native("tester.flk")})));
+    const std::string fromLine = reports();
+    EXPECT_EQ(fromLine, "A|Acme Ltd|3|4711");
+    host.Set("Data file mode", "from", "IMPORT");
+    ASSERT_TRUE(Succeeded(host.Run({"--command", "200"})));
+    EXPECT_EQ(reports(), fromLine + "\n" + fromLine);
+
+    // Without its header or device block the file may hold any number of records, which could not be named.
+    const std::string whole = host.Read(kDataFile);
+    for (const std::string_view label : {"\tVersion ", "\tModus ", "\tSerNr.:", "\tFirmware:", "~\r\n"}) {
+        SCOPED_TRACE(label);
+        std::string damaged = whole;
+        damaged[damaged.find(label) + 1] ^= 1;
+        host.Write(kDataFile, damaged);
+        const ProcessResult run = host.Run({"--command", "200"});
+        EXPECT_THAT(run.output, HasSubstr(host.Text(static_cast<int>(EIDS::MsgDataFileIncomplete))));
+        EXPECT_FALSE(Shows(run, "information", EIDS::MsgTransferEnded));
+    }
+    EXPECT_EQ(reports(), fromLine + "\n" + fromLine);
+}
+
 TEST_F(TesterImport, NoRecordVanishesInAGarbledByte) {
     const std::string bytes = ExportFile({Record("A", "05-MAR-21", "VISUAL F"), Record("B", "05-MAR-21", "VISUAL F"),
                                           Record("C", "05-MAR-21", "VISUAL F")});
