@@ -27,12 +27,17 @@
 #include "addin_base/AWU_FileLogStream.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Clock.h"
+#include "platform/win/Files.h"
+#include "platform/win/LastError.h"
 
 namespace F6500 {
 namespace {
 
 /// How long the waiting dialog stays deaf between two looks at the port, in milliseconds.
 constexpr std::uint32_t kPollInterval = 20;
+
+/// Beside the data file, the new one while it is written.
+constexpr char16_t kNewFileSuffix[] = u".new";
 
 bool AskSerialNo(UnicodeString& serialNo) {
     return BTL::GAuto_FormPtr<TDLG_SerialNo>()->Execute(serialNo);
@@ -64,16 +69,30 @@ CDeviceDataProtocol ReceiveRecords(CCom_Port& port) try {
 /// The start block names the tester's model, which decides how the site lines of its records are read, and no
 /// firmware: the data file keeps the model in the device block's firmware line, which nothing else fills, so that the
 /// records read back from it go to the customers and locations that they went to from the line.
+///
+/// A write that fails, on a full disk, leaves the former data file whole rather than cut off: a cut at a block's end
+/// would show no sign, and the records after it would be missing from a run that reads the file. So the new file takes
+/// the former one's place only once it is whole.
 void WriteDataFile(const UnicodeString& serialNo, const UnicodeString& model, const std::vector<CProtokoll>& raw) {
-    AWU::CFileDataStream file(/*write=*/true, /*binary=*/true);
-    AWU::CTestDevInfo tester;
-    tester.Manufacturer = AWU::gAddIn->GetCompanyName();
-    tester.Type = AWU::gAddIn->GetShortTitle();
-    tester.SerialNo = serialNo;
-    tester.Firmware = model;
-    file.WriteDeviceInfo(tester);
-    for (const CProtokoll& record : raw) {
-        file.WriteData(AnsiString(record.Text));
+    const UnicodeString path = AWU::gAddIn->GetDataFileName();
+    const UnicodeString written = path + kNewFileSuffix;
+    try {
+        AWU::CFileDataStream file(written, /*write=*/true, /*binary=*/true);
+        AWU::CTestDevInfo tester;
+        tester.Manufacturer = AWU::gAddIn->GetCompanyName();
+        tester.Type = AWU::gAddIn->GetShortTitle();
+        tester.SerialNo = serialNo;
+        tester.Firmware = model;
+        file.WriteDeviceInfo(tester);
+        for (const CProtokoll& record : raw) {
+            file.WriteData(AnsiString(record.Text));
+        }
+    } catch (...) {
+        DeleteFile(written);
+        throw;
+    }
+    if ((FileExists(path) && !DeleteFile(path)) || !MoveFile(written, path)) {
+        throw EWriteError(u"Cannot replace file \"" + path + u"\". " + SysErrorMessage(GetLastError()));
     }
 }
 
