@@ -23,8 +23,8 @@ constexpr std::u16string_view kRecordStart = u"TEST NUMBER";
 /// has either of two labels.
 constexpr char16_t kModelLabel[] = u"MODEL";
 constexpr char16_t kSerialNoLabel[] = u"SN";
-constexpr char16_t kOlderSerialNoLabel[] = u"SerNr";
-constexpr std::u16string_view kStartLabels[] = {kModelLabel, kSerialNoLabel, kOlderSerialNoLabel};
+constexpr char16_t kOtherSerialNoLabel[] = u"SerNr";
+constexpr std::u16string_view kStartLabels[] = {kModelLabel, kSerialNoLabel, kOtherSerialNoLabel};
 /// No label, no mark and no record's first line: no rule of the line account claims it.
 constexpr char16_t kDamageLine[] = u"?";
 
@@ -219,7 +219,7 @@ void ParseSiteLines(const UnicodeString& text, UnicodeString& siteText, UnicodeS
 
 std::optional<UnicodeString> ParseStartBlock(UnicodeString startBlock) {
     const auto serialNo = TakeStartValue(startBlock, kSerialNoLabel);
-    return serialNo ? serialNo : TakeStartValue(startBlock, kOlderSerialNoLabel);
+    return serialNo ? serialNo : TakeStartValue(startBlock, kOtherSerialNoLabel);
 }
 
 UnicodeString WithDamageLine(std::u16string_view text) {
