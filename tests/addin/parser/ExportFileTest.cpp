@@ -88,6 +88,29 @@ TEST_F(ExportFile, ABlockTooLongToKeepNamesEachOfItsRecords) {
     }
 }
 
+TEST_F(ExportFile, AFirstRecordWithASpoiltStartIsReadAsAnyOther) {
+    // The start block ends with its empty line: what follows is a record, whether its TEST NUMBER line can be read.
+    for (const char16_t* const spoilt : {
+             u"TEST NUMBR 3;DATE 07-MAR-21;ITEM C;EARTH 0.9 R;;",
+             u"TEST NUMBR 3;DATE 07-MAR-21;ITEM C;VISUAL P;EARTH 0.9 R F;;",
+             u"DATE 07-MAR-21;ITEM C;EARTH 0.9 R;;",
+             u"DATE 07-MAR-21;ITEM C;VISUAL P;;",
+             u"TEST NUMBR 3;DATE 07-MAR-21;ITEM C;;",
+         }) {
+        const auto atStart = Read(header + Bytes(spoilt) + second);
+        const auto inMiddle = Read(header + first + Bytes(spoilt) + second);
+        ASSERT_EQ(atStart.size(), 2U) << ToUtf8(spoilt);
+        ASSERT_EQ(inMiddle.size(), 3U) << ToUtf8(spoilt);
+        const auto outcome = [](const CProtokoll& record) {
+            return ToUtf8(record.DeviceNo) + " " + Summary(record) + (GetsReport(record) ? " reported" : " refused") +
+                   (HasPassed(record) ? " passed" : "");
+        };
+        EXPECT_EQ(outcome(atStart[0]), outcome(inMiddle[1])) << ToUtf8(spoilt);
+        EXPECT_EQ(atStart[0].DeviceNo, u"C") << ToUtf8(spoilt);
+        EXPECT_TRUE(GetsReport(atStart[1])) << ToUtf8(spoilt);
+    }
+}
+
 TEST_F(ExportFile, ALongRecordHarmsNoNeighbour) {
     const std::string longRecord = "TEST NUMBER 9\r\n" + std::string(kMaxBlockLength, 'x') + "\r\n\r\n";
     const auto records = Read(header + first + longRecord + second);
