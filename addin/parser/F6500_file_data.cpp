@@ -22,16 +22,44 @@ UnicodeString WorkingCopyName(const UnicodeString& path) {
     return path.Contains(u".escap") ? kEscapWorkingCopy : ExtractFileName(path);
 }
 
-/// Where the start block ends: after the first empty line that follows a line of text, as the cutter ends a block.
-std::size_t StartBlockEnd(std::string_view text) {
-    for (std::size_t at = text.find('\n', text.find_first_not_of(" \t\r\n")); at != text.npos;
-         at = text.find('\n', at + 1)) {
-        const std::string_view through = text.substr(0, at + 1);
-        if (through.ends_with("\n\n") || through.ends_with("\r\n\r\n")) {
-            return at + 1;
+void AppendBounded(std::string& text, std::string_view part) {
+    text.append(part.substr(0, std::max<std::size_t>(kMaxBlockLength, text.size()) - text.size()));
+}
+
+/// The lines that a start block holds besides its title, which is its first line.
+constexpr std::string_view kStartBlockLabels[] = {"MODEL", "SN", "SerNr"};
+
+/// Whether each line of a block is one of the start block's own.
+bool HoldsStartLinesOnly(std::string_view block) {
+    for (std::size_t at = 0; at < block.size();) {
+        const std::size_t end = std::min(block.find_first_of("\r\n", at), block.size());
+        const std::string_view line = block.substr(at, end - at);
+        const auto isStartLine = [&](std::string_view label) { return line.starts_with(label); };
+        if (!line.empty() && std::ranges::none_of(kStartBlockLabels, isStartLine)) {
+            return false;
         }
+        at = end + 1;
     }
-    return text.npos;
+    return true;
+}
+
+/// Where the start block ends: at the first block, after its first, that an empty line ends and that holds more than
+/// the start block's own lines, which a stray empty line may have parted. The empty lines are found as the cutter
+/// finds them. What ran into the record start without an empty line stays in the start block.
+std::size_t StartBlockEnd(std::string_view header) {
+    std::size_t blockStart = header.find_first_not_of(" \t\r\n");
+    bool first = true;
+    for (std::size_t at = header.find('\n', blockStart); at != header.npos; at = header.find('\n', at + 1)) {
+        const std::string_view through = header.substr(0, at + 1);
+        if (!through.ends_with("\n\n") && !through.ends_with("\r\n\r\n")) {
+            continue;
+        }
+        if (!std::exchange(first, false) && !HoldsStartLinesOnly(header.substr(blockStart, at + 1 - blockStart))) {
+            return blockStart;
+        }
+        blockStart = at + 1;
+    }
+    return header.size();
 }
 
 }  // namespace
@@ -61,42 +89,28 @@ UnicodeString CFlkFileData::ReadHeader() {
     std::string rest;
     bool found = false;
     bool atStart = true;
-    bool headerEnded = false;
     for (std::string piece; !found && ReadPiece(piece);) {
-        if (std::exchange(atStart, false)) {
-            if (piece.starts_with(kUtf8Mark)) {
-                isUtf8_ = true;
-                piece.erase(0, kUtf8Mark.size());
-            }
-            cutter_.emplace(isUtf8_);
+        if (std::exchange(atStart, false) && piece.starts_with(kUtf8Mark)) {
+            isUtf8_ = true;
+            piece.erase(0, kUtf8Mark.size());
         }
         rest += piece;
         const std::size_t start = rest.find(kRecordStart);
         found = start != rest.npos;
         const std::size_t searched = found ? start : rest.size() - std::min(rest.size(), kRecordStart.size() - 1);
-        const std::string_view before = std::string_view(rest).substr(0, searched);
-        if (headerEnded) {
-            cutter_->Feed(before);
-        } else {
-            header += before;
-            // The start block ends with its empty line, as on the serial line. What follows it before the first
-            // record start is a record whose start line is spoilt, and is read as such a record is anywhere else.
-            const std::size_t end = StartBlockEnd(header);
-            headerEnded = end != header.npos;
-            if (headerEnded) {
-                cutter_->Feed(std::string_view(header).substr(end));
-            }
-            header.resize(std::min<std::size_t>({header.size(), end, kMaxBlockLength}));
-        }
+        AppendBounded(header, std::string_view(rest).substr(0, searched));
         rest.erase(0, searched);
     }
     isTesterFile_ = found && header.find("6500") != header.npos;
     if (!isTesterFile_) {
         // The header of a refused file must not yield a record: the user would hear of that one, and not of others.
-        cutter_.reset();
         return {};
     }
-    firstRecord_ = std::move(rest);
+    // What follows the start block before the first record start is a record whose TEST NUMBER line is spoilt, and
+    // is read as such a record is anywhere else. Only a record that ran into the start block is left in it.
+    const std::size_t end = StartBlockEnd(header);
+    firstRecord_ = header.substr(end) + rest;
+    header.resize(end);
     return isUtf8_ ? FromUtf8(header) : UnicodeString(AnsiString(header));
 }
 
@@ -104,11 +118,12 @@ std::vector<CProtokoll> CFlkFileData::ReadRecords() {
     if (!isTesterFile_) {
         return {};
     }
-    cutter_->Feed(std::exchange(firstRecord_, {}));
+    CRecordCutter cutter(isUtf8_);
+    cutter.Feed(std::exchange(firstRecord_, {}));
     for (std::string piece; ReadPiece(piece);) {
-        cutter_->Feed(piece);
+        cutter.Feed(piece);
     }
-    return cutter_->Finish();
+    return cutter.Finish();
 }
 
 }  // namespace F6500

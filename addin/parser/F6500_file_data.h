@@ -1,11 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "addin/parser/F6500_cutting.h"
 #include "addin/parser/F6500_record.h"
 
 class TFileStream;
@@ -25,12 +23,12 @@ public:
     CFlkFileData(const UnicodeString& path, const UnicodeString& copyFolder);
     ~CFlkFileData();
 
-    /// The start block through its empty line, or all that stands before the first record start where it has none,
-    /// of which only the first kMaxBlockLength bytes are kept; empty for a file that gives no records.
+    /// The start block through its empty line, or what stands before the first record start where that holds no
+    /// other block, of which only the first kMaxBlockLength bytes are kept; empty for a file that gives no records.
     UnicodeString ReadHeader();
 
-    /// The raw records, cut as those from the tester are, from the end of the start block on; none unless the header
-    /// contains "6500". One that the file's end cuts off is `Damaged`.
+    /// The raw records, cut as those from the tester are; none unless the header contains "6500". One that the file's
+    /// end cuts off is `Damaged`.
     std::vector<CProtokoll> ReadRecords();
 
 private:
@@ -38,10 +36,7 @@ private:
     bool ReadPiece(std::string& piece);
 
     std::unique_ptr<TFileStream> stream_;
-    std::string firstRecord_;  ///< What the header's search read from the first record start on.
-    /// Made when the first piece tells the encoding. It takes what follows the start block before the first record
-    /// start.
-    std::optional<CRecordCutter> cutter_;
+    std::string firstRecord_;  ///< What the header's search read beyond the start block.
     bool isTesterFile_ = false;
     bool isUtf8_ = false;
 };

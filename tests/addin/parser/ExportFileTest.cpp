@@ -109,6 +109,15 @@ TEST_F(ExportFile, AFirstRecordWithASpoiltStartIsReadAsAnyOther) {
         EXPECT_EQ(atStart[0].DeviceNo, u"C") << ToUtf8(spoilt);
         EXPECT_TRUE(GetsReport(atStart[1])) << ToUtf8(spoilt);
     }
+    // A stray empty line inside the start block parts no record from it.
+    for (const UnicodeString& start :
+         {UnicodeString(u"ZUZAV;;MODEL 6500;SN 1;;"), UnicodeString(u"MODEL 6500;;SN 1;;")}) {
+        CFlkFileData file(folder.Write("in/parted.flk", Bytes(start) + first + second), folder.Path());
+        EXPECT_EQ(ParseStartBlock(file.ReadHeader()), u"1") << ToUtf8(start);
+        const std::vector<CProtokoll> records = file.ReadRecords();
+        ASSERT_EQ(records.size(), 2U) << ToUtf8(start);
+        EXPECT_TRUE(records[0].Text.view().starts_with(u"TEST NUMBER 1")) << ToUtf8(start);
+    }
 }
 
 TEST_F(ExportFile, ALongRecordHarmsNoNeighbour) {
