@@ -27,8 +27,8 @@ public:
     /// other block, of which only the first kMaxBlockLength bytes are kept; empty for a file that gives no records.
     UnicodeString ReadHeader();
 
-    /// The raw records, cut as those from the tester are; none unless the header contains "6500". One that the file's
-    /// end cuts off is `Damaged`.
+    /// The raw records, cut as those from the tester are; none unless the text before the first record start contains
+    /// "6500". One that the file's end cuts off is `Damaged`.
     std::vector<CProtokoll> ReadRecords();
 
 private:
