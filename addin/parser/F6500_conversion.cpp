@@ -228,20 +228,23 @@ UnicodeString WithDamageLine(std::u16string_view text) {
 }
 
 std::optional<CProtokoll> FindRecordInStartBlock(const UnicodeString& startBlock) {
-    for (const char16_t mark : {kFailMark, kPassMark}) {
-        if (!HasLineMarked(startBlock, mark)) {
-            continue;
-        }
-        // From its start on, the record names its test number and item, by which the user can look it up. A line
-        // that nothing claims keeps it damaged in its text too, as the data file holds it. The stand-in for a record
-        // without its start has no date, which keeps it from being written either way.
-        const std::size_t start = startBlock.view().find(kRecordStart);
-        if (start == std::u16string_view::npos) {
-            return CProtokoll{.Text = UnicodeString(u"? ") + mark + kLineEnd, .Damaged = true};
-        }
+    // From its start on, the record names its test number and item, by which the user can look it up, also when none
+    // of its lines bears a mark. A line that nothing claims keeps it damaged in its text too, as the data file holds
+    // it.
+    if (const std::size_t start = startBlock.view().find(kRecordStart); start != std::u16string_view::npos) {
         return CProtokoll{.Text = WithDamageLine(startBlock.view().substr(start)), .Damaged = true};
     }
+    // The stand-in for a record without its start has no date, which keeps it from being written either way.
+    for (const char16_t mark : {kFailMark, kPassMark}) {
+        if (HasLineMarked(startBlock, mark)) {
+            return CProtokoll{.Text = UnicodeString(u"? ") + mark + kLineEnd, .Damaged = true};
+        }
+    }
     return std::nullopt;
+}
+
+bool IsStartBlockLine(std::u16string_view line) {
+    return std::ranges::any_of(kStartLabels, [&](std::u16string_view label) { return line.starts_with(label); });
 }
 
 void ParseModel(UnicodeString startBlock, UnicodeString& model) {

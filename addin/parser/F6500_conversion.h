@@ -45,6 +45,8 @@ std::optional<CProtokoll> FindRecordInStartBlock(const UnicodeString& startBlock
 /// The text of a record whose damage its text need not show (cut off, or run into the start block), followed by a
 /// line that nothing claims: read again from its text alone, as the data file keeps it, it is refused all the same.
 UnicodeString WithDamageLine(std::u16string_view text);
+/// Whether a line begins with the label of a start block's line, which names the tester's model or serial number.
+bool IsStartBlockLine(std::u16string_view line);
 /// Leaves `model` alone when the block names none.
 void ParseModel(UnicodeString startBlock, UnicodeString& model);
 /// A tester that sends its memory again begins with its start block once more. Where the end mark between the two

@@ -16,6 +16,10 @@ constexpr auto kMaxLength = static_cast<std::size_t>(kMaxBlockLength);
 
 /// What the tester prints after its last record.
 constexpr std::string_view kDataEnd = "END OF DATA";
+/// What the tester prints at the start of each record.
+constexpr std::string_view kRecordStart = "TEST NUMBER";
+/// A part of a block that is too long to keep leaves room for the line that keeps it refused.
+constexpr std::size_t kPartLength = kMaxLength - 8;
 
 constexpr std::uint32_t kByteBits = 8;
 /// The empty line after a record, in the last bytes of a block: LF LF, or CR LF CR LF.
@@ -30,6 +34,27 @@ constexpr unsigned kFirstBeyondAscii = 0x80;
 std::string_view WithoutEmptyLine(std::string_view block) {
     block.remove_suffix(1);
     return block.ends_with('\r') ? block.substr(0, block.size() - 1) : block;
+}
+
+/// The last record start that begins a line at most `length` bytes in, and not at the very first byte.
+std::size_t FindLastRecordStart(std::string_view bytes, std::size_t length) {
+    for (std::size_t at = bytes.rfind(kRecordStart, length); at != bytes.npos && at > 0;
+         at = bytes.rfind(kRecordStart, at - 1)) {
+        if (bytes[at - 1] == '\n' || bytes[at - 1] == '\r') {
+            return at;
+        }
+    }
+    return bytes.npos;
+}
+
+/// The first record start that begins a line, after the very first byte.
+std::size_t FindFirstRecordStart(std::string_view bytes) {
+    for (std::size_t at = bytes.find(kRecordStart, 1); at != bytes.npos; at = bytes.find(kRecordStart, at + 1)) {
+        if (bytes[at - 1] == '\n' || bytes[at - 1] == '\r') {
+            return at;
+        }
+    }
+    return bytes.npos;
 }
 
 bool IsBlank(std::string_view bytes) {
@@ -67,18 +92,50 @@ void CRecordCutter::FeedLines(std::string_view bytes) {
         }
         const std::string_view part = bytes.substr(0, length);
         lastBytes_ = ShiftIn(lastBytes_, part);
-        // The text may be as long as the limit, and its empty line comes on top.
-        if (!oversized_ && block_.size() + part.size() > kMaxLength + kLongestEmptyLine) {
-            oversized_ = true;
-            block_ = {};
-        } else if (!oversized_) {
-            block_ += part;
-        }
+        Keep(part);
         if (endsBlock) {
             EndBlock();
         }
         bytes.remove_prefix(part.size());
     }
+}
+
+void CRecordCutter::Keep(std::string_view part) {
+    block_ += part;
+    for (;;) {
+        if (oversized_) {
+            // The rest of a record too long to keep is dropped, up to a record that ran into it.
+            const std::size_t start = FindFirstRecordStart(block_);
+            if (start == block_.npos) {
+                block_.erase(0, block_.size() - std::min(block_.size(), kRecordStart.size()));
+                return;
+            }
+            block_.erase(0, start);
+            oversized_ = false;
+        }
+        // The text may be as long as the limit, and its empty line comes on top.
+        if (block_.size() <= kMaxLength + kLongestEmptyLine) {
+            return;
+        }
+        SpillPart();
+    }
+}
+
+void CRecordCutter::SpillPart() {
+    // Records that lost the empty lines between them: each part ends where a record begins, so that every record is
+    // read whole and named by its test number and item. None of them has its end, so none is written.
+    if (const std::size_t start = FindLastRecordStart(block_, kPartLength); start != block_.npos) {
+        Append(records_,
+               {.Text = WithDamageLine(Decode(std::string_view(block_).substr(0, start)).view()), .Damaged = true});
+        block_.erase(0, start);
+        return;
+    }
+    // One record too long to judge: its head, through its last whole line, still names it.
+    const std::size_t lineEnd = block_.find_last_of("\r\n", kPartLength - 1);
+    const std::string_view head = std::string_view(block_).substr(0, lineEnd == block_.npos ? 0 : lineEnd + 1);
+    Append(records_, {.Text = head.empty() ? UnicodeString() : WithDamageLine(Decode(head).view()), .Damaged = true});
+    block_.erase(0, head.size());
+    oversized_ = true;
 }
 
 std::uint32_t CRecordCutter::ShiftIn(std::uint32_t lastBytes, std::string_view bytes) {
@@ -93,9 +150,8 @@ bool CRecordCutter::EndsBlock(std::uint32_t lastBytes) {
 }
 
 void CRecordCutter::EndBlock() {
-    if (oversized_) {
-        Append(records_, {.Damaged = true});
-    } else if (!IsBlank(block_)) {
+    // The head of a record too long to keep stands for all of it.
+    if (!oversized_ && !IsBlank(block_)) {
         const std::string_view text = WithoutEmptyLine(block_);
         Append(records_, text.size() > kMaxLength ? CProtokoll{.Damaged = true} : CProtokoll{.Text = Decode(text)});
     }
@@ -105,9 +161,7 @@ void CRecordCutter::EndBlock() {
 }
 
 std::vector<CProtokoll> CRecordCutter::Finish() {
-    if (oversized_) {
-        Append(records_, {.Damaged = true});
-    } else if (!IsDataEnd(block_)) {
+    if (!oversized_ && !IsDataEnd(block_)) {
         // The data file keeps only the text. Cut at a line end, the record may read as whole; cut inside a line, it
         // stays as it came, so that the cut line, which cannot be read, gives no wrong value to name it by.
         UnicodeString text = Decode(block_);

@@ -12,8 +12,9 @@ namespace F6500 {
 
 /// Cuts what follows the start block into raw records at its empty lines, as the bytes come in. The tester, an export
 /// file and the data file hand their bytes to it alike, so the same bytes give the same records on every road.
-/// It keeps no more than one record at a time: a record longer than kMaxBlockLength is kept as a `Damaged` record
-/// without its text, and does not harm its neighbours.
+/// It keeps no more than one block of kMaxBlockLength at a time. A longer block is parted where its records begin, and
+/// one record longer than that keeps only its head, which names it; all those parts are `Damaged`, but the block's
+/// last part, which ends with the empty line, and its neighbours are read as they came.
 class CRecordCutter {
 public:
     /// The bytes are UTF-8 or else Windows-1252.
@@ -32,6 +33,10 @@ public:
 private:
     /// Bytes without a 0 among them.
     void FeedLines(std::string_view bytes);
+    /// Adds bytes of the block, parting it while it is too long.
+    void Keep(std::string_view part);
+    /// Takes a `Damaged` part off the front of a block that is too long.
+    void SpillPart();
     /// `lastBytes` with the last of `bytes` shifted in.
     static std::uint32_t ShiftIn(std::uint32_t lastBytes, std::string_view bytes);
     /// Whether the last bytes of a block are its empty line.
@@ -42,6 +47,7 @@ private:
     std::vector<CProtokoll> records_;
     std::string block_;
     std::uint32_t lastBytes_ = 0;  ///< The last four bytes of the block, the newest lowest.
+    /// The rest of a record too long to keep is being dropped; `block_` keeps only what may begin a record start.
     bool oversized_ = false;
     bool utf8_;
 };

@@ -1,8 +1,10 @@
 #include "addin/parser/F6500_file_data.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
+#include "addin/parser/F6500_conversion.h"
 #include "addin/parser/F6500_cutting.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
@@ -24,6 +26,39 @@ UnicodeString WorkingCopyName(const UnicodeString& path) {
 
 void AppendBounded(std::string& text, std::string_view part) {
     text.append(part.substr(0, std::max<std::size_t>(kMaxBlockLength, text.size()) - text.size()));
+}
+
+/// Whether each line of a block is one of the start block's own, besides its title, which is its first line.
+bool HoldsStartLinesOnly(std::string_view block) {
+    for (std::size_t at = 0; at < block.size();) {
+        const std::size_t end = std::min(block.find_first_of("\r\n", at), block.size());
+        const std::string_view line = block.substr(at, end - at);
+        // The labels are plain ASCII, which reads the same in either encoding.
+        if (!line.empty() && !IsStartBlockLine(std::u16string(line.begin(), line.end()))) {
+            return false;
+        }
+        at = end + 1;
+    }
+    return true;
+}
+
+/// Where the start block ends: at the first block, after its first, that an empty line ends and that holds more than
+/// the start block's own lines, which a stray empty line may have parted. The empty lines are found as the cutter
+/// finds them. What ran into the record start without an empty line stays in the start block.
+std::size_t StartBlockEnd(std::string_view header) {
+    std::size_t blockStart = header.find_first_not_of(" \t\r\n");
+    bool first = true;
+    for (std::size_t at = header.find('\n', blockStart); at != header.npos; at = header.find('\n', at + 1)) {
+        const std::string_view through = header.substr(0, at + 1);
+        if (!through.ends_with("\n\n") && !through.ends_with("\r\n\r\n")) {
+            continue;
+        }
+        if (!std::exchange(first, false) && !HoldsStartLinesOnly(header.substr(blockStart, at + 1 - blockStart))) {
+            return blockStart;
+        }
+        blockStart = at + 1;
+    }
+    return header.size();
 }
 
 }  // namespace
@@ -70,7 +105,11 @@ UnicodeString CFlkFileData::ReadHeader() {
         // The header of a refused file must not yield a record: the user would hear of that one, and not of others.
         return {};
     }
-    firstRecord_ = std::move(rest);
+    // What follows the start block before the first record start is a record whose TEST NUMBER line is spoilt, and
+    // is read as such a record is anywhere else. Only a record that ran into the start block is left in it.
+    const std::size_t end = StartBlockEnd(header);
+    firstRecord_ = header.substr(end) + rest;
+    header.resize(end);
     return isUtf8_ ? FromUtf8(header) : UnicodeString(AnsiString(header));
 }
 

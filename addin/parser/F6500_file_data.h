@@ -23,12 +23,12 @@ public:
     CFlkFileData(const UnicodeString& path, const UnicodeString& copyFolder);
     ~CFlkFileData();
 
-    /// What stands before the first record, of which only the first kMaxBlockLength bytes are kept; empty for a file
-    /// that gives no records.
+    /// The start block through its empty line, or what stands before the first record start where that holds no
+    /// other block, of which only the first kMaxBlockLength bytes are kept; empty for a file that gives no records.
     UnicodeString ReadHeader();
 
-    /// The raw records, cut as those from the tester are; none unless the header contains "6500". One that the file's
-    /// end cuts off is `Damaged`.
+    /// The raw records, cut as those from the tester are; none unless the text before the first record start contains
+    /// "6500". One that the file's end cuts off is `Damaged`.
     std::vector<CProtokoll> ReadRecords();
 
 private:
@@ -36,7 +36,7 @@ private:
     bool ReadPiece(std::string& piece);
 
     std::unique_ptr<TFileStream> stream_;
-    std::string firstRecord_;  ///< What the header's search read beyond the header.
+    std::string firstRecord_;  ///< What the header's search read beyond the start block.
     bool isTesterFile_ = false;
     bool isUtf8_ = false;
 };

@@ -306,9 +306,13 @@ void CTransfer::WriteMasterData(const CINIFile& settings) {
 
 /// The data is committed by now, so an error here must not pass for a failed write.
 /// Without the setting to update devices, a known device keeps its data. A review value that differs from it was a
-/// correction of the user's, who must hear that it was not written.
+/// correction of the user's, who must hear that it was not written. The warning says that the reports are stored, so
+/// a record without tests, which gets none and is named among the refused, is not listed there.
 void CTransfer::NoteCorrectionsNotWritten(const CDeviceFields& device, std::size_t index) {
     const CProtokoll& record = fRecords[index];
+    if (!HasTests(record)) {
+        return;
+    }
     const std::int64_t costCentre = CostCentreIdOf(record);
     const bool corrected = (!record.Review->LocApp.IsEmpty() && fLocationIds[index] != device.LocationId) ||
                            (costCentre != 0 && costCentre != device.CostCentreId) ||

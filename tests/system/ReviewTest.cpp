@@ -349,6 +349,13 @@ TEST_F(Review, ACorrectionOfAKnownDeviceThatIsNotWrittenIsNamed) {
     EXPECT_EQ(host.Query(kDevice), "3|4");
 }
 
+TEST_F(Review, ARecordWithoutTestsIsNotCalledStored) {
+    const ProcessResult run =
+        Work({Pick("1,COST_APP", "Stores"), kMarkAll, kImport}, ExportFile({Record("D1", "05-MAR-21", "NOTE1 none")}));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "1 (D1)."));
+    EXPECT_FALSE(Shows(run, "warning", EIDS::MsgCorrectionsNotWritten)) << run;
+}
+
 TEST_F(Review, WritesTheNamesThatTheUserChoseInFull) {
     host.Query(
         "INSERT INTO C_CUSTOMER VALUES (3, 'Ωmega GmbH', 'C3'); INSERT INTO C_LOCATION VALUES (2, 'Hall № 5');"

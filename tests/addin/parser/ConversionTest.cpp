@@ -297,6 +297,8 @@ TEST(Conversion, TakesTheRecordThatRanIntoTheStartBlockAsDamaged) {
     } cases[] = {
         {u"MODEL 6500;SN 12;TEST NUMBER 5;DATE 05-MAR-21;ITEM A-7;VISUAL P;", u"5", u"A-7"},
         {u"MODEL 6500;SN 12;VISUAL F;", u"", u""},
+        {u"MODEL 6500;SN 12;TEST NUMBER 6;DATE 05-MAR-21;ITEM A-8;EARTH 0.9 R;", u"6", u"A-8"},
+        {u"MODEL 6500;SN 12;TEST NUMBER 7;DATE 05-MAR-21;ITEM A-9;", u"7", u"A-9"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(ToUtf8(c.startBlock));

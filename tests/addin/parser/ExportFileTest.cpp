@@ -35,15 +35,89 @@ TEST_F(ExportFile, ReadsEitherLineEndAndLeavesAWorkingCopy) {
     EXPECT_TRUE(Read(Bytes(u"MODEL 6200;;") + first).empty());
 }
 
-TEST_F(ExportFile, AnEndlessRecordIsDamagedWithoutBeingParsed) {
+TEST_F(ExportFile, AnEndlessRecordIsDamagedAndNamedByItsHead) {
     std::string bytes = header + first.substr(0, first.size() - 2);
     while (bytes.size() < 2 * kMaxBlockLength) {
         bytes += "VISUAL F\r\n";
     }
     const auto records = Read(bytes + "\r\n" + second);
     ASSERT_EQ(records.size(), 2U);
-    EXPECT_TRUE(records[0].Damaged && records[0].Values.empty());
+    EXPECT_TRUE(records[0].Damaged);
+    EXPECT_EQ(records[0].RecordId + u" " + records[0].DeviceNo, u"1 A");
     EXPECT_TRUE(GetsReport(records[1]));
+}
+
+TEST_F(ExportFile, ABlockTooLongToKeepNamesEachOfItsRecords) {
+    // Records that lost the empty lines between them, and records too long to judge that others ran into: every record
+    // is named by its test number and item, and only the last, which ends with the empty line, is judged.
+    const auto record = [](int number, const std::string& lines) {
+        const std::string text = std::to_string(number);
+        return "TEST NUMBER " + text + "\r\nDATE 05-MAR-21\r\nITEM D" + text + "\r\n" + lines;
+    };
+    const auto tooLong = [&](int number) {
+        std::string notes;
+        while (notes.size() < 2 * kMaxBlockLength) {
+            notes += "NOTE1 x\r\n";
+        }
+        return record(number, "VISUAL P\r\n" + notes);
+    };
+    std::string run;
+    for (int number = 1; number <= 2000; ++number) {
+        run += record(number, number % 7 == 0 ? "EARTH 9 R F\r\n" : "VISUAL P\r\n");
+    }
+    const std::string longOnes = tooLong(1) + record(2, "VISUAL P\r\n") + tooLong(3) + record(4, "VISUAL F\r\n");
+    for (const auto& [block, count] : {std::pair{run, 2000U}, std::pair{longOnes, 4U}}) {
+        const auto records = Read(header + block + "\r\n" + second);
+        ASSERT_EQ(records.size(), count + 1);
+        // The data file keeps only the texts of the parts, which must not let any more of them pass.
+        CRecordCutter cutter;
+        cutter.Feed(block + "\r\n");
+        std::vector<CProtokoll> texts;
+        for (CProtokoll& part : cutter.Finish()) {
+            texts.push_back({.Text = std::move(part.Text)});
+        }
+        const auto again = ConvertRecords(std::move(texts), rules);
+        ASSERT_EQ(again.size(), count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const UnicodeString number = IntToStr(static_cast<int>(i + 1));
+            ASSERT_EQ(records[i].RecordId + u" " + records[i].DeviceNo, number + u" D" + number);
+            ASSERT_EQ(GetsReport(records[i]), i + 1 == count) << i;
+            ASSERT_EQ(GetsReport(again[i]), i + 1 == count) << i;
+        }
+        EXPECT_TRUE(GetsReport(records[count]));
+    }
+}
+
+TEST_F(ExportFile, AFirstRecordWithASpoiltStartIsReadAsAnyOther) {
+    // The start block ends with its empty line: what follows is a record, whether its TEST NUMBER line can be read.
+    for (const char16_t* const spoilt : {
+             u"TEST NUMBR 3;DATE 07-MAR-21;ITEM C;EARTH 0.9 R;;",
+             u"TEST NUMBR 3;DATE 07-MAR-21;ITEM C;VISUAL P;EARTH 0.9 R F;;",
+             u"DATE 07-MAR-21;ITEM C;EARTH 0.9 R;;",
+             u"DATE 07-MAR-21;ITEM C;VISUAL P;;",
+             u"TEST NUMBR 3;DATE 07-MAR-21;ITEM C;;",
+         }) {
+        const auto atStart = Read(header + Bytes(spoilt) + second);
+        const auto inMiddle = Read(header + first + Bytes(spoilt) + second);
+        ASSERT_EQ(atStart.size(), 2U) << ToUtf8(spoilt);
+        ASSERT_EQ(inMiddle.size(), 3U) << ToUtf8(spoilt);
+        const auto outcome = [](const CProtokoll& record) {
+            return ToUtf8(record.DeviceNo) + " " + Summary(record) + (GetsReport(record) ? " reported" : " refused") +
+                   (HasPassed(record) ? " passed" : "");
+        };
+        EXPECT_EQ(outcome(atStart[0]), outcome(inMiddle[1])) << ToUtf8(spoilt);
+        EXPECT_EQ(atStart[0].DeviceNo, u"C") << ToUtf8(spoilt);
+        EXPECT_TRUE(GetsReport(atStart[1])) << ToUtf8(spoilt);
+    }
+    // A stray empty line inside the start block parts no record from it.
+    for (const UnicodeString& start :
+         {UnicodeString(u"ZUZAV;;MODEL 6500;SN 1;;"), UnicodeString(u"MODEL 6500;;SN 1;;")}) {
+        CFlkFileData file(folder.Write("in/parted.flk", Bytes(start) + first + second), folder.Path());
+        EXPECT_EQ(ParseStartBlock(file.ReadHeader()), u"1") << ToUtf8(start);
+        const std::vector<CProtokoll> records = file.ReadRecords();
+        ASSERT_EQ(records.size(), 2U) << ToUtf8(start);
+        EXPECT_TRUE(records[0].Text.view().starts_with(u"TEST NUMBER 1")) << ToUtf8(start);
+    }
 }
 
 TEST_F(ExportFile, ALongRecordHarmsNoNeighbour) {
@@ -139,7 +213,7 @@ TEST(RecordCutter, CutsTheSameRecordsHoweverTheBytesArrive) {
     ASSERT_EQ(whole.size(), 5U);
     EXPECT_EQ(whole[1].first, u"TEST NUMBER 2\nVISUAL F\n");
     EXPECT_EQ(whole[2].first, u"TEST NUMBER 3\r\nVISUAL P\r\n");
-    EXPECT_TRUE(whole[3].second && whole[3].first.IsEmpty());
+    EXPECT_TRUE(whole[3].second && whole[3].first.view().starts_with(u"TEST NUMBER 4\r\n"));
     // Only the record that is too long is damaged; its neighbours pass whole.
     for (const std::size_t sound : {0U, 1U, 2U, 4U}) {
         EXPECT_FALSE(whole[sound].second) << sound;
