@@ -245,6 +245,10 @@ bool HoldsSecondLine(const CLine& line, Text rest, const std::vector<CLine>& lin
     if (line.kind != EKind::Header && rest.find(kLimit) != Text::npos) {
         return true;
     }
+    // The tester prints no mark after a limit: one there ends the line below, whose label the id files may lack.
+    if (line.kind == EKind::Limit && line.mark != EResult::None) {
+        return true;
+    }
     // The line below may bear a label that the id files lack, and only the mark before it shows where it begins.
     if (line.kind == EKind::Test && HoldsMarkOfJoinedLine(rest)) {
         return true;
