@@ -280,8 +280,7 @@ std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConve
             const bool hasDate = !record.TestDate.IsEmpty();
             const bool hasHeader = !record.RecordId.IsEmpty() || (hasDate && !record.DeviceNo.IsEmpty());
             // A stray empty line has parted these tests from their record, which must not pass without them.
-            const bool partedTests =
-                !hasHeader && lastRecord && (!record.Values.empty() || HasLineMarked(piece.Text, kFailMark));
+            const bool partedTests = !hasHeader && lastRecord && (!record.Values.empty() || HasFailedLine(piece.Text));
             if (readWhole) {
                 record.Text = std::move(piece.Text);
             }

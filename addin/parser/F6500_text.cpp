@@ -280,4 +280,12 @@ bool HasAnyMark(const UnicodeString& text) {
     return HasLineMarked(text, kPassMark) || HasLineMarked(text, kFailMark);
 }
 
+bool HasFailedLine(const UnicodeString& text) {
+    bool lone = false;
+    ForEachLine(text.view(), [&](std::u16string_view line) {
+        lone |= line.substr(0, line.find_last_not_of(u" \t") + 1) == std::u16string_view(&kFailMark, 1);
+    });
+    return lone || HasLineMarked(text, kFailMark);
+}
+
 }  // namespace F6500

@@ -87,5 +87,8 @@ std::vector<UnicodeString> SplitLines(const UnicodeString& text);
 bool HasLineMarked(const UnicodeString& text, char16_t mark);
 /// The same for either mark.
 bool HasAnyMark(const UnicodeString& text);
+/// Whether some line shows a failed test: it ends with a blank and F, or it is a lone F, a test that has lost all but
+/// its mark.
+bool HasFailedLine(const UnicodeString& text);
 
 }  // namespace F6500

@@ -253,6 +253,22 @@ TEST(Conversion, PartsRecordsThatRanTogetherAndDistrustsOneThatLostItsTail) {
     EXPECT_TRUE(records[2].Damaged);
 }
 
+TEST(Conversion, ARecordNeverPassesWithoutTheFailureThatAStrayEmptyLinePartedFromIt) {
+    const struct {
+        UnicodeString parted;
+        bool holdsFailure;
+    } cases[] = {
+        {u"EARTH 9 R F;", true},     {u"LIMIT 0.3 R;F;", true}, {u"LIMIT 0.3 R;F \t;", true},
+        {u"LIMIT 0.3 R;XF;", false}, {u"LIMIT 0.3 R;", false},  {u"END OF DATA;", false},
+    };
+    for (const auto& [parted, holdsFailure] : cases) {
+        const auto records = ConvertRecords(
+            {{.Text = Lines(u"TEST NUMBER 1;DATE 05-MAR-21;ITEM A;VISUAL P;")}, {.Text = Lines(parted)}}, Rules());
+        ASSERT_EQ(records.size(), 2U) << ToUtf8(parted);
+        EXPECT_EQ(records[0].Damaged, holdsFailure) << ToUtf8(parted);
+    }
+}
+
 TEST(Conversion, KeepsEveryRecordInItsOrderWhereverBlocksHeldSeveral) {
     // By the numbers of the records that each block holds. Records that ran together are damaged, the last of a
     // block keeps its block's verdict.
