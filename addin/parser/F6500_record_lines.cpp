@@ -239,14 +239,25 @@ bool HoldsMarkOfJoinedLine(Text rest) {
     return false;
 }
 
+/// The tester prints only a number and its unit after LIMIT. A mark at the end, or a test's label glued to the unit,
+/// ends or begins the line below, which has lost its line end: its label may be one that the id files lack, or it may
+/// have lost its mark (`LIMIT 0.30 OHMPOLARITY BAD F`, `LIMIT 25 VFUNCTION`).
+bool HoldsLineBelowLimit(Text rest, const CLabels& labels) {
+    return MarkOf(rest) != EResult::None ||
+           AnyPlaceOf(rest, CLabels::kTestPlaces, labels,
+                      [&](const CLabels::CLabel& test, std::size_t, std::size_t at) {
+                          const std::size_t after = at + test.Text.view().size();
+                          return at > 0 && rest[at - 1] != kBlank && (after == rest.size() || rest[after] == kBlank);
+                      });
+}
+
 /// Whether the rest of a line, after its label, holds a second line.
 bool HoldsSecondLine(const CLine& line, Text rest, const std::vector<CLine>& lines, const CLabels& labels) {
     // A user may type the word, but the tester prints it only at the start of a line.
     if (line.kind != EKind::Header && rest.find(kLimit) != Text::npos) {
         return true;
     }
-    // The tester prints no mark after a limit: one there ends the line below, whose label the id files may lack.
-    if (line.kind == EKind::Limit && line.mark != EResult::None) {
+    if (line.kind == EKind::Limit && HoldsLineBelowLimit(rest, labels)) {
         return true;
     }
     // The line below may bear a label that the id files lack, and only the mark before it shows where it begins.

@@ -175,6 +175,8 @@ TEST(Conversion, AccountsForEveryLine) {
         {u"VISUAL P;PELV FX P;LIMIT 25 V;", Damaged},
         {u"EARTH 0.1 R P;LIMIT 0.3 RPOLARITY BAD F;", Damaged},
         {u"PELV P;LIMIT 25 VPOLARITY OK P;", Damaged},
+        {u"PELV P;LIMIT 25 VFUNCTION;", Damaged},
+        {u"EARTH 0.1 R P;LIMIT 0.3 REARTH 1.9 R;", Damaged},
         {u"VISUAL F;POLARITY OK P;", Failed},
         {u"VISUAL P;EARTH 0.1 R Pk;", Failed},
         // A header line that holds a second one, in a record that lacks that line.
