@@ -198,6 +198,14 @@ CProtokoll RawRecord(std::string_view block) {
 
 namespace {
 
+/// Whether the text holds a test's label where the reading looks for one, also past the 18 characters that it reads of
+/// a line.
+bool HoldsTestLabel(const UnicodeString& text, const CLabels& labels) {
+    return std::ranges::any_of(labels.Tests(), [&](const CLabels::CLabel& test) {
+        return !test.Text.IsEmpty() && labels.Find(text.view(), test.Text.view()) != std::u16string_view::npos;
+    });
+}
+
 struct CPiece {
     UnicodeString Text;
     bool Damaged = false;
@@ -280,7 +288,9 @@ std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConve
             const bool hasDate = !record.TestDate.IsEmpty();
             const bool hasHeader = !record.RecordId.IsEmpty() || (hasDate && !record.DeviceNo.IsEmpty());
             // A stray empty line has parted these tests from their record, which must not pass without them.
-            const bool partedTests = !hasHeader && lastRecord && (!record.Values.empty() || HasFailedLine(piece.Text));
+            const bool partedTests =
+                !hasHeader && lastRecord &&
+                (!record.Values.empty() || HasFailedLine(piece.Text) || HoldsTestLabel(piece.Text, rules.Labels));
             if (readWhole) {
                 record.Text = std::move(piece.Text);
             }

@@ -260,8 +260,9 @@ TEST(Conversion, ARecordNeverPassesWithoutTheFailureThatAStrayEmptyLinePartedFro
         UnicodeString parted;
         bool holdsFailure;
     } cases[] = {
-        {u"EARTH 9 R F;", true},     {u"LIMIT 0.3 R;F;", true}, {u"LIMIT 0.3 R;F \t;", true},
-        {u"LIMIT 0.3 R;XF;", false}, {u"LIMIT 0.3 R;", false},  {u"END OF DATA;", false},
+        {u"EARTH 9 R F;", true},           {u"LIMIT 0.3 R;F;", true},   {u"LIMIT 0.3 R;F \t;", true},
+        {u"LIMIT 3.50 mAFUNCTION;", true}, {u"LIMIT 0.3 R;XF;", false}, {u"LIMIT 0.3 R;", false},
+        {u"END OF DATA;", false},
     };
     for (const auto& [parted, holdsFailure] : cases) {
         const auto records = ConvertRecords(
