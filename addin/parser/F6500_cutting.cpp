@@ -206,6 +206,12 @@ bool HoldsTestLabel(const UnicodeString& text, const CLabels& labels) {
     });
 }
 
+/// What stands before a record's start in its text, where a whole record has nothing.
+UnicodeString BeforeStart(const UnicodeString& text, const CLabels& labels) {
+    const std::size_t start = labels.Find(text.view(), labels[EIDS::LabelRecordId].view());
+    return UnicodeString(text.view().substr(0, start == std::u16string_view::npos ? 0 : start));
+}
+
 struct CPiece {
     UnicodeString Text;
     bool Damaged = false;
@@ -287,10 +293,12 @@ std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConve
             CProtokoll record = ConvertText(piece.Text, piece.Damaged, rules, readWhole);
             const bool hasDate = !record.TestDate.IsEmpty();
             const bool hasHeader = !record.RecordId.IsEmpty() || (hasDate && !record.DeviceNo.IsEmpty());
-            // A stray empty line has parted these tests from their record, which must not pass without them.
-            const bool partedTests =
-                !hasHeader && lastRecord &&
-                (!record.Values.empty() || HasFailedLine(piece.Text) || HoldsTestLabel(piece.Text, rules.Labels));
+            // A stray empty line has parted these tests from their record, which must not pass without them. With the
+            // empty line after them lost too, they stand before the next record's start: marked, they were parted from
+            // it above; a lone F or a line without its mark stays in it, which then cannot pass either.
+            const UnicodeString& parted = hasHeader ? BeforeStart(piece.Text, rules.Labels) : piece.Text;
+            const bool partedTests = lastRecord && ((!hasHeader && !record.Values.empty()) || HasFailedLine(parted) ||
+                                                    HoldsTestLabel(parted, rules.Labels));
             if (readWhole) {
                 record.Text = std::move(piece.Text);
             }

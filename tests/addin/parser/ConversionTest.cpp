@@ -269,6 +269,11 @@ TEST(Conversion, ARecordNeverPassesWithoutTheFailureThatAStrayEmptyLinePartedFro
             {{.Text = Lines(u"TEST NUMBER 1;DATE 05-MAR-21;ITEM A;VISUAL P;")}, {.Text = Lines(parted)}}, Rules());
         ASSERT_EQ(records.size(), 2U) << ToUtf8(parted);
         EXPECT_EQ(records[0].Damaged, holdsFailure) << ToUtf8(parted);
+        // The empty line after them lost too, they stand before the next record.
+        const auto joined = ConvertRecords({{.Text = Lines(u"TEST NUMBER 1;DATE 05-MAR-21;ITEM A;VISUAL P;")},
+                                            {.Text = Lines(parted + u"TEST NUMBER 2;DATE 05-MAR-21;ITEM B;VISUAL P;")}},
+                                           Rules());
+        EXPECT_EQ(joined.front().Damaged, holdsFailure) << ToUtf8(parted);
     }
 }
 
