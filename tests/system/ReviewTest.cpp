@@ -411,6 +411,26 @@ TEST_F(Review, AChosenRecordThatIsGoneStopsTheWrite) {
     EXPECT_EQ(Rows("ISIMPORTED"), "0\n0");
 }
 
+TEST_F(Review, ClosingNamesEachRecordThatIsNotStored) {
+    // D2 has no date, and so no row; the failed D3 is hidden when all rows are marked.
+    const std::string file = ExportFile({Record("D1", "05-MAR-21", "VISUAL P"), Record("D2", "never", "VISUAL F"),
+                                         Record("D3", "05-MAR-21", "VISUAL F")});
+    const struct {
+        std::vector<Arguments> actions;
+        const char* named;
+    } cases[] = {
+        {{}, "1 (D1), 2 (D2), 3 (D3)."},
+        {{Filter("Result", "=", "OK"), kMarkAll, kImport}, "2 (D2), 3 (D3)."},
+    };
+    for (const auto& [actions, named] : cases) {
+        EXPECT_TRUE(Shows(Work(actions, file), "confirmation", EIDS::ReviewRecordsNotStored, named));
+    }
+    EXPECT_EQ(Verdicts(), "D1|0");
+
+    const ProcessResult stored = Work({kMarkAll, kImport});
+    EXPECT_FALSE(Shows(stored, "confirmation", EIDS::ReviewRecordsNotStored));
+}
+
 TEST_F(Review, UndatedRowsAreNamedWithTheirFiles) {
     host.Set("Import from Divers ESCAP File", "1");
     host.Write("in/a.flk", ExportFile({Record("A", "05-MAR-21", "VISUAL P"), Record("B", "never", "VISUAL F")}));
