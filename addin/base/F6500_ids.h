@@ -235,6 +235,7 @@ enum class EIDS : std::int32_t {
     ReviewNotOpened = 300000210,
     ReviewTemplateNotCopied = 300000211,
     ReviewRecordsWithoutDate = 300000212,
+    ReviewRecordsNotStored = 300000310,
 
     // Review grid: filters and column chooser
     ColumnsTitle = 300000074,

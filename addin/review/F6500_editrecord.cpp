@@ -27,6 +27,11 @@ constexpr int kRightToChangeRows = 6;
 constexpr int kHelpContext = 10019;
 constexpr int kLookupListWidth = 550;
 
+/// Carries the list when the id file lacks the text or its placeholder.
+constexpr char16_t kNotStoredText[] =
+    u"These records are not stored as test reports: %1. Look these tests up on the tester before you clear its memory: "
+    u"some of them may have failed. Do you want to close the review all the same?";
+
 /// Only makes the class known to the host: each review has a form of its own.
 const AWE::GAuto_FormCreator<TDLG_EditRecord> gCreator(DLG_EditRecord);
 
@@ -34,8 +39,8 @@ const AWE::GAuto_FormCreator<TDLG_EditRecord> gCreator(DLG_EditRecord);
 
 DEFINE_CLASS(TDLG_EditRecord, TForm, FIELD(DBGrid), FIELD(cxLookupComboBox), FIELD(DataSourceComboBox),
              FIELD(fDeleteFilter), FIELD(fDeleteallFilter), METHOD(fM_DataPerviewAfterImportClick),
-             METHOD(fM_ImportClick), METHOD(fM_DataImportClick), METHOD(fM_CloseClick), METHOD(fFilterClick),
-             METHOD(fDeleteFilterClick), METHOD(fDeleteallFilterClick), METHOD(fDeleteClomnClick),
+             METHOD(fM_ImportClick), METHOD(fM_DataImportClick), METHOD(fM_CloseClick), METHOD(FormCloseQuery),
+             METHOD(fFilterClick), METHOD(fDeleteFilterClick), METHOD(fDeleteallFilterClick), METHOD(fDeleteClomnClick),
              METHOD(fDeleteLineClick), METHOD(fDeleteCelleClick), METHOD(fM_ColClick), METHOD(fM_HelpClick),
              METHOD(DBGridOnCellClick), METHOD(DBGridDbClick), METHOD(DBGridColEnter), METHOD(DBGridOnDrawColumnCell),
              METHOD(ComboBoxChange), METHOD(ComboBoxOnExit), METHOD(FormKeyDown))
@@ -53,6 +58,7 @@ TDLG_EditRecord::TDLG_EditRecord(TComponent* owner)
     setPosition(poMainFormCenter);
     setKeyPreview(true);
     setOnKeyDown(Bind<&TDLG_EditRecord::FormKeyDown>(this));
+    setOnCloseQuery(Bind<&TDLG_EditRecord::FormCloseQuery>(this));
     setHelpFile(AWU::gAddIn->GetChmHelpFile());
     if (FileExists(getHelpFile())) {
         setHelpContext(kHelpContext);
@@ -250,6 +256,22 @@ void TDLG_EditRecord::fM_ColClick(TObject*) {
 
 void TDLG_EditRecord::fM_CloseClick(TObject*) {
     Close();
+}
+
+// A row that is not marked, or that a filter hides, is easily left behind, and a failed test in it would never reach
+// its device. The records without a date, which have no row, count too.
+void TDLG_EditRecord::FormCloseQuery(TObject*, bool& canClose) {
+    HideLookupBox();
+    std::vector<CRecordName> unstored;
+    for (const CProtokoll& record : fRecords) {
+        if (!record.IsImported) {
+            unstored.push_back(NameOf(record));
+        }
+    }
+    if (!unstored.empty()) {
+        canClose = AskYesNo(TextWithList(EIDS::ReviewRecordsNotStored, kNotStoredText,
+                                         ListRecords(unstored, fTransfer->ReadSeveralFiles())));
+    }
 }
 
 void TDLG_EditRecord::fM_HelpClick(TObject*) {

@@ -52,6 +52,8 @@ private:
     void fDeleteallFilterClick(TObject* sender);
     void fM_ColClick(TObject* sender);
     void fM_CloseClick(TObject* sender);
+    /// Names the records that the review has not stored, and lets the user stay to store them.
+    void FormCloseQuery(TObject* sender, bool& canClose);
     void fM_HelpClick(TObject* sender);
     void FormKeyDown(TObject* sender, std::uint16_t& key, TShiftState shift);
 

@@ -3,6 +3,7 @@
 #include "addin/transfer/F6500_db_transfer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 
 #include "BTL/forms/BTL_ActionThread.h"
@@ -226,6 +227,9 @@ void CTransfer::Write(std::span<const int> changedTables, const std::function<vo
     BeginWrite();
     if (!fRecords.empty()) {
         Transact(fDatabase, steps);
+        for (auto& [deviceId, reports] : fWriteReports) {
+            std::ranges::move(reports, std::back_inserter(fRunReports[deviceId]));
+        }
         SendRefreshNotices(changedTables);
     }
     if (!fCorrectionsNotWritten.empty()) {
@@ -247,6 +251,7 @@ void CTransfer::BeginWrite() {
     fTestIntervals.clear();
     fTestDates.clear();
     fWrittenPositions.clear();
+    fWriteReports.clear();
     fRefused.clear();
     fCorrectionsNotWritten.clear();
     fDatabase.ClearCaches();

@@ -210,7 +210,18 @@ private:
         TDateTime Tested;
         TDateTime Next;
         std::int64_t Result = 0;
+        std::int32_t RunPos = -1;  ///< The `Pos` of its record, for a report of this run; -1 for any other.
     };
+    /// A report of this run as the tester's order ranks it among the device's reports of its day.
+    struct CRunReport {
+        std::int64_t Id = 0;
+        TDateTime Tested;
+        std::int32_t Pos = 0;
+    };
+    /// -1 for a report that this run has not stored.
+    std::int32_t RunPosOf(std::int64_t deviceId, std::int64_t reportId) const;
+    /// Whether this run has stored a report of the device from the same day that the tester made after record `pos`.
+    bool LaterTestOfTheDayStored(std::int64_t deviceId, TDateTime tested, std::int32_t pos) const;
     void SetTestDates(std::size_t index, XQRO::GRef<XQRO::AwCDevice> device, XQRO::GRef<XQRO::AwCTestReport> report,
                       std::int64_t taskKindId, bool passed);
     TDateTime DefaultNextTestDate(std::size_t index) const;
@@ -219,8 +230,9 @@ private:
     /// once, with its standard test and its status. `last` is the host's record of the last of them.
     void FinishNewDevice(XQRO::GRef<XQRO::AwCDevice> device, const std::vector<CStoredReport>& reports,
                          XQRO::GRef<XQRO::AwCTestReport> last, std::int64_t taskKindId);
+    /// `laterTestStored`: a later test of the device from the same day stands already, and keeps what it set.
     void UpdateDueDate(XQRO::GRef<XQRO::AwCDevice> device, XQRO::GRef<XQRO::AwCTestReport> report,
-                       std::int64_t taskKindId);
+                       std::int64_t taskKindId, bool laterTestStored);
 
     // Reading.
     CCom_Port* fPort;
@@ -237,6 +249,9 @@ private:
     bool fSeveralFiles = false;
 
     // Kept from one write to the next.
+    /// The reports that the run's writes have committed, by device id. The review may store a day's tests of one
+    /// device in several writes and in any order, and the device must still follow the one that the tester made last.
+    std::map<std::int64_t, std::vector<CRunReport>> fRunReports;
     UnicodeString fTesterName;
     UnicodeString fTestSession;
     std::int64_t fDefaultCustomerId = 0;
@@ -265,6 +280,8 @@ private:
     };
     std::map<std::int64_t, std::optional<CTypeIntervals>> fTypeIntervals;
     std::vector<std::int32_t> fWrittenPositions;
+    /// Those of this write, by device id, until they join the run's at the commit.
+    std::map<std::int64_t, std::vector<CRunReport>> fWriteReports;
     std::vector<CRecordName> fRefused;
     std::vector<CRecordName> fCorrectionsNotWritten;
 };

@@ -168,17 +168,20 @@ void CTransfer::WriteTestReport(std::size_t index, CReportRun& run) {
     if (run.TakeSnapshots) {
         fDatabase.InsertSnapshot(reportId);
     }
+    const bool laterTestStored = LaterTestOfTheDayStored(deviceId, fTestDates[index], record.Pos);
+    fWriteReports[deviceId].push_back({reportId, fTestDates[index], record.Pos});
     if (!fNewDeviceOf[index]) {
-        UpdateDueDate(device, report, run.TaskKindId);
+        UpdateDueDate(device, report, run.TaskKindId, laterTestStored);
         return;
     }
     // A device that this write made has no reports but its own, so its standard test and status are known without
     // reading them back, and it is saved once, with the last of them.
     if (run.TaskKindId != kNoTaskKind) {
-        UpdateDueDate(device, report, run.TaskKindId);
+        UpdateDueDate(device, report, run.TaskKindId, false);
     }
     std::vector<CStoredReport>& reports = run.NewDeviceReports[deviceId];
-    reports.push_back({reportId, report->Get_TEST_DATE(), report->Get_F_NEXT_TEST_DATE(), report->Get_FINAL_RSLT()});
+    reports.push_back(
+        {reportId, report->Get_TEST_DATE(), report->Get_F_NEXT_TEST_DATE(), report->Get_FINAL_RSLT(), record.Pos});
     if (run.LastRecordOfNewDevice[*fNewDeviceOf[index]] == index) {
         FinishNewDevice(device, reports, report, run.TaskKindId);
         run.NewDeviceReports.erase(deviceId);

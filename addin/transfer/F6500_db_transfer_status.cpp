@@ -115,10 +115,12 @@ bool SetStandardTest(GRef<AwCDevice> device, TDateTime tested, TDateTime next, s
 /// in the order of storing; `reportAt(i)` gives the host's record of the i-th.
 template <class Stored, class ReportAt>
 void SetStatus(GRef<AwCDevice> device, const std::vector<Stored>& reports, ReportAt reportAt) {
-    // Of reports with the same date, the one stored last counts as the latest.
+    // Of reports with the same date, the one stored last counts as the latest; those of this run come after the others,
+    // in the order in which the tester made them, whatever the order in which the review stored them.
     std::vector<std::size_t> byDate(reports.size());
     std::iota(byDate.begin(), byDate.end(), std::size_t{0});
-    std::ranges::stable_sort(byDate, {}, [&](std::size_t i) { return double{reports[i].Tested}; });
+    std::ranges::stable_sort(byDate, {},
+                             [&](std::size_t i) { return std::pair(double{reports[i].Tested}, reports[i].RunPos); });
     const Stored& latest = reports[byDate.back()];
 
     device->SetRef8(reportAt(byDate.front()));
@@ -226,7 +228,7 @@ void CTransfer::UpdateDeviceStatus(std::int64_t deviceId) {
     for (; !cursor.isEof(); cursor.Next()) {
         const GRef<AwCTestReport> report = cursor.getCurRecord();
         reports.push_back({report->Get_REPORT_ID(), report->Get_TEST_DATE(), report->Get_F_NEXT_TEST_DATE(),
-                           report->Get_FINAL_RSLT()});
+                           report->Get_FINAL_RSLT(), RunPosOf(deviceId, report->Get_REPORT_ID())});
         records.push_back(report);
     }
     if (reports.empty()) {
@@ -253,10 +255,31 @@ void CTransfer::FinishNewDevice(GRef<AwCDevice> device, const std::vector<CStore
     SaveChange(fDatabase, HostClass::kDevice, device);
 }
 
-void CTransfer::UpdateDueDate(GRef<AwCDevice> device, GRef<AwCTestReport> report, std::int64_t taskKindId) {
+std::int32_t CTransfer::RunPosOf(std::int64_t deviceId, std::int64_t reportId) const {
+    for (const auto* stored : {&fRunReports, &fWriteReports}) {
+        if (const auto reports = stored->find(deviceId); reports != stored->end()) {
+            if (const auto found = std::ranges::find(reports->second, reportId, &CRunReport::Id);
+                found != reports->second.end()) {
+                return found->Pos;
+            }
+        }
+    }
+    return -1;
+}
+
+bool CTransfer::LaterTestOfTheDayStored(std::int64_t deviceId, TDateTime tested, std::int32_t pos) const {
+    const auto reports = fRunReports.find(deviceId);
+    return reports != fRunReports.end() && std::ranges::any_of(reports->second, [&](const CRunReport& report) {
+               return report.Tested == tested && report.Pos > pos;
+           });
+}
+
+void CTransfer::UpdateDueDate(GRef<AwCDevice> device, GRef<AwCTestReport> report, std::int64_t taskKindId,
+                              bool laterTestStored) {
     const TDateTime tested = report->Get_TEST_DATE();
     if (taskKindId == kNoTaskKind) {
-        if (SetStandardTest(device, tested, report->Get_F_NEXT_TEST_DATE(), report->Get_FINAL_RSLT())) {
+        if (!laterTestStored &&
+            SetStandardTest(device, tested, report->Get_F_NEXT_TEST_DATE(), report->Get_FINAL_RSLT())) {
             SaveChange(fDatabase, HostClass::kDevice, device);
         }
         return;
@@ -268,7 +291,7 @@ void CTransfer::UpdateDueDate(GRef<AwCDevice> device, GRef<AwCTestReport> report
     GRef<AwCDeviceDueDate> dueDate = FindDueDate(dueDates, taskKindId);
     if (!dueDate) {
         dueDate = InsertDueDate(fDatabase, device, report, taskKindId);
-    } else if (tested >= dueDate->Get_F_LAST_DATE()) {
+    } else if (tested >= dueDate->Get_F_LAST_DATE() && !laterTestStored) {
         CopyToDueDate(report, dueDate, kDueDateChanged);
         SaveChange(fDatabase, HostClass::kDueDate, dueDate);
     }

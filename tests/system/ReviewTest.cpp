@@ -418,6 +418,51 @@ TEST_F(Review, AChosenRecordThatIsGoneStopsTheWrite) {
     EXPECT_EQ(Rows("ISIMPORTED"), "0\n0");
 }
 
+TEST_F(Review, TheTestThatTheTesterMadeLastOnADayDecidesInWhateverOrderTheRowsAreStored) {
+    // The tester tested each appliance twice on one day, and it failed the second time.
+    const auto file = [](const std::string& item) {
+        return ExportFile({Record(item, "05-MAR-21", "VISUAL P"), Record(item, "05-MAR-21", "VISUAL F")});
+    };
+    const struct {
+        const char* item;
+        std::vector<Arguments> actions;
+        Arguments arguments;
+    } cases[] = {
+        {"N1", {Mark(2), kImport, Mark(1), kImport}, {}},
+        {"N2", {Mark(1), kImport, Mark(2), kImport}, {}},
+        {"N3", {Mark(2), kImport, Mark(1), kImport}, {"--do", "fCB_TaskKind=Maintenance"}},
+    };
+    for (const auto& [item, actions, arguments] : cases) {
+        host.Set("Use task kinds", arguments.empty() ? "0" : "1");
+        Work(actions, file(item), arguments);
+    }
+    EXPECT_EQ(host.Query("SELECT DEV_NO, STATUS, F_STATUS_OF_STANDARD_TEST, "
+                         "(SELECT FINAL_RSLT FROM TEST_REPORT WHERE REPORT_ID = LAST_REPORT_ID), "
+                         "(SELECT group_concat(F_STATUS) FROM DEVICE_DUE_DATE d WHERE d.DEV_ID = C_DEVICE.DEV_ID) "
+                         "FROM C_DEVICE WHERE DEV_NO LIKE 'N%' ORDER BY DEV_NO"),
+              "N1|4|4|3|\nN2|4|4|3|\nN3|4||3|4");
+}
+
+TEST_F(Review, ClosingNamesEachRecordThatIsNotStored) {
+    // D2 has no date, and so no row; the failed D3 is hidden when all rows are marked.
+    const std::string file = ExportFile({Record("D1", "05-MAR-21", "VISUAL P"), Record("D2", "never", "VISUAL F"),
+                                         Record("D3", "05-MAR-21", "VISUAL F")});
+    const struct {
+        std::vector<Arguments> actions;
+        const char* named;
+    } cases[] = {
+        {{}, "1 (D1), 2 (D2), 3 (D3)."},
+        {{Filter("Result", "=", "OK"), kMarkAll, kImport}, "2 (D2), 3 (D3)."},
+    };
+    for (const auto& [actions, named] : cases) {
+        EXPECT_TRUE(Shows(Work(actions, file), "confirmation", EIDS::ReviewRecordsNotStored, named));
+    }
+    EXPECT_EQ(Verdicts(), "D1|0");
+
+    const ProcessResult stored = Work({kMarkAll, kImport});
+    EXPECT_FALSE(Shows(stored, "confirmation", EIDS::ReviewRecordsNotStored));
+}
+
 TEST_F(Review, UndatedRowsAreNamedWithTheirFiles) {
     host.Set("Import from Divers ESCAP File", "1");
     host.Write("in/a.flk", ExportFile({Record("A", "05-MAR-21", "VISUAL P"), Record("B", "never", "VISUAL F")}));

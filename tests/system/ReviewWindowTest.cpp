@@ -55,6 +55,18 @@ TEST_F(ReviewWindow, MarkCorrectFilterAndImportByMouseAndKeys) {
     ASSERT_TRUE(RowsBecome("ISIMPORTED", "1\n0\n1")) << program.Output();
     EXPECT_EQ(Reports(), std::string("D1|Acme\nD3|") + kOddCustomer);
     EXPECT_EQ(Verdicts(), "D1|0\nD3|3");
+
+    // Past the count of stored reports, closing names D2, which is not stored: No keeps the grid open, Yes closes it.
+    display.Focus("^TESMARO Host$", main);
+    display.Press({"Return"});
+    for (const char* answer : {"Escape", "Return"}) {
+        Focus(EIDS::ReviewTitle);
+        display.Press({"alt+d", "Up", "Return"});
+        display.Focus("^TESMARO Host$", main);
+        display.Press({answer});
+    }
+    display.AwaitClosed(host.Text(static_cast<int>(EIDS::ReviewTitle)));
+    EXPECT_EQ(Rows("ISIMPORTED"), "1\n0\n1");
 }
 
 }  // namespace
