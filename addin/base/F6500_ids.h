@@ -59,6 +59,7 @@ enum class EIDS : std::int32_t {
     MsgStoredButNotMarked = 200000124,
     MsgReviewTemplateNotEmpty = 200000125,
     MsgChosenRecordGone = 200000180,
+    MsgTesterSentNothing = 300000330,
 
     // Test functions, as the host's database holds them
     DscrEarth = 300000011,
