@@ -117,11 +117,21 @@ TEST_F(Batch, TheScriptAnswersBoxesFormsListsAndPathDialogs) {
 TEST_F(Batch, APathDialogSaysWhatAnsweredItAndAnAnswerThatNoDialogTookIsNamed) {
     const std::string noFile = "host: the file dialog was cancelled, since no --file answered it\n";
     const std::string noFolder = "host: the folder dialog was cancelled, since no --folder answered it\n";
+    host.Write("a b.flk", "");
+    const std::string file = host.Native("a b.flk");
+    const std::string folder = host.Native("Bin");
+    // As in the window, an answer must be there, and be of its kind.
+    const std::string noSuchFile = "host: the file dialog was cancelled, since there is no file ";
+    const std::string noSuchFolder = "host: the folder dialog was cancelled, since there is no folder ";
     // Command 307 opens no path dialog, and says what it found before the host complains.
     const std::pair<Arguments, testing::Matcher<std::string>> cases[] = {
-        {{"--command", "301", "--file", "/tmp/a b.flk"}, noFolder + "information: Z:\\tmp\\a b.flk none\n"},
+        {{"--command", "301", "--file", file}, noFolder + "information: " + ToUtf8(host.Path("a b.flk")) + " none\n"},
         {{"--command", "301", "--folder", "/tmp"}, noFile + "information: none Z:\\tmp\n"},
         {{"--command", "301"}, noFolder + noFile + "information: none none\n"},
+        {{"--command", "301", "--file", folder}, noFolder + noSuchFile + folder + "\ninformation: none none\n"},
+        {{"--command", "301", "--file", file + ".gone"},
+         noFolder + noSuchFile + file + ".gone\ninformation: none none\n"},
+        {{"--command", "301", "--folder", file}, noSuchFolder + file + "\n" + noFile + "information: none none\n"},
         {{"--command", "307", "--file", "/tmp/a b.flk"},
          testing::EndsWith("\nhost: no file dialog took the answer --file /tmp/a b.flk\n")},
         {{"--command", "307", "--folder", "/tmp"},
