@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -161,6 +163,27 @@ TEST_F(Batch, AUserDataFolderOrDatabaseThatCannotBeUsedIsNamedAsTheUserWritesIt)
         spoil();
         Expect({}, 1, "host: " + complaint + "\n");
     }
+}
+
+TEST_F(Batch, ADatabaseThatMayNotBeChangedIsNamedAtTheStart) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root may change any file";
+    }
+    Expect({}, 0, "");
+    const std::string database = host.Native("UserData/DB/host.db");
+    const std::string folder = host.Native("UserData/DB");
+    using std::filesystem::perms;
+    // SQLite would read the one, and could not make its journal in the other.
+    for (const std::string& path : {database, folder}) {
+        SCOPED_TRACE(path);
+        const perms before = std::filesystem::status(path).permissions();
+        std::filesystem::permissions(path, perms::owner_write, std::filesystem::perm_options::remove);
+        Expect({"--command", "200"}, 1,
+               "host: The database " + database +
+                   " cannot be changed. Check that you may write to it and to its folder.\n");
+        std::filesystem::permissions(path, before);
+    }
+    Expect({"--command", "200"}, 0, "reports written: 1\n");
 }
 
 TEST_F(Batch, ADatabaseThatAnotherProgramHoldsIsNamedAndLeftAsItWas) {
