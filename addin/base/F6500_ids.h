@@ -228,6 +228,7 @@ enum class EIDS : std::int32_t {
     // Review grid: messages
     ReviewAskDespiteFilters = 300000064,
     ReviewRowIncomplete = 300000065,
+    ReviewNothingToWrite = 300000331,
     ReviewNoRightToChange = 300000066,
     ReviewNoRightToSetPerson = 300000067,
     ReviewNoRightToChoosePerson = 300000068,

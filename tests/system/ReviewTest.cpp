@@ -311,6 +311,23 @@ TEST_F(Review, TheTableStartsAsTheRecordsSayWhateverTheTemplateSays) {
     EXPECT_EQ(Reports(), "");
 }
 
+TEST_F(Review, AWriteWithNothingToWriteSaysHowToMarkRows) {
+    const struct {
+        std::vector<Arguments> actions;
+        const char* reports;  // All so far.
+        bool told;
+    } cases[] = {
+        {{kImport}, "", true},
+        {{Mark(2), kImport}, "D2|Acme", false},
+        {{Mark(2), kImport, kImport}, "D2|Acme\nD2|Acme", true},
+    };
+    for (const auto& [actions, reports, told] : cases) {
+        const ProcessResult run = Work(actions);
+        EXPECT_EQ(Reports(), reports);
+        EXPECT_EQ(Shows(run, "information", EIDS::ReviewNothingToWrite), told) << run;
+    }
+}
+
 TEST_F(Review, ReportsStandWhenTheGridCannotMarkThem) {
     const ProcessResult sound = Work({Mark(2), kImport});
     EXPECT_TRUE(Shows(sound, "information", EIDS::MsgReportsStored, "1."));
