@@ -153,6 +153,7 @@ enum class EIDS : std::int32_t {
     TesterNameExplanation = 300000202,
     TesterNameHeading = 300000203,
     TesterNameButton = 300000122,
+    TesterNameMissing = 300000332,
     TestSessionLabel = 300000123,
     ReadingValues = 300000124,
     SerialNoLabel = 300000125,
