@@ -147,6 +147,10 @@ private:
     }
 
     bool Measure(const Tester& tester, const UnicodeString& function) {
+        if (!host_.testers.Offers(tester, function)) {
+            Print("host", u"the tester offers no function " + function + u"; it offers " + Offered(tester), stderr);
+            return false;
+        }
         const auto results = host_.testers.Measure(tester, function);
         if (!results) {
             Print("host", function + u" was not measured", stderr);
@@ -156,6 +160,19 @@ private:
             Print("result", ResultText(result));
         }
         return true;
+    }
+
+    /// The names that the window's list of functions shows for the tester.
+    UnicodeString Offered(const Tester& tester) {
+        UnicodeString names;
+        if (const DeviceModule* module = host_.testers.ModuleOf(tester)) {
+            for (const MeasuringFunction& function : module->functions) {
+                if (host_.testers.Offers(tester, function.name)) {
+                    names += (names.IsEmpty() ? u"" : u", ") + function.name;
+                }
+            }
+        }
+        return names.IsEmpty() ? UnicodeString(u"none") : names;
     }
 
     void RunCommand() {

@@ -248,8 +248,9 @@ TEST_F(Batch, DetectionAndMeasuringRunBeforeTheCommand) {
     const std::string results = "result: >299\nresult: 0.25\n";
     Expect({"--command", "200", "--port", "COM7=/dev/null", "--detect", "--measure", "Good"}, 0,
            found + results + "reports written: 1\n");
-    Expect({"--port", "COM7=/dev/null", "--detect", "--measure", "Bad", "--measure", "Unknown", "--measure", "Good"}, 1,
-           found + "host: Bad was not measured\nhost: Unknown was not measured\n" + results);
+    Expect(
+        {"--port", "COM7=/dev/null", "--detect", "--measure", "Bad", "--measure", "Unknown", "--measure", "Good"}, 1,
+        found + "host: Bad was not measured\nhost: the tester offers no function Unknown; it offers Good\n" + results);
     Expect({"--port", "COM1=/dev/null", "--detect", "--measure", "Good"}, 1, "host: no tester was found\n");
 }
 
