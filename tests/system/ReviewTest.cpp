@@ -289,6 +289,13 @@ TEST_F(Review, TheColumnChooserKeepsItsCrossedKeys) {
     EXPECT_THAT(
         host.Import(ThreeRecords(), {"--do", "fM_Col", "--do", "fcxBtn_OK", "--do", "DBGrid=1,DEV_KIND_APP"}).output,
         HasSubstr("has no cell"));
+
+    // The id behind the hazard class is always hidden: no choice, and no title but its field's name.
+    EXPECT_THAT(Work({{"fM_Col", "fCLB_Columns=HAZARD_CLASS_ID"}}).output,
+                HasSubstr("fCLB_Columns has no entry \"HAZARD_CLASS_ID\""));
+    Work({{"fM_Col", "fCLB_Columns=Test kind", "fcxBtn_OK"}});
+    EXPECT_EQ(host.Setting("TEST_KINDIsVisible"), "0");
+    EXPECT_EQ(host.Setting("HAZARD_CLASSIsVisible"), "1");
 }
 
 TEST_F(Review, TheTableStartsAsTheRecordsSayWhateverTheTemplateSays) {
