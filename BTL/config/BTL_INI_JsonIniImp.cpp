@@ -90,7 +90,8 @@ void CJsonIniImp::Save() {
     builder["emitUTF8"] = true;
     if (!platform::ReplaceFileContent(jsonFile_, AnsiString(Json::writeString(builder, *document_) + '\n'))) {
         const UnicodeString reason = SysErrorMessage(GetLastError());
-        throw EFCreateError(u"Cannot create file \"" + ExpandFileName(jsonFile_) + u"\". " + reason);
+        throw EFCreateError(u"Cannot create file \"" + FromUtf8(platform::ToNativePath(ExpandFileName(jsonFile_))) +
+                            u"\". " + reason);
     }
 }
 

@@ -59,6 +59,7 @@ enum class EIDS : std::int32_t {
     MsgStoredButNotMarked = 200000124,
     MsgReviewTemplateNotEmpty = 200000125,
     MsgChosenRecordGone = 200000180,
+    MsgTesterSentNothing = 300000330,
 
     // Test functions, as the host's database holds them
     DscrEarth = 300000011,
@@ -152,6 +153,7 @@ enum class EIDS : std::int32_t {
     TesterNameExplanation = 300000202,
     TesterNameHeading = 300000203,
     TesterNameButton = 300000122,
+    TesterNameMissing = 300000332,
     TestSessionLabel = 300000123,
     ReadingValues = 300000124,
     SerialNoLabel = 300000125,
@@ -227,6 +229,7 @@ enum class EIDS : std::int32_t {
     // Review grid: messages
     ReviewAskDespiteFilters = 300000064,
     ReviewRowIncomplete = 300000065,
+    ReviewNothingToWrite = 300000331,
     ReviewNoRightToChange = 300000066,
     ReviewNoRightToSetPerson = 300000067,
     ReviewNoRightToChoosePerson = 300000068,

@@ -80,6 +80,8 @@ void TDLG_Pruefer::E_PrueferKeyPress(TObject* sender, char16_t& key) {
 
 void TDLG_Pruefer::B_OKClick(TObject*) {
     if (E_Pruefer->getText().Trim().IsEmpty()) {
+        // Else the button would seem dead.
+        F6500::ShowWarning(Text(EIDS::TesterNameMissing));
         E_Pruefer->SetFocus();
     } else {
         setModalResult(mrOk);

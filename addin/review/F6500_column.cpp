@@ -1,5 +1,7 @@
 #include "addin/review/F6500_column.h"
 
+#include <algorithm>
+
 #include "addin/base/F6500_messages.h"
 #include "addin/review/F6500_review_columns.h"
 #include "platform/rtl/MetaClass.h"
@@ -49,24 +51,27 @@ bool TDLG_Column::Execute(const TDBGrid* grid) {
 
 void TDLG_Column::FillColumns(const TDBGrid* grid) {
     fCLB_Columns->Clear();
-    for (int index = 0; index < grid->getColumnCount(); ++index) {
-        fCLB_Columns->getItems()->AddObject(grid->getColumn(index)->getTitle(), grid->getColumn(index));
+    fListed.clear();
+    for (int index = 0; index < std::min<int>(grid->getColumnCount(), std::ssize(kGridColumns)); ++index) {
+        // A column without a setting is always hidden: it is no choice, and its title is only its field's name.
+        if (kGridColumns[index].Visibility) {
+            fCLB_Columns->getItems()->AddObject(grid->getColumn(index)->getTitle(), grid->getColumn(index));
+            fListed.push_back(index);
+        }
     }
 }
 
 void TDLG_Column::LoadChecks() {
     const CINIFile settings;
-    for (int index = 0; index < std::ssize(kGridColumns); ++index) {
-        fCLB_Columns->setChecked(index, IsGridColumnVisible(index, settings));
+    for (int item = 0; item < std::ssize(fListed); ++item) {
+        fCLB_Columns->setChecked(item, IsGridColumnVisible(fListed[item], settings));
     }
 }
 
 void TDLG_Column::SaveChecks() const {
     CINIFile settings;
-    for (int index = 0; index < std::ssize(kGridColumns); ++index) {
-        if (const std::optional<EColumnFlag> flag = kGridColumns[index].Visibility) {
-            settings.SetColumnVisible(*flag, fCLB_Columns->getChecked(index));
-        }
+    for (int item = 0; item < std::ssize(fListed); ++item) {
+        settings.SetColumnVisible(*kGridColumns[fListed[item]].Visibility, fCLB_Columns->getChecked(item));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "addin/dialogs/F6500_dialog.h"
 
 class TCheckListBox;
@@ -31,4 +33,6 @@ private:
     void fcxBtn_AllOffClick(TObject* sender);
 
     TCheckListBox* fCLB_Columns;
+    /// The index in the grid of each entry of the list.
+    std::vector<int> fListed;
 };

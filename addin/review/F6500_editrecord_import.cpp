@@ -50,6 +50,11 @@ constexpr std::pair<UnicodeString CReviewChoices::*, const char16_t*> kReviewTex
     {&CReviewChoices::CostApp, Column::kCostCentre},
 };
 
+/// A row that the next write takes: marked, and not written yet.
+bool IsToBeWritten(const CProtokoll& record) {
+    return record.DoImport && !record.IsImported;
+}
+
 }  // namespace
 
 TDLG_EditRecord::CReadFields::CReadFields(TDataSet& rows)
@@ -155,6 +160,10 @@ void TDLG_EditRecord::fM_DataImportClick(TObject*) {
     if (!ReadBackRecords()) {
         return;
     }
+    if (std::ranges::none_of(fRecords, IsToBeWritten)) {
+        // Else the click would seem lost.
+        return ShowInformation(Text(EIDS::ReviewNothingToWrite));
+    }
     // The progress dialog lets messages run, and a second click must not start a second write inside the first.
     setEnabled(false);
     std::optional<std::size_t> stored;
@@ -183,11 +192,10 @@ void TDLG_EditRecord::fM_DataImportClick(TObject*) {
 
 void TDLG_EditRecord::WriteMarkedRecords(std::optional<std::size_t>& stored) {
     Progress().Step();
-    const auto isMarked = [](const CProtokoll& record) { return record.DoImport && !record.IsImported; };
     std::vector<CProtokoll> marked;
-    marked.reserve(std::ranges::count_if(fRecords, isMarked));
+    marked.reserve(std::ranges::count_if(fRecords, IsToBeWritten));
     for (const CProtokoll& record : fRecords) {
-        if (isMarked(record)) {
+        if (IsToBeWritten(record)) {
             ApplyReview(marked.emplace_back(record));
             Progress().Step();
         }

@@ -16,8 +16,6 @@
 namespace F6500 {
 namespace {
 
-constexpr char16_t kPortNumberMark[] = u"%PORTNR%";
-
 // The steps of CCom_Port's time-outs.
 constexpr int kOpeningStep = 0;
 constexpr int kTransferStep = 1;

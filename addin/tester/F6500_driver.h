@@ -12,6 +12,9 @@ class CFileLogStream;
 
 namespace F6500 {
 
+/// Where a text names the port: its COM number, counted from 1.
+inline constexpr char16_t kPortNumberMark[] = u"%PORTNR%";
+
 class CCom_Port;
 class CTestDevDetector;
 

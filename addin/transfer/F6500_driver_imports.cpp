@@ -5,6 +5,8 @@
 #include "addin/base/F6500_messages.h"
 #include "addin/dialogs/F6500_dlg_progressbar.h"
 #include "addin/dialogs/F6500_file_choice.h"
+#include "addin/parser/F6500_text.h"
+#include "addin/tester/F6500_com_messages.h"
 #include "addin/tester/F6500_com_port.h"
 #include "addin/tester/F6500_driver.h"
 #include "addin/transfer/F6500_db_transfer.h"
@@ -55,8 +57,14 @@ void CDriver::ImportFromTester(EFileKind fileKind, bool deviceTypesOnly) {
         const bool succeeded = deviceTypesOnly ? CTransfer(Port.get()).Run(false)
                                                : CTransfer(Port.get()).ReadReviewWrite(false, fileKind, {}, {});
         FinishImport(succeeded);
-    } catch (const AWU::CTimeoutException&) {
+    } catch (const CTesterFellSilent&) {
+        // It has said after how many records.
         FinishImport(false);
+    } catch (const AWU::CTimeoutException&) {
+        // Silence before the first record: the tester may not be there at all.
+        FinishImport(false);
+        ShowWarning(
+            ReplaceFirst(Text(EIDS::MsgTesterSentNothing), kPortNumberMark, IntToStr(settings.GetUsedPort() + 1LL)));
     }
 }
 

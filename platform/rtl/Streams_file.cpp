@@ -89,7 +89,9 @@ TFileStream::TFileStream(const UnicodeString& fileName, std::uint16_t mode) : fi
     if (descriptor_ >= 0) {
         close(descriptor_);
     }
-    const UnicodeString detail = u" file \"" + ExpandFileName(fileName) + u"\". " + SysErrorMessage(error);
+    // The user finds the file by its native path; a drive letter of ours would lead nowhere.
+    const UnicodeString detail =
+        u" file \"" + FromUtf8(platform::ToNativePath(ExpandFileName(fileName))) + u"\". " + SysErrorMessage(error);
     SetLastError(error);
     if (creates) {
         throw EFCreateError(u"Cannot create" + detail);

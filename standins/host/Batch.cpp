@@ -7,6 +7,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Script.h"
+#include "platform/win/Files.h"
 #include "platform/win/Paths.h"
 #include "platform/win/UiScript.h"
 #include "standins/host/AddInModule.h"
@@ -91,13 +92,23 @@ private:
         const UnicodeString name = form.getName() + u" (" + form.getCaption() + u")";
         Print("host", u"the dialog " + name + u" was cancelled, since no --do step closed it", stderr);
     }
-    std::optional<UnicodeString> ChooseFile() override { return Answer(options_.file, fileAsked_, u"file"); }
-    std::optional<UnicodeString> ChooseFolder() override { return Answer(options_.folder, folderAsked_, u"folder"); }
+    std::optional<UnicodeString> ChooseFile() override {
+        return Answer(options_.file, fileAsked_, u"file", FileExists);
+    }
+    std::optional<UnicodeString> ChooseFolder() override {
+        return Answer(options_.folder, folderAsked_, u"folder", DirectoryExists);
+    }
 
-    static std::optional<UnicodeString> Answer(const UnicodeString& path, bool& asked, const UnicodeString& kind) {
+    /// The window's dialogs take only a file or folder that is there, and so does this answer.
+    static std::optional<UnicodeString> Answer(const UnicodeString& path, bool& asked, const UnicodeString& kind,
+                                               bool (*exists)(const UnicodeString&)) {
         asked = true;
+        const UnicodeString cancelled = u"the " + kind + u" dialog was cancelled, since ";
         if (path.IsEmpty()) {
-            Print("host", u"the " + kind + u" dialog was cancelled, since no --" + kind + u" answered it", stderr);
+            Print("host", cancelled + u"no --" + kind + u" answered it", stderr);
+        } else if (!exists(path)) {
+            Print("host", cancelled + u"there is no " + kind + u" " + Native(path), stderr);
+            return std::nullopt;
         }
         return UnlessEmpty(path);
     }
@@ -136,6 +147,10 @@ private:
     }
 
     bool Measure(const Tester& tester, const UnicodeString& function) {
+        if (!host_.testers.Offers(tester, function)) {
+            Print("host", u"the tester offers no function " + function + u"; it offers " + Offered(tester), stderr);
+            return false;
+        }
         const auto results = host_.testers.Measure(tester, function);
         if (!results) {
             Print("host", function + u" was not measured", stderr);
@@ -145,6 +160,19 @@ private:
             Print("result", ResultText(result));
         }
         return true;
+    }
+
+    /// The names that the window's list of functions shows for the tester.
+    UnicodeString Offered(const Tester& tester) {
+        UnicodeString names;
+        if (const DeviceModule* module = host_.testers.ModuleOf(tester)) {
+            for (const MeasuringFunction& function : module->functions) {
+                if (host_.testers.Offers(tester, function.name)) {
+                    names += (names.IsEmpty() ? u"" : u", ") + function.name;
+                }
+            }
+        }
+        return names.IsEmpty() ? UnicodeString(u"none") : names;
     }
 
     void RunCommand() {

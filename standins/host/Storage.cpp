@@ -1,6 +1,9 @@
 #include "standins/host/Storage.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/db/private/Statement.h"
 #include "platform/rtl/SysUtils.h"
@@ -105,6 +108,13 @@ Storage::Storage(const UnicodeString& fileName, const UnicodeString& language) {
     if (code != SQLITE_OK) {
         throw EDatabaseError(u"The database " + Native(fileName) + u" cannot be opened (" +
                              FromUtf8(sqlite3_errstr(code)) + u"). Check that you may write there.");
+    }
+    // SQLite opens a file that it may not change for reading alone, and makes its journal beside it: either way the
+    // first write of an import would fail, and name neither the file nor the cause.
+    const std::filesystem::path native = platform::ToNativePath(fileName);
+    if (access(native.c_str(), W_OK) != 0 || access(native.parent_path().c_str(), W_OK) != 0) {
+        throw EDatabaseError(u"The database " + Native(fileName) +
+                             u" cannot be changed. Check that you may write to it and to its folder.");
     }
     sqlite3_busy_timeout(handle, kBusyMilliseconds);
     sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, CountStatement, &statements_);

@@ -111,9 +111,12 @@ TEST_F(FileImport, AFolderKeepsEachFilesSerialNumberAndAsksForAMissingName) {
     host.Write("in/d.txt", ExportFile({Record("D", "05-MAR-21", "VISUAL P")}));
     constexpr char kReports[] = "SELECT F_TE_SERIAL_NO_1, TESTER_NAME, F_TEST_SESSION FROM TEST_REPORT";
 
-    const ProcessResult run = host.Run({"--command", "201", "--folder", host.Native("in"), "--do", "fEdit_SerNr=333",
-                                        "--do", "E_Pruefer=Bob", "--do", "E_TestSession=Spring"});
+    // OK without a name says what is missing.
+    const ProcessResult run =
+        host.Run({"--command", "201", "--folder", host.Native("in"), "--do", "fEdit_SerNr=333", "--do",
+                  "DLG_Pruefer.B_OK", "--do", "E_Pruefer=Bob", "--do", "E_TestSession=Spring"});
     ASSERT_TRUE(Succeeded(run));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::TesterNameMissing));
     EXPECT_TRUE(Shows(run, "warning", EIDS::MsgFilesWithoutRecords, "b.flk."));
     EXPECT_EQ(host.Query(kReports), "111|Bob|Spring\n333|Ann|Spring");
     EXPECT_EQ(host.Setting("Last tester"), "Bob");

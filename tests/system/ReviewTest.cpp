@@ -289,6 +289,13 @@ TEST_F(Review, TheColumnChooserKeepsItsCrossedKeys) {
     EXPECT_THAT(
         host.Import(ThreeRecords(), {"--do", "fM_Col", "--do", "fcxBtn_OK", "--do", "DBGrid=1,DEV_KIND_APP"}).output,
         HasSubstr("has no cell"));
+
+    // The id behind the hazard class is always hidden: no choice, and no title but its field's name.
+    EXPECT_THAT(Work({{"fM_Col", "fCLB_Columns=HAZARD_CLASS_ID"}}).output,
+                HasSubstr("fCLB_Columns has no entry \"HAZARD_CLASS_ID\""));
+    Work({{"fM_Col", "fCLB_Columns=Test kind", "fcxBtn_OK"}});
+    EXPECT_EQ(host.Setting("TEST_KINDIsVisible"), "0");
+    EXPECT_EQ(host.Setting("HAZARD_CLASSIsVisible"), "1");
 }
 
 TEST_F(Review, TheTableStartsAsTheRecordsSayWhateverTheTemplateSays) {
@@ -309,6 +316,23 @@ TEST_F(Review, TheTableStartsAsTheRecordsSayWhateverTheTemplateSays) {
     EXPECT_TRUE(Shows(run, "error", EIDS::ReviewNotOpened));
     EXPECT_THAT(run.output, HasSubstr("F6500.DB"));
     EXPECT_EQ(Reports(), "");
+}
+
+TEST_F(Review, AWriteWithNothingToWriteSaysHowToMarkRows) {
+    const struct {
+        std::vector<Arguments> actions;
+        const char* reports;  // All so far.
+        bool told;
+    } cases[] = {
+        {{kImport}, "", true},
+        {{Mark(2), kImport}, "D2|Acme", false},
+        {{Mark(2), kImport, kImport}, "D2|Acme\nD2|Acme", true},
+    };
+    for (const auto& [actions, reports, told] : cases) {
+        const ProcessResult run = Work(actions);
+        EXPECT_EQ(Reports(), reports);
+        EXPECT_EQ(Shows(run, "information", EIDS::ReviewNothingToWrite), told) << run;
+    }
 }
 
 TEST_F(Review, ReportsStandWhenTheGridCannotMarkThem) {

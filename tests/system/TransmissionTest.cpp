@@ -7,8 +7,6 @@ namespace test {
 namespace {
 
 using F6500::EIDS;
-using testing::HasSubstr;
-using testing::Not;
 
 constexpr char kDataFile[] = "UserData/Temp/AddIn_TESMARO.dat";
 
@@ -34,7 +32,7 @@ TEST_F(Transmission, ATesterThatFallsSilentSaysAfterHowManyRecords) {
     const std::size_t startBlockEnd = bytes.find("TEST NUMBER 1");
     const struct {
         std::size_t silentAfter;
-        const char* records;  // Null where nothing of a record came, which stays silent.
+        const char* records;  // Null where nothing of a record came: then the port is named instead.
     } cases[] = {
         {0, nullptr},
         {startBlockEnd - 3, nullptr},
@@ -50,11 +48,11 @@ TEST_F(Transmission, ATesterThatFallsSilentSaysAfterHowManyRecords) {
         const ProcessResult run = ImportFrom({"--stop-at", std::to_string(silentAfter)});
         EXPECT_TRUE(Failed(run));
         EXPECT_EQ(Verdicts(), "");
+        EXPECT_EQ(Shows(run, "warning", EIDS::MsgTesterFellSilent), records != nullptr);
         if (records) {
             EXPECT_TRUE(Shows(run, "warning", EIDS::MsgTesterFellSilent, records + std::string(" ")));
-        } else {
-            EXPECT_THAT(run.output, Not(HasSubstr(host.Text(static_cast<int>(EIDS::MsgTesterFellSilent)))));
         }
+        EXPECT_EQ(Shows(run, "warning", EIDS::MsgTesterSentNothing, "1 "), records == nullptr);
         EXPECT_FALSE(Shows(run, "information", EIDS::MsgTransferEnded));
     }
     // The transfer can be repeated.

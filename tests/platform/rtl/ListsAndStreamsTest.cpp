@@ -66,6 +66,20 @@ TEST(FileStream, ARefusedCreationLeavesTheFileWhole) {
     EXPECT_EQ(folder.Read("file"), "kept");
 }
 
+TEST(FileStream, AFileThatCannotBeOpenedIsNamedByItsNativePath) {
+    const test::TempFolder folder;
+    const std::string native = folder.Native("missing");
+    for (const std::uint16_t mode : {fmOpenRead, fmCreate}) {
+        try {
+            TFileStream(folder.Path("missing") + (mode == fmCreate ? u"\\in\\no\\folder" : u""), mode);
+            ADD_FAILURE() << "opened";
+        } catch (const Exception& error) {
+            EXPECT_THAT(ToUtf8(error.getMessage()), testing::HasSubstr("\"" + native)) << ToUtf8(error.getMessage());
+            EXPECT_THAT(ToUtf8(error.getMessage()), testing::Not(testing::HasSubstr("Z:\\")));
+        }
+    }
+}
+
 TEST(FileStream, AFullDiskAndAFolderAreErrors) {
     EXPECT_THROW(TFileStream(u"Z:\\dev\\full", fmOpenWrite).WriteBuffer("x", 1), EWriteError);
     EXPECT_THROW(TFileStream(test::TempFolder().Path(), fmOpenRead), EFOpenError);

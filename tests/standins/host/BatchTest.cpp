@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -117,11 +119,21 @@ TEST_F(Batch, TheScriptAnswersBoxesFormsListsAndPathDialogs) {
 TEST_F(Batch, APathDialogSaysWhatAnsweredItAndAnAnswerThatNoDialogTookIsNamed) {
     const std::string noFile = "host: the file dialog was cancelled, since no --file answered it\n";
     const std::string noFolder = "host: the folder dialog was cancelled, since no --folder answered it\n";
+    host.Write("a b.flk", "");
+    const std::string file = host.Native("a b.flk");
+    const std::string folder = host.Native("Bin");
+    // As in the window, an answer must be there, and be of its kind.
+    const std::string noSuchFile = "host: the file dialog was cancelled, since there is no file ";
+    const std::string noSuchFolder = "host: the folder dialog was cancelled, since there is no folder ";
     // Command 307 opens no path dialog, and says what it found before the host complains.
     const std::pair<Arguments, testing::Matcher<std::string>> cases[] = {
-        {{"--command", "301", "--file", "/tmp/a b.flk"}, noFolder + "information: Z:\\tmp\\a b.flk none\n"},
+        {{"--command", "301", "--file", file}, noFolder + "information: " + ToUtf8(host.Path("a b.flk")) + " none\n"},
         {{"--command", "301", "--folder", "/tmp"}, noFile + "information: none Z:\\tmp\n"},
         {{"--command", "301"}, noFolder + noFile + "information: none none\n"},
+        {{"--command", "301", "--file", folder}, noFolder + noSuchFile + folder + "\ninformation: none none\n"},
+        {{"--command", "301", "--file", file + ".gone"},
+         noFolder + noSuchFile + file + ".gone\ninformation: none none\n"},
+        {{"--command", "301", "--folder", file}, noSuchFolder + file + "\n" + noFile + "information: none none\n"},
         {{"--command", "307", "--file", "/tmp/a b.flk"},
          testing::EndsWith("\nhost: no file dialog took the answer --file /tmp/a b.flk\n")},
         {{"--command", "307", "--folder", "/tmp"},
@@ -151,6 +163,27 @@ TEST_F(Batch, AUserDataFolderOrDatabaseThatCannotBeUsedIsNamedAsTheUserWritesIt)
         spoil();
         Expect({}, 1, "host: " + complaint + "\n");
     }
+}
+
+TEST_F(Batch, ADatabaseThatMayNotBeChangedIsNamedAtTheStart) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root may change any file";
+    }
+    Expect({}, 0, "");
+    const std::string database = host.Native("UserData/DB/host.db");
+    const std::string folder = host.Native("UserData/DB");
+    using std::filesystem::perms;
+    // SQLite would read the one, and could not make its journal in the other.
+    for (const std::string& path : {database, folder}) {
+        SCOPED_TRACE(path);
+        const perms before = std::filesystem::status(path).permissions();
+        std::filesystem::permissions(path, perms::owner_write, std::filesystem::perm_options::remove);
+        Expect({"--command", "200"}, 1,
+               "host: The database " + database +
+                   " cannot be changed. Check that you may write to it and to its folder.\n");
+        std::filesystem::permissions(path, before);
+    }
+    Expect({"--command", "200"}, 0, "reports written: 1\n");
 }
 
 TEST_F(Batch, ADatabaseThatAnotherProgramHoldsIsNamedAndLeftAsItWas) {
@@ -215,8 +248,9 @@ TEST_F(Batch, DetectionAndMeasuringRunBeforeTheCommand) {
     const std::string results = "result: >299\nresult: 0.25\n";
     Expect({"--command", "200", "--port", "COM7=/dev/null", "--detect", "--measure", "Good"}, 0,
            found + results + "reports written: 1\n");
-    Expect({"--port", "COM7=/dev/null", "--detect", "--measure", "Bad", "--measure", "Unknown", "--measure", "Good"}, 1,
-           found + "host: Bad was not measured\nhost: Unknown was not measured\n" + results);
+    Expect(
+        {"--port", "COM7=/dev/null", "--detect", "--measure", "Bad", "--measure", "Unknown", "--measure", "Good"}, 1,
+        found + "host: Bad was not measured\nhost: the tester offers no function Unknown; it offers Good\n" + results);
     Expect({"--port", "COM1=/dev/null", "--detect", "--measure", "Good"}, 1, "host: no tester was found\n");
 }
 
