@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <span>
+#include <utility>
 
 #include "BTL/forms/BTL_ActionThread.h"
 #include "BTL/forms/BTL_HourGlassCursor.h"
@@ -227,7 +228,7 @@ void CTransfer::Write(std::span<const int> changedTables, const std::function<vo
     BeginWrite();
     if (!fRecords.empty()) {
         Transact(fDatabase, steps);
-        for (auto& [deviceId, reports] : fWriteReports) {
+        for (auto& [deviceId, reports] : std::exchange(fWriteReports, {})) {
             std::ranges::move(reports, std::back_inserter(fRunReports[deviceId]));
         }
         SendRefreshNotices(changedTables);

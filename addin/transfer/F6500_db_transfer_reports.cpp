@@ -169,7 +169,10 @@ void CTransfer::WriteTestReport(std::size_t index, CReportRun& run) {
         fDatabase.InsertSnapshot(reportId);
     }
     const bool laterTestStored = LaterTestOfTheDayStored(deviceId, fTestDates[index], record.Pos);
-    fWriteReports[deviceId].push_back({reportId, fTestDates[index], record.Pos});
+    // Only the review writes a run in several steps; the direct import, in one, keeps no list of its reports.
+    if (fReviewed) {
+        fWriteReports[deviceId].push_back({reportId, fTestDates[index], record.Pos});
+    }
     if (!fNewDeviceOf[index]) {
         UpdateDueDate(device, report, run.TaskKindId, laterTestStored);
         return;
