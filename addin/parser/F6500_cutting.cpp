@@ -16,8 +16,6 @@ constexpr auto kMaxLength = static_cast<std::size_t>(kMaxBlockLength);
 
 /// What the tester prints after its last record.
 constexpr std::string_view kDataEnd = "END OF DATA";
-/// What the tester prints at the start of each record.
-constexpr std::string_view kRecordStart = "TEST NUMBER";
 /// A part of a block that is too long to keep leaves room for the line that keeps it refused.
 constexpr std::size_t kPartLength = kMaxLength - 8;
 
@@ -38,8 +36,8 @@ std::string_view WithoutEmptyLine(std::string_view block) {
 
 /// The last record start that begins a line at most `length` bytes in, and not at the very first byte.
 std::size_t FindLastRecordStart(std::string_view bytes, std::size_t length) {
-    for (std::size_t at = bytes.rfind(kRecordStart, length); at != bytes.npos && at > 0;
-         at = bytes.rfind(kRecordStart, at - 1)) {
+    for (std::size_t at = bytes.rfind(kRecordStartBytes, length); at != bytes.npos && at > 0;
+         at = bytes.rfind(kRecordStartBytes, at - 1)) {
         if (bytes[at - 1] == '\n' || bytes[at - 1] == '\r') {
             return at;
         }
@@ -49,7 +47,8 @@ std::size_t FindLastRecordStart(std::string_view bytes, std::size_t length) {
 
 /// The first record start that begins a line, after the very first byte.
 std::size_t FindFirstRecordStart(std::string_view bytes) {
-    for (std::size_t at = bytes.find(kRecordStart, 1); at != bytes.npos; at = bytes.find(kRecordStart, at + 1)) {
+    for (std::size_t at = bytes.find(kRecordStartBytes, 1); at != bytes.npos;
+         at = bytes.find(kRecordStartBytes, at + 1)) {
         if (bytes[at - 1] == '\n' || bytes[at - 1] == '\r') {
             return at;
         }
@@ -107,7 +106,7 @@ void CRecordCutter::Keep(std::string_view part) {
             // The rest of a record too long to keep is dropped, up to a record that ran into it.
             const std::size_t start = FindFirstRecordStart(block_);
             if (start == block_.npos) {
-                block_.erase(0, block_.size() - std::min(block_.size(), kRecordStart.size()));
+                block_.erase(0, block_.size() - std::min(block_.size(), kRecordStartBytes.size()));
                 return;
             }
             block_.erase(0, start);

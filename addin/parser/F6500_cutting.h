@@ -10,6 +10,9 @@
 
 namespace F6500 {
 
+/// What the tester prints at the start of each record, as the bytes of a transfer or file hold it.
+inline constexpr std::string_view kRecordStartBytes = "TEST NUMBER";
+
 /// Cuts what follows the start block into raw records at its empty lines, as the bytes come in. The tester, an export
 /// file and the data file hand their bytes to it alike, so the same bytes give the same records on every road.
 /// It keeps no more than one block of kMaxBlockLength at a time. A longer block is parted where its records begin, and

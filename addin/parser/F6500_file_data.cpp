@@ -13,7 +13,6 @@
 namespace F6500 {
 namespace {
 
-constexpr std::string_view kRecordStart = "TEST NUMBER";
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr int kPieceLength = 64 * 1024;
 
@@ -94,9 +93,9 @@ UnicodeString CFlkFileData::ReadHeader() {
             piece.erase(0, kUtf8Mark.size());
         }
         rest += piece;
-        const std::size_t start = rest.find(kRecordStart);
+        const std::size_t start = rest.find(kRecordStartBytes);
         found = start != rest.npos;
-        const std::size_t searched = found ? start : rest.size() - std::min(rest.size(), kRecordStart.size() - 1);
+        const std::size_t searched = found ? start : rest.size() - std::min(rest.size(), kRecordStartBytes.size() - 1);
         AppendBounded(header, std::string_view(rest).substr(0, searched));
         rest.erase(0, searched);
     }

@@ -173,6 +173,7 @@ TEST(Conversion, AccountsForEveryLine) {
         {u"VISUAL FPOLARITY OK P;", Damaged},
         {u"VISUAL P;EARTH 1.9 R FPOLARITY OK P;", Damaged},
         {u"VISUAL P;PELV FX P;LIMIT 25 V;", Damaged},
+        {u"EARTH 0.1 R P;LIMIT 0.3 R;", Passed},
         {u"EARTH 0.1 R P;LIMIT 0.3 RPOLARITY BAD F;", Damaged},
         {u"PELV P;LIMIT 25 VPOLARITY OK P;", Damaged},
         {u"PELV P;LIMIT 25 VFUNCTION;", Damaged},
