@@ -223,16 +223,18 @@ bool StartsMissingHeader(Text text, const CLabels::CLabel& header, std::size_t f
     return after < text.size() && text[after] == kBlank && !hasOtherLine(text.substr(found, after - found));
 }
 
-/// "VISUAL FPOLARITY OK P": a mark with more letters after it, where a test's line has only numbers and units. The line
-/// below has lost its line end, and its mark, which need not be this line's, ends the whole. A line that ends without a
-/// mark is a failed test however it was spoilt.
+/// "VISUAL FPOLARITY OK P", "VISUAL F LEAD OK P": a mark before the end, with more letters after it or a blank, where a
+/// test's line has only numbers and units. The line below has lost its line end, or its line end became a blank, and
+/// its mark, which need not be this line's, ends the whole. A line that ends without a mark is a failed test however it
+/// was spoilt.
 bool HoldsMarkOfJoinedLine(Text rest) {
     if (MarkOf(rest) == EResult::None) {
         return false;
     }
+    // The blank before the mark at the end is the last one that the walk looks after.
     for (std::size_t at = rest.find(kBlank); at != Text::npos && at + 2 < rest.size(); at = rest.find(kBlank, at + 1)) {
         const char16_t mark = rest[at + 1];
-        if ((mark == kPassMark || mark == kFailMark) && rest[at + 2] != kBlank) {
+        if (mark == kPassMark || mark == kFailMark) {
             return true;
         }
     }

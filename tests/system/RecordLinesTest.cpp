@@ -29,6 +29,7 @@ const struct {
     // A test line that holds a second line.
     {"ITEM K1;VISUAL PEARTH 0.11 OHM P", "ITEM K2;VISUAL P;EARTH 0.11 OHM P"},
     {"ITEM K3;EARTH 0.11 OHM PLIMIT 0.30 OHM", "ITEM K4;EARTH 0.11 OHM P;LIMIT 0.30 OHM"},
+    {"ITEM K9;VISUAL F LEAD OK P", "ITEM K10;VISUAL P;LEAD OK P"},
     // A limit line that holds the line below, which lost its mark or whose label the id files lack.
     {"ITEM K5;EARTH 0.11 OHM P;LIMIT 0.30 OHMPOLARITY BAD F", "ITEM K6;EARTH 0.11 OHM P;LIMIT 0.30 OHM;POLARITY OK P"},
     {"ITEM K7;PELV P;LIMIT 25 VFUNCTION", "ITEM K8;PELV P;LIMIT 25 V;FUNCTION P"},

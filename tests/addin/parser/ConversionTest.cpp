@@ -173,6 +173,11 @@ TEST(Conversion, AccountsForEveryLine) {
         {u"VISUAL FPOLARITY OK P;", Damaged},
         {u"VISUAL P;EARTH 1.9 R FPOLARITY OK P;", Damaged},
         {u"VISUAL P;PELV FX P;LIMIT 25 V;", Damaged},
+        // The same where the line end became a blank, or a blank and a mark were added after the mark.
+        {u"VISUAL F LEAD OK P;", Damaged},
+        {u"VISUAL P;EARTH 1.9 R F EXTRA OK P;", Damaged},
+        {u"VISUAL P;EARTH 1.9 R F P;", Damaged},
+        {u"VISUAL P;LEAD OK P;EARTH 1.9 R  P;", Passed},
         {u"EARTH 0.1 R P;LIMIT 0.3 R;", Passed},
         {u"EARTH 0.1 R P;LIMIT 0.3 RPOLARITY BAD F;", Damaged},
         {u"PELV P;LIMIT 25 VPOLARITY OK P;", Damaged},
