@@ -68,10 +68,13 @@ void CTransfer::WriteDeviceTypes() {
             fPlaceholderTypeIds[i] = id != 0 ? id : kUnknownId;
         }
         CKnownTypes known;
-        for (const CProtokoll& record : fRecords) {
-            const CTypeChoice type = ChooseDeviceType(record, unknownInterval, known);
+        for (std::size_t i = 0; i < fRecords.size(); ++i) {
+            const CTypeChoice type = ChooseDeviceType(fRecords[i], unknownInterval, known);
             fDeviceTypeIds.push_back(type.Id);
             fTestIntervals.push_back(type.Interval);
+            if (type.Refused) {
+                fTypesRefused.push_back(i);
+            }
         }
     });
 }
@@ -97,7 +100,7 @@ CTransfer::CTypeChoice CTransfer::ChooseDeviceType(const CProtokoll& record, int
     }
     const std::int64_t id = InsertDeviceType(record.DeviceType, ProtectionClassOf(record));
     if (id == 0) {
-        return {kUnknownId, unknownInterval};
+        return {kUnknownId, unknownInterval, true};
     }
     // As a search would find it now. Only the record that brings it takes another interval.
     known.ByName[record.DeviceType] = {id, fDevTypeTestInterval};
