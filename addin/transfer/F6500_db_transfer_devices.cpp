@@ -84,8 +84,12 @@ CTransfer::CTypeChoice CTransfer::ChooseDeviceType(const CProtokoll& record, int
         const std::int64_t id = StrToInt64Def(record.Review->DevTypeIdApp, 0);
         const auto [interval, unasked] = known.IntervalsById.try_emplace(id, unknownInterval);
         if (unasked) {
+            // Another user may have deleted it since: the device must not name a type that is not there.
             const auto type = Load<AwCDevType>(fDatabase, kIdField, id);
-            interval->second = type ? type->Get_TEST_INTERVAL() : unknownInterval;
+            if (!type) {
+                RaiseChosenRecordGone(record.Review->DevTypeApp);
+            }
+            interval->second = type->Get_TEST_INTERVAL();
         }
         return {id, interval->second};
     }
