@@ -45,6 +45,9 @@ constexpr char16_t kCorrectionsNotWrittenText[] =
 constexpr char16_t kTypesNotWrittenText[] =
     u"The device types of these records were not stored: %1. An import of device types stores no test reports: import "
     u"the records themselves before you clear the tester's memory.";
+constexpr char16_t kCorrectionsNotAllowedText[] =
+    u"For these known devices the location, cost centre or hazard class was not changed, because you may not change "
+    u"devices: %1. The test reports are stored.";
 constexpr char16_t kRecordOfTheRunText[] = u"record %1 of the transfer";
 constexpr char16_t kTextMissingText[] =
     u"The import cannot start: the file %1 lacks the text %2. Install the add-in again.";
@@ -244,8 +247,11 @@ void CTransfer::Write(std::span<const int> changedTables, const std::function<vo
         SendRefreshNotices(changedTables);
     }
     if (!fCorrectionsNotWritten.empty()) {
-        ShowWarning(TextWithList(EIDS::MsgCorrectionsNotWritten, kCorrectionsNotWrittenText,
-                                 ListRecords(fCorrectionsNotWritten, fSeveralFiles)));
+        // Where the setting is on, pointing to it would send the user to look for a fault there.
+        const UnicodeString list = ListRecords(fCorrectionsNotWritten, fSeveralFiles);
+        ShowWarning(fMayNotChangeDevices
+                        ? TextWithList(EIDS::MsgCorrectionsNotAllowed, kCorrectionsNotAllowedText, list)
+                        : TextWithList(EIDS::MsgCorrectionsNotWritten, kCorrectionsNotWrittenText, list));
     }
     if (!fRefused.empty()) {
         std::ranges::sort(fRefused, {}, &CRecordName::Pos);
@@ -267,6 +273,7 @@ void CTransfer::BeginWrite() {
     fWriteReports.clear();
     fRefused.clear();
     fCorrectionsNotWritten.clear();
+    fMayNotChangeDevices = false;
     fDatabase.ClearCaches();
 
     // Each date is read once: reading it takes longer than all else that is done here with the record.

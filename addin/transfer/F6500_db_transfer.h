@@ -287,6 +287,7 @@ private:
     std::vector<CRecordName> fRefused;
     std::vector<std::size_t> fTypesRefused;  ///< The records whose named type the host did not create.
     std::vector<CRecordName> fCorrectionsNotWritten;
+    bool fMayNotChangeDevices = false;  ///< The setting to update devices is on, but the user may not change them.
 };
 
 }  // namespace F6500

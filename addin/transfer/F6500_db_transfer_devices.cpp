@@ -182,6 +182,7 @@ void CTransfer::WriteDevices(const CINIFile& settings) {
     };
     ExplainOnce(u"prepairing inventory record", [&] {
         const bool update = settings.UpdateDeviceData && HasTableRight2(HostClass::kDevice, fDatabase);
+        fMayNotChangeDevices = settings.UpdateDeviceData && !update;
         GHostCache<std::pair<UnicodeString, std::int64_t>, CDeviceChoice> choices;
         GIdCache<std::int64_t> chosenCostCentres;
         for (std::size_t i = 0; i < fRecords.size(); ++i) {

@@ -368,8 +368,14 @@ TEST_F(Review, ACorrectionOfAKnownDeviceThatIsNotWrittenIsNamed) {
     EXPECT_EQ(host.Query(kDevice), "2|");
 
     host.Set("update device data", "1");
+    const ProcessResult denied = Work(corrections, ThreeRecords(), {"--deny", "C_DEVICE.2"});
+    EXPECT_TRUE(Shows(denied, "warning", EIDS::MsgCorrectionsNotAllowed, "1 (D1).")) << "the setting is on";
+    EXPECT_FALSE(Shows(denied, "warning", EIDS::MsgCorrectionsNotWritten));
+    EXPECT_EQ(host.Query(kDevice), "2|");
+
     const ProcessResult updated = Work(corrections);
     EXPECT_FALSE(Shows(updated, "warning", EIDS::MsgCorrectionsNotWritten));
+    EXPECT_FALSE(Shows(updated, "warning", EIDS::MsgCorrectionsNotAllowed));
     EXPECT_EQ(host.Query(kDevice), "3|4");
 }
 
