@@ -60,6 +60,8 @@ enum class EIDS : std::int32_t {
     MsgReviewTemplateNotEmpty = 200000125,
     MsgChosenRecordGone = 200000180,
     MsgTesterSentNothing = 300000330,
+    MsgTypesNotWritten = 300000360,
+    MsgCorrectionsNotAllowed = 300000361,
 
     // Test functions, as the host's database holds them
     DscrEarth = 300000011,

@@ -59,9 +59,9 @@ AW::ARoObject& Create(AW::CRoDatabase& database, int classId) {
 }
 
 void RaiseChosenRecordGone(const UnicodeString& name) {
-    // Marked as explained: it is no unknown error, and the steps pass it on as it stands.
-    throw Exception(UnicodeString(kExplainedMark) + u"\n" +
-                    TextWithList(EIDS::MsgChosenRecordGone, kChosenRecordGoneText, name));
+    // Marked as explained, for the steps that pass on what names its action.
+    throw CChosenRecordGone(UnicodeString(kExplainedMark) + u"\n" +
+                            TextWithList(EIDS::MsgChosenRecordGone, kChosenRecordGoneText, name));
 }
 
 std::int64_t ReportRefusal(std::int64_t insertedId) {

@@ -48,6 +48,13 @@ GRef<T> LoadForDisplay(AW::CRoDatabase& database, int fieldNo, const Value& valu
     }
 }
 
+/// What a write raises for a record that the review chose and that is gone. It is no unknown error: every step passes
+/// it on as it stands.
+class CChosenRecordGone : public Exception {
+public:
+    using Exception::Exception;
+};
+
 [[noreturn]] void RaiseChosenRecordGone(const UnicodeString& name);
 
 /// The id of a record that the review chose or found. Another user may have deleted it since: that raises, and
@@ -110,6 +117,8 @@ template <class Step>
 auto Explain(const char16_t* action, Step step) {
     try {
         return step();
+    } catch (const CChosenRecordGone&) {
+        throw;
     } catch (const Exception&) {
         RaiseExplained(action);
     }

@@ -42,6 +42,12 @@ constexpr char16_t kRecordsNotWrittenText[] =
 constexpr char16_t kCorrectionsNotWrittenText[] =
     u"For these known devices the location, cost centre or hazard class was not changed, because \"Update the data "
     u"of existing devices\" is off in the options: %1. The test reports are stored.";
+constexpr char16_t kTypesNotWrittenText[] =
+    u"The device types of these records were not stored: %1. An import of device types stores no test reports: import "
+    u"the records themselves before you clear the tester's memory.";
+constexpr char16_t kCorrectionsNotAllowedText[] =
+    u"For these known devices the location, cost centre or hazard class was not changed, because you may not change "
+    u"devices: %1. The test reports are stored.";
 constexpr char16_t kRecordOfTheRunText[] = u"record %1 of the transfer";
 constexpr char16_t kTextMissingText[] =
     u"The import cannot start: the file %1 lacks the text %2. Install the add-in again.";
@@ -144,11 +150,18 @@ bool CTransfer::Run(bool fromFile) {
     if (ReportIfNothingRead(settings)) {
         return true;
     }
-    Write(kTablesChangedByTypeImport, [this] {
-        Progress().PrepareMasterData(1);
-        Progress().ShowStage(1, EIDS::MsgStageDeviceTypes);
-        WriteDeviceTypes();
-    });
+    Write(
+        kTablesChangedByTypeImport,
+        [this] {
+            Progress().PrepareMasterData(1);
+            Progress().ShowStage(1, EIDS::MsgStageDeviceTypes);
+            WriteDeviceTypes();
+            // The whole import would file these records under the unknown type, but here the type was all they gave.
+            for (const std::size_t index : fTypesRefused) {
+                fRefused.push_back(NameOf(fRecords[index]));
+            }
+        },
+        true);
     return true;
 }
 
@@ -223,8 +236,8 @@ bool CTransfer::AskTesterName() {
 }
 
 /// The frame of both kinds of write. The user is told of refused records only after the commit, so that no box keeps
-/// the transaction open.
-void CTransfer::Write(std::span<const int> changedTables, const std::function<void()>& steps) {
+/// the transaction open. An import of types alone must not let the others seem stored as reports.
+void CTransfer::Write(std::span<const int> changedTables, const std::function<void()>& steps, bool typesOnly) {
     BeginWrite();
     if (!fRecords.empty()) {
         Transact(fDatabase, steps);
@@ -234,13 +247,17 @@ void CTransfer::Write(std::span<const int> changedTables, const std::function<vo
         SendRefreshNotices(changedTables);
     }
     if (!fCorrectionsNotWritten.empty()) {
-        ShowWarning(TextWithList(EIDS::MsgCorrectionsNotWritten, kCorrectionsNotWrittenText,
-                                 ListRecords(fCorrectionsNotWritten, fSeveralFiles)));
+        // Where the setting is on, pointing to it would send the user to look for a fault there.
+        const UnicodeString list = ListRecords(fCorrectionsNotWritten, fSeveralFiles);
+        ShowWarning(fMayNotChangeDevices
+                        ? TextWithList(EIDS::MsgCorrectionsNotAllowed, kCorrectionsNotAllowedText, list)
+                        : TextWithList(EIDS::MsgCorrectionsNotWritten, kCorrectionsNotWrittenText, list));
     }
     if (!fRefused.empty()) {
         std::ranges::sort(fRefused, {}, &CRecordName::Pos);
-        ShowWarning(
-            TextWithList(EIDS::MsgRecordsNotWritten, kRecordsNotWrittenText, ListRecords(fRefused, fSeveralFiles)));
+        const UnicodeString list = ListRecords(fRefused, fSeveralFiles);
+        ShowWarning(typesOnly ? TextWithList(EIDS::MsgTypesNotWritten, kTypesNotWrittenText, list)
+                              : TextWithList(EIDS::MsgRecordsNotWritten, kRecordsNotWrittenText, list));
     }
 }
 
@@ -250,11 +267,13 @@ void CTransfer::BeginWrite() {
         ids->clear();
     }
     fTestIntervals.clear();
+    fTypesRefused.clear();
     fTestDates.clear();
     fWrittenPositions.clear();
     fWriteReports.clear();
     fRefused.clear();
     fCorrectionsNotWritten.clear();
+    fMayNotChangeDevices = false;
     fDatabase.ClearCaches();
 
     // Each date is read once: reading it takes longer than all else that is done here with the record.

@@ -113,7 +113,8 @@ private:
     bool CheckImportRight(int table);
     bool ReportIfNothingRead(const CINIFile& settings) const;
     bool AskTesterName();
-    void Write(std::span<const int> changedTables, const std::function<void()>& steps);
+    /// `typesOnly`: the run writes only device types, and the records that it leaves out are named as such.
+    void Write(std::span<const int> changedTables, const std::function<void()>& steps, bool typesOnly = false);
     void BeginWrite();
     bool IsSound(const CProtokoll& record) const;
     /// The test date of a record that may be written; none for one that must be refused.
@@ -152,6 +153,7 @@ private:
     struct CTypeChoice {
         std::int64_t Id = 0;
         int Interval = 0;
+        bool Refused = false;  ///< The record names a type that the host did not create.
     };
     void LoadHostOptions();
     void WriteDeviceTypes();
@@ -283,7 +285,9 @@ private:
     /// Those of this write, by device id, until they join the run's at the commit.
     std::map<std::int64_t, std::vector<CRunReport>> fWriteReports;
     std::vector<CRecordName> fRefused;
+    std::vector<std::size_t> fTypesRefused;  ///< The records whose named type the host did not create.
     std::vector<CRecordName> fCorrectionsNotWritten;
+    bool fMayNotChangeDevices = false;  ///< The setting to update devices is on, but the user may not change them.
 };
 
 }  // namespace F6500

@@ -68,10 +68,13 @@ void CTransfer::WriteDeviceTypes() {
             fPlaceholderTypeIds[i] = id != 0 ? id : kUnknownId;
         }
         CKnownTypes known;
-        for (const CProtokoll& record : fRecords) {
-            const CTypeChoice type = ChooseDeviceType(record, unknownInterval, known);
+        for (std::size_t i = 0; i < fRecords.size(); ++i) {
+            const CTypeChoice type = ChooseDeviceType(fRecords[i], unknownInterval, known);
             fDeviceTypeIds.push_back(type.Id);
             fTestIntervals.push_back(type.Interval);
+            if (type.Refused) {
+                fTypesRefused.push_back(i);
+            }
         }
     });
 }
@@ -81,8 +84,12 @@ CTransfer::CTypeChoice CTransfer::ChooseDeviceType(const CProtokoll& record, int
         const std::int64_t id = StrToInt64Def(record.Review->DevTypeIdApp, 0);
         const auto [interval, unasked] = known.IntervalsById.try_emplace(id, unknownInterval);
         if (unasked) {
+            // Another user may have deleted it since: the device must not name a type that is not there.
             const auto type = Load<AwCDevType>(fDatabase, kIdField, id);
-            interval->second = type ? type->Get_TEST_INTERVAL() : unknownInterval;
+            if (!type) {
+                RaiseChosenRecordGone(record.Review->DevTypeApp);
+            }
+            interval->second = type->Get_TEST_INTERVAL();
         }
         return {id, interval->second};
     }
@@ -97,7 +104,7 @@ CTransfer::CTypeChoice CTransfer::ChooseDeviceType(const CProtokoll& record, int
     }
     const std::int64_t id = InsertDeviceType(record.DeviceType, ProtectionClassOf(record));
     if (id == 0) {
-        return {kUnknownId, unknownInterval};
+        return {kUnknownId, unknownInterval, true};
     }
     // As a search would find it now. Only the record that brings it takes another interval.
     known.ByName[record.DeviceType] = {id, fDevTypeTestInterval};
@@ -175,6 +182,7 @@ void CTransfer::WriteDevices(const CINIFile& settings) {
     };
     ExplainOnce(u"prepairing inventory record", [&] {
         const bool update = settings.UpdateDeviceData && HasTableRight2(HostClass::kDevice, fDatabase);
+        fMayNotChangeDevices = settings.UpdateDeviceData && !update;
         GHostCache<std::pair<UnicodeString, std::int64_t>, CDeviceChoice> choices;
         GIdCache<std::int64_t> chosenCostCentres;
         for (std::size_t i = 0; i < fRecords.size(); ++i) {

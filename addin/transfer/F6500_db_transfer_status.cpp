@@ -28,6 +28,39 @@ constexpr char kDueDateInserted[] = "I";
 
 enum EIntervalUnit { kUnitUnset = -1, kYears = 1, kMonths = 2, kWeeks = 3, kDays = 4 };
 
+constexpr int kMonthsPerYear = 12;
+constexpr int kFirstYear = 1;
+constexpr int kLastYear = 9999;
+
+// Dates run from the year 1 to 9999. An interval that reaches beyond, such as 9999 years for "never again", gives the
+// last (or first) day rather than stop the whole import.
+
+TDateTime FirstDay() {
+    return EncodeDate(kFirstYear, 1, 1);
+}
+
+TDateTime LastDay() {
+    return EncodeDate(kLastYear, kMonthsPerYear, 31);
+}
+
+TDateTime WithinCalendar(TDateTime date) {
+    return std::clamp<double>(date, FirstDay(), LastDay());
+}
+
+/// `add` adds the months to the date where the calendar holds the result.
+template <class Add>
+TDateTime MonthsLater(TDateTime date, std::int64_t months, Add add) {
+    const TDateTimeParts parts = DecodeDateTime(date);
+    const std::int64_t month = std::int64_t{parts.year} * kMonthsPerYear + parts.month - 1 + months;
+    if (month < std::int64_t{kFirstYear} * kMonthsPerYear) {
+        return FirstDay();
+    }
+    if (month >= std::int64_t{kLastYear + 1} * kMonthsPerYear) {
+        return LastDay();
+    }
+    return add();
+}
+
 struct CInterval {
     int Count;
     int Unit;
@@ -35,10 +68,12 @@ struct CInterval {
     /// Nothing for a unit that is no span of time.
     std::optional<TDateTime> After(TDateTime date) const {
         switch (Unit) {
-            case kYears: return BTL::IncYear(date, Count);
-            case kMonths: return BTL::IncMonth(date, Count);
-            case kWeeks: return BTL::IncWeek(date, Count);
-            case kDays: return BTL::IncDay(date, Count);
+            case kYears:
+                return MonthsLater(date, std::int64_t{Count} * kMonthsPerYear,
+                                   [&] { return BTL::IncYear(date, Count); });
+            case kMonths: return MonthsLater(date, Count, [&] { return BTL::IncMonth(date, Count); });
+            case kWeeks: return WithinCalendar(BTL::IncWeek(date, Count));
+            case kDays: return WithinCalendar(BTL::IncDay(date, Count));
             default: return std::nullopt;
         }
     }
@@ -212,7 +247,9 @@ void CTransfer::SetTestDates(std::size_t index, GRef<AwCDevice> device, GRef<AwC
 }
 
 TDateTime CTransfer::DefaultNextTestDate(std::size_t index) const {
-    return IncMonths(std::max(fTestIntervals[index], 0), fTestDates[index]);
+    const int months = std::max(fTestIntervals[index], 0);
+    const TDateTime tested = fTestDates[index];
+    return MonthsLater(tested, months, [&] { return IncMonths(months, tested); });
 }
 
 void CTransfer::UpdateDeviceStatus(std::int64_t deviceId) {

@@ -174,6 +174,39 @@ TEST_F(HostData, WithoutTheRightToImportNothingIsRead) {
     EXPECT_EQ(host.Query("SELECT count(*) FROM C_DEV_TYPE"), "1");
 }
 
+TEST_F(HostData, AnImportOfTypesNamesTheRecordsWhoseTypesItLeftOut) {
+    // Beside each record that gives no type, a sound twin whose type is stored.
+    const std::string bytes = ExportFile({
+        Record("Saw", "05-MAR-21", "TYPE1 Saw;VISUAL F"),
+        Record("Drill", "05-XYZ-21", "TYPE1 Drill;VISUAL P"),
+        Record("Lamp", "05-MAR-21", "TYPE1 Lamp;NOTE1 none"),
+    });
+    const ProcessResult run = host.Import(bytes, {}, 204);
+    ASSERT_TRUE(Succeeded(run));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgTypesNotWritten, "2 (Drill)."));
+    EXPECT_FALSE(Shows(run, "warning", EIDS::MsgRecordsNotWritten)) << "no record is stored as a report here";
+    EXPECT_EQ(host.Query("SELECT group_concat(TYPE_NAME) FROM C_DEV_TYPE WHERE TYPE_ID > 4"), "Saw,Lamp");
+
+    // Without the right to create types, those that stand are found, and those that would be new are named.
+    const ProcessResult denied = host.Import(ExportFile({
+                                                 Record("Saw", "05-MAR-21", "TYPE1 Saw;VISUAL F"),
+                                                 Record("Kettle", "05-MAR-21", "TYPE1 Kettle;VISUAL P"),
+                                                 Record("Kettle2", "05-MAR-21", "TYPE1 Kettle;VISUAL P"),
+                                                 Record("Lamp", "05-MAR-21", "TYPE1 Lamp;VISUAL P"),
+                                             }),
+                                             {"--deny", "C_DEV_TYPE.1"}, 204);
+    ASSERT_TRUE(Succeeded(denied));
+    EXPECT_TRUE(Shows(denied, "warning", EIDS::MsgTypesNotWritten, "2 (Kettle), 3 (Kettle2)."));
+    EXPECT_EQ(host.Query("SELECT count(*) FROM C_DEV_TYPE WHERE TYPE_NAME = 'Kettle'"), "0");
+
+    // The whole import stores the report under the unknown type, and names nothing.
+    const ProcessResult whole =
+        host.Import(ExportFile({Record("Kettle", "05-MAR-21", "TYPE1 Kettle;VISUAL P")}), {"--deny", "C_DEV_TYPE.1"});
+    ASSERT_TRUE(Succeeded(whole));
+    EXPECT_THAT(whole.output, testing::Not(testing::HasSubstr("warning")));
+    EXPECT_EQ(host.Query("SELECT TYPE_ID FROM C_DEVICE JOIN TEST_REPORT USING (DEV_ID)"), "-1");
+}
+
 TEST_F(HostData, OtherMissingRightsAreNoErrors) {
     ASSERT_TRUE(Succeeded(host.Import(
         ExportFile({Record("Known", "05-MAR-21", "TYPE1 Saw;DEPT1 Hall;VISUAL P")}),

@@ -368,8 +368,14 @@ TEST_F(Review, ACorrectionOfAKnownDeviceThatIsNotWrittenIsNamed) {
     EXPECT_EQ(host.Query(kDevice), "2|");
 
     host.Set("update device data", "1");
+    const ProcessResult denied = Work(corrections, ThreeRecords(), {"--deny", "C_DEVICE.2"});
+    EXPECT_TRUE(Shows(denied, "warning", EIDS::MsgCorrectionsNotAllowed, "1 (D1).")) << "the setting is on";
+    EXPECT_FALSE(Shows(denied, "warning", EIDS::MsgCorrectionsNotWritten));
+    EXPECT_EQ(host.Query(kDevice), "2|");
+
     const ProcessResult updated = Work(corrections);
     EXPECT_FALSE(Shows(updated, "warning", EIDS::MsgCorrectionsNotWritten));
+    EXPECT_FALSE(Shows(updated, "warning", EIDS::MsgCorrectionsNotAllowed));
     EXPECT_EQ(host.Query(kDevice), "3|4");
 }
 
@@ -432,14 +438,32 @@ TEST_F(Review, AChosenRecordThatIsGoneStopsTheWrite) {
     host.Query(
         "INSERT INTO C_LOCATION VALUES (4, 'Hall 4');"
         "INSERT INTO C_DEVICE (DEV_ID, DEV_NO, CUST_ID, TYPE_ID, LOCATION_ID) VALUES (7, 'M2', 2, 1, 4);"
-        // Another user deletes the location while the write is under way.
-        "CREATE TRIGGER Gone AFTER INSERT ON C_CUSTOMER BEGIN DELETE FROM C_LOCATION WHERE LOCATION_ID = 4; END");
-    const ProcessResult run = Work(
-        {kMarkAll, Pick("2,DEV_NO_APP", "M2"), kImport},
-        ExportFile({"DATE 05-MAR-21;ITEM M1;SITE Newcomer;USER Ann;VISUAL F", Record("M2", "05-MAR-21", "VISUAL F")}));
-    EXPECT_THAT(run.output, HasSubstr("error: TESMARO-AddIn: \"Hall 4\" was chosen in the review and is no longer"));
-    EXPECT_EQ(host.Query("SELECT count(*) FROM TEST_REPORT"), "0");
-    EXPECT_EQ(Rows("ISIMPORTED"), "0\n0");
+        // So that no new type takes the number of a deleted one.
+        "INSERT INTO C_DEV_TYPE (TYPE_ID, MANUFACTURER_ID, TYPE_NAME) VALUES (9, -1, 'Spare');");
+    // Another user deletes what the row of M2 took from its device while the write is under way; or nothing.
+    const std::pair<const char*, const char*> cases[] = {
+        {"DELETE FROM C_LOCATION WHERE LOCATION_ID = 4", "Hall 4"},
+        {"DELETE FROM C_DEV_TYPE WHERE TYPE_ID = 1", "Drill"},
+        {"SELECT 1", nullptr},
+    };
+    for (const auto& [deletion, name] : cases) {
+        host.Query(std::string("DELETE FROM TEST_REPORT; DROP TRIGGER IF EXISTS Gone; DELETE FROM C_CUSTOMER WHERE "
+                               "F_ACRONYM = 'Newcomer'; CREATE TRIGGER Gone AFTER INSERT ON C_CUSTOMER BEGIN ") +
+                   deletion + "; END");
+        const ProcessResult run = Work({kMarkAll, Pick("2,DEV_NO_APP", "M2"), kImport},
+                                       ExportFile({"DATE 05-MAR-21;ITEM M1;SITE Newcomer;USER Ann;VISUAL F",
+                                                   Record("M2", "05-MAR-21", "VISUAL F")}));
+        if (!name) {
+            EXPECT_EQ(host.Query("SELECT DEV_NO, TYPE_ID, LOCATION_ID FROM TEST_REPORT JOIN C_DEVICE USING (DEV_ID) "
+                                 "ORDER BY DEV_NO"),
+                      "M1|10|0\nM2|1|4");
+            continue;
+        }
+        EXPECT_THAT(run.output, HasSubstr(std::string("error: TESMARO-AddIn: \"") + name +
+                                          "\" was chosen in the review and is no longer"));
+        EXPECT_EQ(host.Query("SELECT count(*) FROM TEST_REPORT"), "0") << name;
+        EXPECT_EQ(Rows("ISIMPORTED"), "0\n0") << name;
+    }
 }
 
 TEST_F(Review, TheTestThatTheTesterMadeLastOnADayDecidesInWhateverOrderTheRowsAreStored) {

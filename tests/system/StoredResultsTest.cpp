@@ -30,6 +30,29 @@ TEST_F(StoredResults, AHazardClassWithoutAnIntervalFallsBackAsFarAsClassZero) {
     EXPECT_EQ(host.Query("SELECT K_TASK_ID, date(F_DATE) FROM DEVICE_DUE_DATE"), "7|2021-01-09");
 }
 
+TEST_F(StoredResults, AnIntervalBeyondTheCalendarEndsAtItsEdge) {
+    host.Run();
+    host.Query(R"(
+        INSERT INTO C_DEV_TYPE (TYPE_ID, MANUFACTURER_ID, TYPE_NAME, TEST_INTERVAL, F_INTERVAL_0, F_INTERVAL_UNIT_0)
+            VALUES (1, -1, 'Years', 6, 9999, 1), (2, -1, 'Months', 6, 2000000000, 2), (3, -1, 'Weeks', 6, 2000000000, 3),
+                   (4, -1, 'Back', 6, -2000000000, 4), (5, -1, 'Default', 120000, 0, 0), (6, -1, 'Sound', 6, 2, 1),
+                   (7, -1, 'SoundDefault', 6, 0, 0);)");
+    std::vector<std::string> records;
+    for (const char* type : {"Years", "Months", "Weeks", "Back", "Default", "Sound", "SoundDefault"}) {
+        records.push_back(Record(type, "05-MAR-23", std::string("TYPE1 ") + type + ";VISUAL P"));
+    }
+    ASSERT_TRUE(Succeeded(host.Import(ExportFile(records))));
+    EXPECT_EQ(host.Query("SELECT DEV_NO, date(F_NEXT_TEST_DATE), date(NEXT_SAFETY_TEST) FROM TEST_REPORT "
+                         "JOIN C_DEVICE USING (DEV_ID) ORDER BY REPORT_ID"),
+              "Years|9999-12-31|9999-12-31\n"
+              "Months|9999-12-31|9999-12-31\n"
+              "Weeks|9999-12-31|9999-12-31\n"
+              "Back|0001-01-01|0001-01-01\n"
+              "Default|9999-12-31|9999-12-31\n"
+              "Sound|2025-03-05|2025-03-05\n"
+              "SoundDefault|2023-09-05|2023-09-05");
+}
+
 TEST_F(StoredResults, AVisualCheckThatLostItsMarkIsStoredAsFailed) {
     ASSERT_TRUE(
         Succeeded(host.Import(ExportFile({Record("A", "05-MAR-21", "VISUAL"), Record("B", "05-MAR-21", "VISUAL P")}))));
