@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "addin/parser/F6500_conversion.h"
@@ -217,24 +218,28 @@ struct CPiece {
 };
 
 /// Where the header of a second record begins in the text of one, or npos. A record prints its date and its item once,
-/// before its tests; when one of them comes again after a test, or both come again, the empty line before another
-/// record was lost together with its start, which leaves no test number to part them by.
+/// before its tests; when they come again after a test, or both come again, the empty line before another record was
+/// lost together with that record's start, which leaves no test number to part them by.
 std::size_t FindSecondHeader(std::u16string_view text, const CLabels& labels) {
-    enum class EKind { Date, Item, Test, Other };
-    const auto begins = [&](std::u16string_view line, EIDS label) {
-        return !labels[label].IsEmpty() && line.starts_with(labels[label].view());
-    };
-    const auto kindOf = [&](std::u16string_view line) {
-        if (begins(line, EIDS::LabelDate)) {
-            return EKind::Date;
-        }
-        if (begins(line, EIDS::LabelDeviceNo)) {
-            return EKind::Item;
-        }
-        const bool test = std::ranges::any_of(labels.Tests(), [&](const CLabels::CLabel& label) {
+    // `Unclaimed` lines begin with no label, as a spoilt date or record start does.
+    enum class EKind { Date, Item, Test, Labelled, Unclaimed };
+    const auto beginsWithAny = [](std::u16string_view line, std::span<const CLabels::CLabel> some) {
+        return std::ranges::any_of(some, [&](const CLabels::CLabel& label) {
             return !label.Text.IsEmpty() && line.starts_with(label.Text.view());
         });
-        return test ? EKind::Test : EKind::Other;
+    };
+    const auto kindOf = [&](std::u16string_view line) {
+        if (!labels[EIDS::LabelDate].IsEmpty() && line.starts_with(labels[EIDS::LabelDate].view())) {
+            return EKind::Date;
+        }
+        if (!labels[EIDS::LabelDeviceNo].IsEmpty() && line.starts_with(labels[EIDS::LabelDeviceNo].view())) {
+            return EKind::Item;
+        }
+        if (beginsWithAny(line, labels.Tests())) {
+            return EKind::Test;
+        }
+        const bool labelled = beginsWithAny(line, labels.Headers()) || line.starts_with(kLimitLabel);
+        return labelled ? EKind::Labelled : EKind::Unclaimed;
     };
     std::vector<std::pair<EKind, std::size_t>> lines;
     ForEachLine(text, [&](std::u16string_view line) {
@@ -257,9 +262,13 @@ std::size_t FindSecondHeader(std::u16string_view text, const CLabels& labels) {
             first = i;
             continue;
         }
+        // A date or an item alone may be a line of this record's that has come to the wrong place. A date with an
+        // item after it begins a record, and so does an item after the spoilt line that was its date.
         const bool testBetween = holds(*first, i, EKind::Test);
-        const bool itemAgain = kind == EKind::Date && firstItem && holds(i + 1, lines.size(), EKind::Item);
-        if (testBetween || itemAgain) {
+        const bool begins = kind == EKind::Item
+                                ? testBetween && lines[i - 1].first == EKind::Unclaimed
+                                : holds(i + 1, lines.size(), EKind::Item) && (testBetween || firstItem);
+        if (begins) {
             return lines[i].second;
         }
     }

@@ -284,6 +284,8 @@ TEST(Conversion, NamesARecordThatLostItsStartTogetherWithTheEmptyLineBeforeIt) {
         {u"DATE 05-MAR-21;ITEM B;VISUAL F;", "/B"},
         {u"TEST NUMBER 1;DATE 05-MAR-21;ITEM A;TYPE1 DATE STAMP;NOTE1 ITEM 7;VISUAL P;", "1/A"},
         {u"TEST NUMBER 1;DATE 05-MAR-21;DATE 05-MAR-21;ITEM A;VISUAL P;", "1/A!"},
+        {u"TEST NUMBER 1;DATE 05-MAR-21;ITEM A;VISUAL P;DATE 05-MAR-21;", "1/A!"},
+        {first + u"ITEM B;VISUAL F;", "1/A!"},
     };
     for (const auto& [block, records] : cases) {
         EXPECT_EQ(names(block), records) << ToUtf8(block);
