@@ -218,8 +218,9 @@ struct CPiece {
 };
 
 /// Where the header of a second record begins in the text of one, or npos. A record prints its date and its item once,
-/// before its tests; when they come again after a test, or both come again, the empty line before another record was
-/// lost together with that record's start, which leaves no test number to part them by.
+/// before its tests. Where its date comes again with an item after it, or its item after a test and a line that no
+/// label claims, as a spoilt date, the empty line before another record was lost together with that record's start,
+/// which leaves no test number to part them by.
 std::size_t FindSecondHeader(std::u16string_view text, const CLabels& labels) {
     // `Unclaimed` lines begin with no label, as a spoilt date or record start does.
     enum class EKind { Date, Item, Test, Labelled, Unclaimed };
