@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "addin/parser/F6500_conversion.h"
@@ -216,6 +217,84 @@ struct CPiece {
     bool Damaged = false;
 };
 
+/// Where the header of a second record begins in the text of one, or npos. A record prints its date and its item once,
+/// before its tests. Where its date comes again with an item after it, or its item after a test and a line that no
+/// label claims, as a spoilt date, the empty line before another record was lost together with that record's start,
+/// which leaves no test number to part them by.
+std::size_t FindSecondHeader(std::u16string_view text, const CLabels& labels) {
+    // `Unclaimed` lines begin with no label, as a spoilt date or record start does.
+    enum class EKind { Date, Item, Test, Labelled, Unclaimed };
+    const auto beginsWithAny = [](std::u16string_view line, std::span<const CLabels::CLabel> some) {
+        return std::ranges::any_of(some, [&](const CLabels::CLabel& label) {
+            return !label.Text.IsEmpty() && line.starts_with(label.Text.view());
+        });
+    };
+    const auto kindOf = [&](std::u16string_view line) {
+        if (!labels[EIDS::LabelDate].IsEmpty() && line.starts_with(labels[EIDS::LabelDate].view())) {
+            return EKind::Date;
+        }
+        if (!labels[EIDS::LabelDeviceNo].IsEmpty() && line.starts_with(labels[EIDS::LabelDeviceNo].view())) {
+            return EKind::Item;
+        }
+        if (beginsWithAny(line, labels.Tests())) {
+            return EKind::Test;
+        }
+        const bool labelled = beginsWithAny(line, labels.Headers()) || line.starts_with(kLimitLabel);
+        return labelled ? EKind::Labelled : EKind::Unclaimed;
+    };
+    std::vector<std::pair<EKind, std::size_t>> lines;
+    ForEachLine(text, [&](std::u16string_view line) {
+        lines.emplace_back(kindOf(line), static_cast<std::size_t>(line.data() - text.data()));
+    });
+    const auto holds = [&](std::size_t from, std::size_t to, EKind kind) {
+        return std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(from),
+                           lines.begin() + static_cast<std::ptrdiff_t>(to),
+                           [&](const auto& line) { return line.first == kind; });
+    };
+    std::optional<std::size_t> firstDate;
+    std::optional<std::size_t> firstItem;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const EKind kind = lines[i].first;
+        std::optional<std::size_t>& first = kind == EKind::Date ? firstDate : firstItem;
+        if (kind != EKind::Date && kind != EKind::Item) {
+            continue;
+        }
+        if (!first) {
+            first = i;
+            continue;
+        }
+        // A date or an item alone may be a line of this record's that has come to the wrong place. A date with an
+        // item after it begins a record, and so does an item after the spoilt line that was its date.
+        const bool testBetween = holds(*first, i, EKind::Test);
+        const bool begins = kind == EKind::Item
+                                ? testBetween && lines[i - 1].first == EKind::Unclaimed
+                                : holds(i + 1, lines.size(), EKind::Item) && (testBetween || firstItem);
+        if (begins) {
+            return lines[i].second;
+        }
+    }
+    return std::u16string_view::npos;
+}
+
+/// Adds the records of a piece that holds one record start at most, parted where a second header begins. Every part
+/// is then `Damaged`: the first has lost its end, the others their start.
+void AddParted(std::vector<CPiece>& pieces, UnicodeString text, bool damaged, const CLabels& labels) {
+    std::size_t at = FindSecondHeader(text.view(), labels);
+    if (at == std::u16string_view::npos) {
+        pieces.push_back({std::move(text), damaged});
+        return;
+    }
+    std::u16string_view rest = text.view();
+    for (; at != std::u16string_view::npos; at = FindSecondHeader(rest, labels)) {
+        if (pieces.size() >= kMaxRecords) {
+            throw CTooManyRecords();
+        }
+        pieces.push_back({UnicodeString(rest.substr(0, at)), true});
+        rest.remove_prefix(at);
+    }
+    pieces.push_back({UnicodeString(rest), true});
+}
+
 /// The records of a block, as SplitAtRecordStarts parts them. A block of one record keeps its text.
 std::vector<CPiece> PartAtRecordStarts(UnicodeString text, bool damaged, const CLabels& labels) {
     const UnicodeString& label = labels[EIDS::LabelRecordId];
@@ -224,7 +303,7 @@ std::vector<CPiece> PartAtRecordStarts(UnicodeString text, bool damaged, const C
     std::size_t start = labels.Find(rest, label.view());
     if (start != rest.npos && HasAnyMark(UnicodeString(rest.substr(0, start)))) {
         // Tests that stand before the start are not this record's.
-        pieces.push_back({UnicodeString(rest.substr(0, start)), true});
+        AddParted(pieces, UnicodeString(rest.substr(0, start)), true, labels);
         rest.remove_prefix(std::exchange(start, 0));
     }
     for (; start != rest.npos; start = 0) {
@@ -236,13 +315,13 @@ std::vector<CPiece> PartAtRecordStarts(UnicodeString text, bool damaged, const C
         if (pieces.size() >= kMaxRecords) {
             throw CTooManyRecords();
         }
-        pieces.push_back({UnicodeString(rest.substr(0, afterLabel + next)), true});
+        AddParted(pieces, UnicodeString(rest.substr(0, afterLabel + next)), true, labels);
         rest.remove_prefix(afterLabel + next);
     }
     if (rest.size() == text.view().size()) {
-        pieces.push_back({std::move(text), damaged});
+        AddParted(pieces, std::move(text), damaged, labels);
     } else {
-        pieces.push_back({UnicodeString(rest), damaged});
+        AddParted(pieces, UnicodeString(rest), damaged, labels);
     }
     return pieces;
 }

@@ -59,7 +59,8 @@ private:
 /// is `Damaged`, as is one longer than kMaxBlockLength, which keeps no text.
 CProtokoll RawRecord(std::string_view block);
 
-/// A lost empty line joins two records. Every piece but the last then lacks its end, and so is `Damaged`.
+/// A lost empty line joins two records. Every piece but the last then lacks its end, and so is `Damaged`; where the
+/// second record lost its start too, it is parted at its date or item, and lacks its start as well.
 std::vector<CProtokoll> SplitAtRecordStarts(const CProtokoll& raw, const CLabels& labels);
 
 }  // namespace F6500

@@ -12,13 +12,14 @@ using F6500::EIDS;
 const struct {
     const char* damaged;
     const char* sound;
+    const char* alsoNamed = nullptr;  ///< A record that had run into the damaged one, named after it.
 } kTwins[] = {
     // A line that no rule claims.
     {"ITEM U1;VISUAL P;MAINS 230", "ITEM U2;VISUAL P;POLARITY OK P"},
     {"ITEM U3;VISUAL P;LIMIT 0.30 OHM", "ITEM U4;EARTH 0.11 OHM P;LIMIT 0.30 OHM"},
     {"ITEM U5;INS 500V;EARTH 0.11 OHM P", "ITEM U6;INS 500V;INS 1 >299 MOHM P;EARTH 0.11 OHM P"},
     {"ITEM U7;RCD 30 mA 180 DEG;VISUAL P", "ITEM U8;RCD 30 mA 180 DEG;RCD 24 ms P;VISUAL P"},
-    {"ITEM U9;VISUAL P;DATE 06-MAR-21;ITEM U10;VISUAL P", "ITEM U11;VISUAL P;NOTE1 a;NOTE1 b"},
+    {"ITEM U9;VISUAL P;DATE 06-MAR-21;ITEM U10;VISUAL P", "ITEM U11;VISUAL P;NOTE1 a;NOTE1 b", "(U10)"},
     // A typed field that has swallowed a test.
     {"ITEM J1;USER P. RobeEARTH OL OHM F", "ITEM J2;USER P. Robe;EARTH 0.11 OHM P"},
     {"ITEM EARTH 1.9 R F", "ITEM J3;EARTH 1.9 OHM P"},
@@ -67,6 +68,9 @@ protected:
                 records.push_back(std::string("DATE 05-MAR-21;") + twin.damaged);
                 numbers +=
                     (numbers.empty() ? "" : ", ") + std::to_string(records.size()) + " (" + Item(twin.damaged) + ")";
+                if (twin.alsoNamed) {
+                    numbers += std::string(", ") + twin.alsoNamed;
+                }
             }
         }
         for (const auto& twin : kTwins) {

@@ -261,6 +261,42 @@ TEST(Conversion, PartsRecordsThatRanTogetherAndDistrustsOneThatLostItsTail) {
     EXPECT_TRUE(records[2].Damaged);
 }
 
+TEST(Conversion, NamesARecordThatLostItsStartTogetherWithTheEmptyLineBeforeIt) {
+    // Each record as "test number/item", '!' after one that is refused.
+    const auto names = [](const UnicodeString& block) {
+        std::string text;
+        for (const CProtokoll& record : ConvertRecords({{.Text = Lines(block)}}, Rules())) {
+            text += (text.empty() ? "" : " ") + ToUtf8(record.RecordId + u"/" + record.DeviceNo) +
+                    (record.Damaged ? "!" : "");
+        }
+        return text;
+    };
+    const UnicodeString first = u"TEST NUMBER 1;DATE 05-MAR-21;ITEM A;VISUAL P;";
+    const struct {
+        UnicodeString block;
+        std::string records;
+    } cases[] = {
+        {first + u"TEST NUMBR 2;DATE 05-MAR-21;ITEM B;VISUAL F;", "1/A! /B!"},
+        {first + u"DATE 05-MAR-21;ITEM B;VISUAL F;", "1/A! /B!"},
+        {first + u"T;DATX 05-MAR-21;ITEM B;VISUAL F;", "1/A! /B!"},
+        {first + u"DATE 05-MAR-21;ITEM B;VISUAL F;DATE 06-MAR-21;ITEM C;VISUAL P;", "1/A! /B! /C!"},
+        {u"TEST NUMBER 1;DATE 05-MAR-21;ITEM A;NOTE1 Cord;EST NUMBER 2;DATE 05-MAR-21;ITEM B;VISUAL F;", "1/A! /B!"},
+        {first + u"TEST NUMBR 2;DATE 05-MAR-21;ITEM B;VISUAL F;TEST NUMBER 3;DATE 05-MAR-21;ITEM C;VISUAL P;",
+         "1/A! /B! 3/C"},
+        // Their sound twins, and a record that is damaged without a second one in it.
+        {first, "1/A"},
+        {first + u"TEST NUMBER 2;DATE 05-MAR-21;ITEM B;VISUAL F;", "1/A! 2/B"},
+        {u"DATE 05-MAR-21;ITEM B;VISUAL F;", "/B"},
+        {u"TEST NUMBER 1;DATE 05-MAR-21;ITEM A;TYPE1 DATE STAMP;NOTE1 ITEM 7;VISUAL P;", "1/A"},
+        {u"TEST NUMBER 1;DATE 05-MAR-21;DATE 05-MAR-21;ITEM A;VISUAL P;", "1/A!"},
+        {u"TEST NUMBER 1;DATE 05-MAR-21;ITEM A;VISUAL P;DATE 05-MAR-21;", "1/A!"},
+        {first + u"ITEM B;VISUAL F;", "1/A!"},
+    };
+    for (const auto& [block, records] : cases) {
+        EXPECT_EQ(names(block), records) << ToUtf8(block);
+    }
+}
+
 TEST(Conversion, ARecordNeverPassesWithoutTheFailureThatAStrayEmptyLinePartedFromIt) {
     const struct {
         UnicodeString parted;
