@@ -1,4 +1,9 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+
+#include <sqlite3.h>
 
 #include "tests/system/Reviews.h"
 
@@ -316,6 +321,47 @@ TEST_F(Review, TheTableStartsAsTheRecordsSayWhateverTheTemplateSays) {
     EXPECT_TRUE(Shows(run, "error", EIDS::ReviewNotOpened));
     EXPECT_THAT(run.output, HasSubstr("F6500.DB"));
     EXPECT_EQ(Reports(), "");
+}
+
+TEST_F(Review, WhatAnEarlierReviewLeftBehindDoesNotStopTheNext) {
+    const std::string workingCopy = host.Native("UserData/Temp/F6500.db");
+    // A session that broke off in the middle of a transaction leaves its journal, which holds the rows of its table.
+    const auto breakOff = [&] {
+        const pid_t child = fork();
+        if (child == 0) {
+            sqlite3* table = nullptr;
+            sqlite3_open(workingCopy.c_str(), &table);
+            sqlite3_exec(table,
+                         "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 1; BEGIN; "
+                         "WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                         "INSERT INTO RecordTable (POS, CUST_TESTDEV) SELECT i, printf('%.500c', 'x') FROM n; "
+                         "DELETE FROM RecordTable",
+                         nullptr, nullptr, nullptr);
+            _exit(0);
+        }
+        waitpid(child, nullptr, 0);
+        ASSERT_TRUE(std::filesystem::exists(workingCopy + "-journal"));
+    };
+    const auto makeReadOnly = [&] {
+        std::filesystem::permissions(workingCopy,
+                                     std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                         std::filesystem::perms::others_write,
+                                     std::filesystem::perm_options::remove);
+    };
+    const struct {
+        const char* leftover;
+        std::function<void()> leave;
+    } cases[] = {{"nothing", [] {}}, {"a journal", breakOff}, {"a read-only table", makeReadOnly}};
+    int reports = 0;
+    for (const auto& [leftover, leave] : cases) {
+        Work({});
+        leave();
+        const ProcessResult run = Work({kMarkAll, kImport});
+        reports += 3;
+        EXPECT_THAT(run.output, Not(HasSubstr("error"))) << leftover;
+        EXPECT_EQ(host.Query("SELECT count(*) FROM TEST_REPORT"), std::to_string(reports)) << leftover;
+        EXPECT_EQ(Rows("POS, ISIMPORTED"), "0|1\n1|1\n2|1") << leftover;
+    }
 }
 
 TEST_F(Review, AWriteWithNothingToWriteSaysHowToMarkRows) {
