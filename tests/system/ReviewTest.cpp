@@ -236,6 +236,25 @@ TEST_F(Review, EachCommandActsOnItsRows) {
     }
 }
 
+TEST_F(Review, TheKnownMarkFollowsTheDeviceThatTheRowsReportGoesTo) {
+    const struct {
+        std::vector<Arguments> actions;
+        const char* marks;
+    } cases[] = {
+        {{}, "1|X\n0|?\n0|?"},
+        // D1 is known at Acme only, and the preview gives the unknown devices the tester's texts.
+        {{Pick("1,CUST_APP", "C1")}, "0|?\n0|?\n0|?"},
+        {{kPreview, Pick("1,CUST_APP", "C1")}, "0|?\n0|?\n0|?"},
+        {{Pick("1,CUST_APP", "C1"), {"DBGrid=1,CUST_APP", "fDeleteCelle"}}, "1|X\n0|?\n0|?"},
+        {{Pick("3,DEV_NO_APP", "D1")}, "1|X\n0|?\n1|X"},
+        {{{"DBGrid=2,RESULT", "fUmSetCustForAllDev"}}, "0|?\n0|?\n0|?"},
+    };
+    for (const auto& [actions, marks] : cases) {
+        const ProcessResult run = Work(actions);
+        EXPECT_EQ(Rows("DEV_EXIST, DEV_EXIST_ICON"), marks) << run;
+    }
+}
+
 TEST_F(Review, RightsAndSettingsGuardTheCommands) {
     ProcessResult run = Work({{"DBGrid=1,CUST_APP", "fUmSetCustForAllDev", "fDeleteClomn", "fUmSetTestDateForAllDev"}},
                              ThreeRecords(), {"--deny", "GLOBAL.TESTING.6"});
