@@ -71,15 +71,22 @@ void TDLG_EditRecord::Correct(const UnicodeString& where, const CAssignments& as
     const bool namesDevice = std::ranges::any_of(assignments, [](const CAssignment& assignment) {
         return assignment.Column == Column::kCustomer || assignment.Column == Column::kDeviceNo;
     });
+    // A stored row shows what its report was written with: a correction there would reach nothing.
+    const UnicodeString joint = where.IsEmpty() ? u" WHERE " : where + u" AND ";
+    const UnicodeString unstored = joint + u"NOT ISIMPORTED";
+    const bool onlyStored = PositionsOf(unstored).empty() && !PositionsOf(joint + u"ISIMPORTED").empty();
     const std::vector<std::int32_t> positions =
-        namesChoices || namesDevice ? PositionsOf(where) : std::vector<std::int32_t>();
-    RunStatement(statement + where, values);
+        namesChoices || namesDevice ? PositionsOf(unstored) : std::vector<std::int32_t>();
+    RunStatement(statement + unstored, values);
     NoteChoices(positions, assignments);
     if (namesDevice) {
         MarkKnownDevices(positions);
     }
     Refresh();
     FitColumnWidths();
+    if (onlyStored) {
+        ShowInformation(Text(EIDS::ReviewStoredRowsKept));
+    }
 }
 
 void TDLG_EditRecord::NoteChoices(const std::vector<std::int32_t>& positions, const CAssignments& assignments) {

@@ -255,6 +255,25 @@ TEST_F(Review, TheKnownMarkFollowsTheDeviceThatTheRowsReportGoesTo) {
     }
 }
 
+TEST_F(Review, AStoredRowKeepsTheValuesThatItWasWrittenWith) {
+    const std::string odd = kOddCustomer;
+    const struct {
+        std::vector<Arguments> actions;
+        std::string rows;
+        bool told;
+    } cases[] = {
+        {{Pick("1,CUST_APP", "C1")}, odd + "|Workshop\nAcme|\nAcme|", false},
+        {{Mark(1), kImport, Pick("1,CUST_APP", "C1")}, "Acme|Workshop\nAcme|\nAcme|", true},
+        {{Mark(1), kImport, {"DBGrid=1,COST_APP", "fDeleteCelle"}}, "Acme|Workshop\nAcme|\nAcme|", true},
+        {{Mark(1), kImport, {"fUmSetCustForAllDev"}}, "Acme|Workshop\n" + odd + "|\n" + odd + "|", false},
+    };
+    for (const auto& [actions, rows, told] : cases) {
+        const ProcessResult run = Work(actions);
+        EXPECT_EQ(Rows("CUST_APP, COST_APP"), rows) << run;
+        EXPECT_EQ(Shows(run, "information", EIDS::ReviewStoredRowsKept), told) << run;
+    }
+}
+
 TEST_F(Review, RightsAndSettingsGuardTheCommands) {
     ProcessResult run = Work({{"DBGrid=1,CUST_APP", "fUmSetCustForAllDev", "fDeleteClomn", "fUmSetTestDateForAllDev"}},
                              ThreeRecords(), {"--deny", "GLOBAL.TESTING.6"});
