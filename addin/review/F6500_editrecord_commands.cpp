@@ -248,14 +248,12 @@ void TDLG_EditRecord::MarkKnownDevices(const std::vector<std::int32_t>& position
         }
         // As the completion finds it, and as the write will: the chosen record, else one of the name.
         const CChoice* choice = ChoiceOf(pos, Column::kCustomer);
+        const UnicodeString& name = customer.IsEmpty() ? record.Customer : customer;
         const std::int64_t customerId =
-            choice && choice->Id != 0 && choice->Text == customer
-                ? choice->Id
-                : customers.Get(customer.IsEmpty() ? record.Customer : customer, [&] {
-                      const XQRO::GRef<XQRO::AwCCustomer> found =
-                          fTransfer->FindCustomerByName(customer.IsEmpty() ? record.Customer : customer);
-                      return found ? found->Get_CUST_ID() : kUnknownId;
-                  });
+            choice && choice->Id != 0 && choice->Text == customer ? choice->Id : customers.Get(name, [&] {
+                const XQRO::GRef<XQRO::AwCCustomer> found = fTransfer->FindCustomerByName(name);
+                return found ? found->Get_CUST_ID() : kUnknownId;
+            });
         known.emplace_back(pos, fTransfer->FindDevice(deviceNo, customerId) != nullptr);
     }
     RunBatch([&] {
