@@ -241,6 +241,7 @@ enum class EIDS : std::int32_t {
     ReviewTemplateNotCopied = 300000211,
     ReviewRecordsWithoutDate = 300000212,
     ReviewRecordsNotStored = 300000310,
+    ReviewStoredRowsKept = 300000370,
 
     // Review grid: filters and column chooser
     ColumnsTitle = 300000074,

@@ -4,6 +4,7 @@
 
 #include "addin/base/F6500_ini_file.h"
 #include "addin/base/F6500_messages.h"
+#include "addin/host/F6500_host_records.h"
 #include "addin/review/F6500_dlg_lookup.h"
 #include "addin/review/F6500_editrecord.h"
 #include "addin/review/F6500_review_columns.h"
@@ -66,11 +67,26 @@ void TDLG_EditRecord::Correct(const UnicodeString& where, const CAssignments& as
         return std::ranges::any_of(kChosenColumns,
                                    [&](const CChosenColumn& column) { return assignment.Column == column.Field; });
     });
-    const std::vector<std::int32_t> positions = namesChoices ? PositionsOf(where) : std::vector<std::int32_t>();
-    RunStatement(statement + where, values);
+    // These two decide which device the row's report goes to.
+    const bool namesDevice = std::ranges::any_of(assignments, [](const CAssignment& assignment) {
+        return assignment.Column == Column::kCustomer || assignment.Column == Column::kDeviceNo;
+    });
+    // A stored row shows what its report was written with: a correction there would reach nothing.
+    const UnicodeString joint = where.IsEmpty() ? u" WHERE " : where + u" AND ";
+    const UnicodeString unstored = joint + u"NOT ISIMPORTED";
+    const bool onlyStored = PositionsOf(unstored).empty() && !PositionsOf(joint + u"ISIMPORTED").empty();
+    const std::vector<std::int32_t> positions =
+        namesChoices || namesDevice ? PositionsOf(unstored) : std::vector<std::int32_t>();
+    RunStatement(statement + unstored, values);
     NoteChoices(positions, assignments);
+    if (namesDevice) {
+        MarkKnownDevices(positions);
+    }
     Refresh();
     FitColumnWidths();
+    if (onlyStored) {
+        ShowInformation(Text(EIDS::ReviewStoredRowsKept));
+    }
 }
 
 void TDLG_EditRecord::NoteChoices(const std::vector<std::int32_t>& positions, const CAssignments& assignments) {
@@ -111,7 +127,6 @@ void TDLG_EditRecord::SetDevice(bool allRows, std::int64_t deviceId) {
     if (allRows) {
         Correct(WhereTarget(true), {{Column::kDeviceNo, DeviceNoText(device)}});
     }
-    MarkExistingDevices();
 }
 
 void TDLG_EditRecord::SetDeviceDetails(XQRO::GRef<XQRO::AwCDevice> device) {
@@ -149,7 +164,6 @@ void TDLG_EditRecord::SetCustomer(bool allRows, std::int64_t customerId) {
     if (const auto customer = Choose(fTransfer, &CTransfer::FindCustomerById, AW::kListCustomers, customerId)) {
         Correct(WhereTarget(allRows), {{Column::kCustomer, CustomerText(customer), customer->Get_CUST_ID()}});
     }
-    MarkExistingDevices();
 }
 
 void TDLG_EditRecord::SetTestPerson(bool allRows, std::int64_t employeeId) {
@@ -210,9 +224,44 @@ void TDLG_EditRecord::ChooseHazardClass(bool allRows) {
     }
 }
 
-void TDLG_EditRecord::MarkExistingDevices() {
-    RunStatement(u"UPDATE RecordTable SET DEV_EXIST = 1 WHERE DEV_NO_TESTDEV = DEV_NO_APP AND CUST_TESTDEV = CUST_APP");
-    Refresh();
+// The mark must follow the row: a report that would make a new device must not seem to go to a known one, and a
+// device chosen from the host is known whatever the tester printed.
+void TDLG_EditRecord::MarkKnownDevices(const std::vector<std::int32_t>& positions) {
+    if (positions.empty()) {
+        return;
+    }
+    TUniQuery rows(nullptr);
+    rows.setConnection(UniConnection);
+    rows.setSQL(u"SELECT POS, CUST_APP, DEV_NO_APP FROM RecordTable" +
+                WherePositions({positions.begin(), positions.end()}));
+    rows.Open();
+    GIdCache<UnicodeString> customers;
+    std::vector<std::pair<std::int32_t, bool>> known;
+    for (int recNo = 1; recNo <= rows.getRecordCount(); ++recNo) {
+        const TRowPeek row(rows, recNo);
+        const std::int32_t pos = rows.FieldByName(Column::kPos)->getAsInteger();
+        const CProtokoll& record = fRecords.at(pos);
+        const UnicodeString customer = rows.FieldByName(Column::kCustomer)->getAsString();
+        UnicodeString deviceNo = rows.FieldByName(Column::kDeviceNo)->getAsString();
+        if (deviceNo.IsEmpty()) {
+            deviceNo = record.DeviceNo;
+        }
+        // As the completion finds it, and as the write will: the chosen record, else one of the name.
+        const CChoice* choice = ChoiceOf(pos, Column::kCustomer);
+        const UnicodeString& name = customer.IsEmpty() ? record.Customer : customer;
+        const std::int64_t customerId =
+            choice && choice->Id != 0 && choice->Text == customer ? choice->Id : customers.Get(name, [&] {
+                const XQRO::GRef<XQRO::AwCCustomer> found = fTransfer->FindCustomerByName(name);
+                return found ? found->Get_CUST_ID() : kUnknownId;
+            });
+        known.emplace_back(pos, fTransfer->FindDevice(deviceNo, customerId) != nullptr);
+    }
+    RunBatch([&] {
+        for (const auto& [pos, isKnown] : known) {
+            UniConnection->ExecSQL(u"UPDATE RecordTable SET DEV_EXIST = ?, DEV_EXIST_ICON = ? WHERE POS = ?",
+                                   {isKnown, UnicodeString(isKnown ? u"X" : u"?"), pos});
+        }
+    });
 }
 
 void TDLG_EditRecord::MarkForImport(bool allRows) {

@@ -20,6 +20,8 @@ namespace {
 
 constexpr char16_t kTemplateName[] = u"F6500.DB";
 constexpr char16_t kWorkingCopyName[] = u"F6500.db";
+/// The files beside a database in which SQLite keeps what a session has not finished.
+constexpr const char16_t* kJournalSuffixes[] = {u"-journal", u"-wal", u"-shm"};
 
 /// Carries the list when the id file lacks the text or its placeholder.
 constexpr char16_t kUndatedText[] =
@@ -38,6 +40,16 @@ constexpr char16_t kInsertedRow[] = u"(?, ?, ?, ?, ?, ?, 0, ?, ?, 0, '?', 0, 0, 
 UnicodeString TDLG_EditRecord::PrepareWorkingCopy() {
     const UnicodeString workingCopy = ExtractFilePath(AWU::gAddIn->GetDataFileName()) + kWorkingCopyName;
     const UnicodeString original = AWU::gAddIn->GetAddInPath() + kTemplateName;
+    // What an earlier review left belongs to a table that is replaced now. A journal of a session that broke off would
+    // be played into the fresh copy, and a copy that was made read-only could not be replaced.
+    for (const char16_t* suffix : kJournalSuffixes) {
+        if (FileExists(workingCopy + suffix)) {
+            DeleteFile(workingCopy + suffix);
+        }
+    }
+    if (FileExists(workingCopy) && (FileGetAttr(workingCopy) & faReadOnly) != 0) {
+        FileSetAttr(workingCopy, faArchive);
+    }
     // An installed template may be read-only, and its copy would be so too.
     if (!CopyFile(original, workingCopy, false) || FileSetAttr(workingCopy, faArchive) != 0) {
         throw Exception(ReplaceFirst(Text(EIDS::ReviewTemplateNotCopied), u"%1", original));

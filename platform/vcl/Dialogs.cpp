@@ -1,9 +1,17 @@
 #include "platform/vcl/Dialogs.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 
 #include "platform/rtl/MetaClass.h"
 #include "platform/vcl/Forms.h"
@@ -46,6 +54,15 @@ QMessageBox::Icon IconOf(MessageKind kind) {
     }
 }
 
+QStyle::StandardPixmap StandardIconOf(MessageKind kind) {
+    switch (kind) {
+        case MessageKind::Warning: return QStyle::SP_MessageBoxWarning;
+        case MessageKind::Error: return QStyle::SP_MessageBoxCritical;
+        case MessageKind::Confirmation: return QStyle::SP_MessageBoxQuestion;
+        default: return QStyle::SP_MessageBoxInformation;
+    }
+}
+
 /// Shows one of Qt's dialogs in our own modal loop.
 void RunDialog(QDialog& dialog) {
     const platform::NormalCursor cursor;
@@ -62,7 +79,116 @@ void RunDialog(QDialog& dialog) {
     }
 }
 
+/// The width at which Qt's box starts to wrap its text.
+constexpr int kWrapWidth = 500;
+
+QRect AvailableScreen() {
+    const QWidget* front = QApplication::activeWindow();
+    const QScreen* screen = front && front->screen() ? front->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
+/// Qt's box grows with its text, past the screen's edge, and then the end of the text and the buttons are out of reach:
+/// a long list of names would hide the very question that follows it.
+bool IsTooTallForScreen(const QString& text) {
+    const QRect screen = AvailableScreen();
+    const QFontMetrics metrics(QApplication::font("QMessageBox"));
+    const QRect bounds =
+        metrics.boundingRect(QRect(0, 0, std::min(screen.width() / 2, kWrapWidth), 0), Qt::TextWordWrap, text);
+    return bounds.height() > screen.height() / 2;
+}
+
+/// A box like Qt's in all but its text, which scrolls within the screen.
+class ScrollingMessageBox : public QDialog {
+public:
+    explicit ScrollingMessageBox(const platform::Message& message) {
+        setWindowTitle(ToQt(message.caption));
+        auto* grid = new QGridLayout(this);
+        auto* icon = new QLabel;
+        const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        icon->setPixmap(style()->standardIcon(StandardIconOf(message.kind), nullptr, this).pixmap(iconSize));
+        grid->addWidget(icon, 0, 0, Qt::AlignTop);
+        auto* text = new QLabel(ToQt(message.text));
+        text->setTextFormat(Qt::PlainText);
+        text->setWordWrap(true);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        auto* scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(text);
+        grid->addWidget(scroll, 0, 1);
+        auto* buttons = new QDialogButtonBox;
+        grid->addWidget(buttons, 1, 0, 1, 2);
+
+        for (const Button& button : kButtons) {
+            if (std::ranges::count(message.buttons, button.id) == 0) {
+                continue;
+            }
+            QPushButton* control = buttons->addButton(static_cast<QDialogButtonBox::StandardButton>(button.qt));
+            connect(control, &QPushButton::clicked, this, [this, id = button.id] { Finish(id); });
+            if (button.id == message.defaultButton) {
+                control->setDefault(true);
+                control->setFocus();
+            }
+        }
+        if (message.helpContext) {
+            connect(buttons->addButton(QDialogButtonBox::Help), &QPushButton::clicked, this,
+                    [context = *message.helpContext] { Application->HelpContext(context); });
+        }
+        // As in Qt's box: the only button, else Cancel, else No; without one, Escape does nothing.
+        if (message.buttons.size() == 1) {
+            escape_ = message.buttons.front();
+        } else if (std::ranges::count(message.buttons, IDCANCEL) > 0) {
+            escape_ = IDCANCEL;
+        } else if (std::ranges::count(message.buttons, IDNO) > 0) {
+            escape_ = IDNO;
+        }
+        // A question stands at the end of its text, so the box opens there, once the text has its height.
+        if (message.buttons.size() > 1) {
+            QScrollBar* bar = scroll->verticalScrollBar();
+            toEnd_ = connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+                if (maximum > 0) {
+                    bar->setValue(maximum);
+                    disconnect(toEnd_);
+                }
+            });
+        }
+
+        const QRect screen = AvailableScreen();
+        const int textWidth = std::min(screen.width() / 2, kWrapWidth);
+        text->setFixedWidth(textWidth);
+        scroll->setMinimumWidth(textWidth + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+        resize(sizeHint().width(), screen.height() * 2 / 3);
+    }
+
+    int Answer() const { return answer_; }
+
+protected:
+    void reject() override {
+        if (escape_) {
+            Finish(*escape_);
+        }
+    }
+
+private:
+    void Finish(int id) {
+        answer_ = id;
+        QDialog::done(id);
+    }
+
+    std::optional<int> escape_;
+    QMetaObject::Connection toEnd_;
+    int answer_ = IDCANCEL;
+};
+
 int RunMessageBox(const platform::Message& message) {
+    if (IsTooTallForScreen(ToQt(message.text))) {
+        ScrollingMessageBox box(message);
+        RunDialog(box);
+        return box.Answer();
+    }
     QMessageBox box(IconOf(message.kind), ToQt(message.caption), ToQt(message.text));
     box.setTextFormat(Qt::PlainText);
     QMap<QAbstractButton*, int> ids;

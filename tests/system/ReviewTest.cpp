@@ -1,4 +1,9 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+
+#include <sqlite3.h>
 
 #include "tests/system/Reviews.h"
 
@@ -231,6 +236,44 @@ TEST_F(Review, EachCommandActsOnItsRows) {
     }
 }
 
+TEST_F(Review, TheKnownMarkFollowsTheDeviceThatTheRowsReportGoesTo) {
+    const struct {
+        std::vector<Arguments> actions;
+        const char* marks;
+    } cases[] = {
+        {{}, "1|X\n0|?\n0|?"},
+        // D1 is known at Acme only, and the preview gives the unknown devices the tester's texts.
+        {{Pick("1,CUST_APP", "C1")}, "0|?\n0|?\n0|?"},
+        {{kPreview, Pick("1,CUST_APP", "C1")}, "0|?\n0|?\n0|?"},
+        {{Pick("1,CUST_APP", "C1"), {"DBGrid=1,CUST_APP", "fDeleteCelle"}}, "1|X\n0|?\n0|?"},
+        {{Pick("3,DEV_NO_APP", "D1")}, "1|X\n0|?\n1|X"},
+        {{{"DBGrid=2,RESULT", "fUmSetCustForAllDev"}}, "0|?\n0|?\n0|?"},
+    };
+    for (const auto& [actions, marks] : cases) {
+        const ProcessResult run = Work(actions);
+        EXPECT_EQ(Rows("DEV_EXIST, DEV_EXIST_ICON"), marks) << run;
+    }
+}
+
+TEST_F(Review, AStoredRowKeepsTheValuesThatItWasWrittenWith) {
+    const std::string odd = kOddCustomer;
+    const struct {
+        std::vector<Arguments> actions;
+        std::string rows;
+        bool told;
+    } cases[] = {
+        {{Pick("1,CUST_APP", "C1")}, odd + "|Workshop\nAcme|\nAcme|", false},
+        {{Mark(1), kImport, Pick("1,CUST_APP", "C1")}, "Acme|Workshop\nAcme|\nAcme|", true},
+        {{Mark(1), kImport, {"DBGrid=1,COST_APP", "fDeleteCelle"}}, "Acme|Workshop\nAcme|\nAcme|", true},
+        {{Mark(1), kImport, {"fUmSetCustForAllDev"}}, "Acme|Workshop\n" + odd + "|\n" + odd + "|", false},
+    };
+    for (const auto& [actions, rows, told] : cases) {
+        const ProcessResult run = Work(actions);
+        EXPECT_EQ(Rows("CUST_APP, COST_APP"), rows) << run;
+        EXPECT_EQ(Shows(run, "information", EIDS::ReviewStoredRowsKept), told) << run;
+    }
+}
+
 TEST_F(Review, RightsAndSettingsGuardTheCommands) {
     ProcessResult run = Work({{"DBGrid=1,CUST_APP", "fUmSetCustForAllDev", "fDeleteClomn", "fUmSetTestDateForAllDev"}},
                              ThreeRecords(), {"--deny", "GLOBAL.TESTING.6"});
@@ -316,6 +359,47 @@ TEST_F(Review, TheTableStartsAsTheRecordsSayWhateverTheTemplateSays) {
     EXPECT_TRUE(Shows(run, "error", EIDS::ReviewNotOpened));
     EXPECT_THAT(run.output, HasSubstr("F6500.DB"));
     EXPECT_EQ(Reports(), "");
+}
+
+TEST_F(Review, WhatAnEarlierReviewLeftBehindDoesNotStopTheNext) {
+    const std::string workingCopy = host.Native("UserData/Temp/F6500.db");
+    // A session that broke off in the middle of a transaction leaves its journal, which holds the rows of its table.
+    const auto breakOff = [&] {
+        const pid_t child = fork();
+        if (child == 0) {
+            sqlite3* table = nullptr;
+            sqlite3_open(workingCopy.c_str(), &table);
+            sqlite3_exec(table,
+                         "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 1; BEGIN; "
+                         "WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                         "INSERT INTO RecordTable (POS, CUST_TESTDEV) SELECT i, printf('%.500c', 'x') FROM n; "
+                         "DELETE FROM RecordTable",
+                         nullptr, nullptr, nullptr);
+            _exit(0);
+        }
+        waitpid(child, nullptr, 0);
+        ASSERT_TRUE(std::filesystem::exists(workingCopy + "-journal"));
+    };
+    const auto makeReadOnly = [&] {
+        std::filesystem::permissions(workingCopy,
+                                     std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                         std::filesystem::perms::others_write,
+                                     std::filesystem::perm_options::remove);
+    };
+    const struct {
+        const char* leftover;
+        std::function<void()> leave;
+    } cases[] = {{"nothing", [] {}}, {"a journal", breakOff}, {"a read-only table", makeReadOnly}};
+    int reports = 0;
+    for (const auto& [leftover, leave] : cases) {
+        Work({});
+        leave();
+        const ProcessResult run = Work({kMarkAll, kImport});
+        reports += 3;
+        EXPECT_THAT(run.output, Not(HasSubstr("error"))) << leftover;
+        EXPECT_EQ(host.Query("SELECT count(*) FROM TEST_REPORT"), std::to_string(reports)) << leftover;
+        EXPECT_EQ(Rows("POS, ISIMPORTED"), "0|1\n1|1\n2|1") << leftover;
+    }
 }
 
 TEST_F(Review, AWriteWithNothingToWriteSaysHowToMarkRows) {

@@ -1,16 +1,26 @@
 #include <atomic>
 #include <thread>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QWidget>
 
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Thread.h"
 #include "platform/vcl/Timer.h"
 #include "platform/win/Clock.h"
+#include "platform/win/UiScript.h"
 #include "tests/platform/vcl/SampleForm.h"
 
 using test::Handler;
@@ -66,6 +76,53 @@ struct TWatchedBar : TProgressBar {
 };
 
 }  // namespace
+
+TEST(MessageBox, ATextTallerThanTheScreenScrollsAndKeepsItsQuestionAndButtonsInReach) {
+    // Qt's boxes themselves, over a form, and no script answers them.
+    const TSampleForm form;
+    struct Unscripted {
+        platform::UiScript* former = platform::SetUiScript(nullptr);
+        ~Unscripted() { platform::SetUiScript(former); }
+    } const unscripted;
+    const struct {
+        int names;
+        bool byEscape;
+        bool scrolls;
+    } cases[] = {{3, false, false}, {3, true, false}, {3000, false, true}, {3000, true, true}};
+    for (const auto& [names, byEscape, scrolls] : cases) {
+        UnicodeString text = u"These records are not stored:";
+        for (int i = 1; i <= names; ++i) {
+            text += u" " + IntToStr(i) + u" (D" + IntToStr(i) + u"),";
+        }
+        text += u" Close all the same?";
+        QRect screen;
+        QRect shown;
+        bool atEnd = false;
+        const QScrollArea* scroll = nullptr;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            // Its layout is settled by posted events.
+            QCoreApplication::sendPostedEvents();
+            screen = box->screen()->availableGeometry();
+            shown = box->frameGeometry();
+            scroll = box->findChild<QScrollArea*>();
+            const QScrollBar* bar = scroll ? scroll->verticalScrollBar() : nullptr;
+            atEnd = bar && bar->maximum() > 0 && bar->value() == bar->maximum();
+            if (byEscape) {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(box, &escape);
+            } else {
+                box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::No)->click();
+            }
+        });
+        EXPECT_EQ(MessageDlg(text, mtConfirmation, mbYes | mbNo), IDNO) << names;
+        EXPECT_TRUE(screen.contains(shown))
+            << names << " names in a box at " << shown.y() << " of height " << shown.height();
+        EXPECT_EQ(scroll != nullptr, scrolls) << names;
+        EXPECT_EQ(atEnd, scrolls) << names;
+    }
+}
 
 TEST(Script, StepsGoToTheFormsThatTheyName) {
     TSampleForm form;
