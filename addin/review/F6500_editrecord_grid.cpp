@@ -1,6 +1,7 @@
 // What the grid does with mouse and keyboard, and how it looks.
 
 #include <algorithm>
+#include <vector>
 
 #include "BTL/forms/BTL_HourGlassCursor.h"
 #include "addin/review/F6500_editrecord.h"
@@ -134,24 +135,35 @@ void TDLG_EditRecord::FitColumnWidths() {
         }
         return fTextWidths.emplace(text, DBGrid->getCanvas()->TextWidth(text)).first->second;
     };
+    struct CFit {
+        const TField* Field;
+        int Width;
+        /// The value of the row before, which was measured or equals one that was.
+        const TFieldValue* Above = nullptr;
+    };
+    std::vector<CFit> fits;
     for (int index = 0; index < DBGrid->getColumnCount(); ++index) {
         TColumn* column = DBGrid->getColumn(index);
-        const TField* field = column->getField();
-        int width = widthOf(column->getTitle());
-        const TFieldValue* above = nullptr;
-        for (int recNo = 1; recNo <= UniQuery->getRecordCount(); ++recNo) {
-            const TRowPeek row(*UniQuery, recNo);
-            const TFieldValue& value = field->getValue();
-            if (!above || *above != value) {
+        fits.push_back({column->getField(), widthOf(column->getTitle())});
+    }
+    // Row by row: the values of a row lie together, and those of a column are spread over the whole table.
+    for (int recNo = 1; recNo <= UniQuery->getRecordCount(); ++recNo) {
+        const TRowPeek row(*UniQuery, recNo);
+        for (CFit& fit : fits) {
+            const TFieldValue& value = fit.Field->getValue();
+            if (!fit.Above || *fit.Above != value) {
                 // A text is shown as it stands, unless it is a stored date.
-                const auto* text = field->getDataType() == ftDateTime ? nullptr : std::get_if<UnicodeString>(&value);
-                width = std::max(width, text ? widthOf(*text) : widthOf(field->getAsString()));
+                const auto* text =
+                    fit.Field->getDataType() == ftDateTime ? nullptr : std::get_if<UnicodeString>(&value);
+                fit.Width = std::max(fit.Width, text ? widthOf(*text) : widthOf(fit.Field->getAsString()));
             }
-            above = &value;
+            fit.Above = &value;
         }
-        if (width > fFittedWidths[index]) {
-            fFittedWidths[index] = width;
-            column->setWidth(width + kColumnPadding);
+    }
+    for (int index = 0; index < std::ssize(fits); ++index) {
+        if (fits[index].Width > fFittedWidths[index]) {
+            fFittedWidths[index] = fits[index].Width;
+            DBGrid->getColumn(index)->setWidth(fits[index].Width + kColumnPadding);
         }
     }
 }

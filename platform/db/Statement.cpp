@@ -1,5 +1,6 @@
 #include "platform/db/private/Statement.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -24,14 +25,12 @@ void WriteUtf8(const UnicodeString& whole, std::string& bytes) {
 }
 
 UnicodeString Decode(std::string_view bytes) {
-    // Most texts are ASCII, and a table has hundreds of thousands of them: this one pass widens them.
-    std::u16string text(bytes.size(), u'\0');
-    unsigned char units = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        units |= static_cast<unsigned char>(bytes[i]);
-        text[i] = static_cast<unsigned char>(bytes[i]);
-    }
-    return units < kPastOneByte ? UnicodeString(std::move(text)) : FromUtf8(bytes);
+    // Most texts are ASCII, and a table has hundreds of thousands of them: those are widened as they are copied, into
+    // room that is not cleared first.
+    const auto* first = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* last = first + bytes.size();
+    const bool ascii = std::all_of(first, last, [](unsigned char unit) { return unit < kPastOneByte; });
+    return ascii ? UnicodeString(std::u16string(first, last)) : FromUtf8(bytes);
 }
 
 }  // namespace
