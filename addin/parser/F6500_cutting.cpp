@@ -61,11 +61,21 @@ bool IsBlank(std::string_view bytes) {
     return bytes.find_first_not_of(" \t\r\n") == bytes.npos;
 }
 
+/// Around the end mark: blanks, line ends, and the end-of-file character that some programs add when they copy a file.
+constexpr std::string_view kAroundDataEnd = " \t\r\n\x1A";
+
+/// What the bytes hold between blanks, line ends and end-of-file characters.
+std::string_view Trimmed(std::string_view bytes) {
+    const std::size_t first = bytes.find_first_not_of(kAroundDataEnd);
+    if (first == bytes.npos) {
+        return {};
+    }
+    return bytes.substr(first, bytes.find_last_not_of(kAroundDataEnd) + 1 - first);
+}
+
 /// The end mark, or the part of it that came before the input ended.
 bool IsDataEnd(std::string_view bytes) {
-    const std::size_t first = bytes.find_first_not_of(" \t\r\n");
-    const std::size_t last = bytes.find_last_not_of(" \t\r\n");
-    return first == bytes.npos || kDataEnd.starts_with(bytes.substr(first, last + 1 - first));
+    return kDataEnd.starts_with(Trimmed(bytes));
 }
 
 }  // namespace
@@ -151,7 +161,8 @@ bool CRecordCutter::EndsBlock(std::uint32_t lastBytes) {
 
 void CRecordCutter::EndBlock() {
     // The head of a record too long to keep stands for all of it.
-    if (!oversized_ && !IsBlank(block_)) {
+    // The whole end mark with an empty line after it, as a file that was saved once more may have, is no record.
+    if (const std::string_view held = Trimmed(block_); !oversized_ && !held.empty() && held != kDataEnd) {
         const std::string_view text = WithoutEmptyLine(block_);
         Append(records_, text.size() > kMaxLength ? CProtokoll{.Damaged = true} : CProtokoll{.Text = Decode(text)});
     }
@@ -266,9 +277,8 @@ std::size_t FindSecondHeader(std::u16string_view text, const CLabels& labels) {
         // A date or an item alone may be a line of this record's that has come to the wrong place. A date with an
         // item after it begins a record, and so does an item after the spoilt line that was its date.
         const bool testBetween = holds(*first, i, EKind::Test);
-        const bool begins = kind == EKind::Item
-                                ? testBetween && lines[i - 1].first == EKind::Unclaimed
-                                : holds(i + 1, lines.size(), EKind::Item) && (testBetween || firstItem);
+        const bool begins = kind == EKind::Item ? testBetween && lines[i - 1].first == EKind::Unclaimed
+                                                : holds(i + 1, lines.size(), EKind::Item) && (testBetween || firstItem);
         if (begins) {
             return lines[i].second;
         }

@@ -152,9 +152,19 @@ TEST_F(ExportFile, OnlyTheEndMarkEndsTheFile) {
         bool isRecord;
         bool holdsTests;
     } cases[] = {
-        {"END OF DATA\r\n", false, false},   {"END OF", false, false},           {"\r\n", false, false},
-        {"DATE 07-MAR-21\r\n", true, false}, {"ITEM C\r\n", true, false},        {"TEST NUM", true, false},
-        {"VISUAL P\r\n", true, true},        {"EARTH 1.87 OHM\r\n", true, true},
+        {"END OF DATA\r\n", false, false},
+        {"END OF", false, false},
+        {"\r\n", false, false},
+        // Saved once more, or copied by a program that ends a text with the end-of-file character.
+        {"END OF DATA\r\n\r\n", false, false},
+        {"END OF DATA\r\n\r\n\r\n", false, false},
+        {"END OF DATA\r\n\x1A", false, false},
+        {"END OF DATA\n\n\x1A", false, false},
+        {"DATE 07-MAR-21\r\n", true, false},
+        {"ITEM C\r\n", true, false},
+        {"TEST NUM", true, false},
+        {"VISUAL P\r\n", true, true},
+        {"EARTH 1.87 OHM\r\n", true, true},
     };
     for (const auto& [last, isRecord, holdsTests] : cases) {
         const auto records = Read(header + first + second + last);
@@ -162,6 +172,17 @@ TEST_F(ExportFile, OnlyTheEndMarkEndsTheFile) {
         EXPECT_TRUE(GetsReport(records[0])) << last;
         EXPECT_EQ(GetsReport(records[1]), !holdsTests) << last;
         EXPECT_TRUE(!isRecord || records[2].Damaged) << last;
+    }
+}
+
+TEST_F(ExportFile, AnEndMarkThatEndsABlockIsDroppedOnlyWhenWhole) {
+    // A block that holds more than the whole end mark is kept, to be refused and named.
+    for (const std::string last :
+         {"END OF DATA\r\nVISUAL F\r\n\r\n", "END OF DAT\r\n\r\n", "\x1A\r\nVISUAL F\r\n\r\n"}) {
+        const auto records = Read(header + first + second + last);
+        ASSERT_EQ(records.size(), 3U) << last;
+        EXPECT_TRUE(GetsReport(records[0])) << last;
+        EXPECT_FALSE(GetsReport(records[2])) << last;
     }
 }
 
