@@ -201,6 +201,27 @@ TEST_F(Batch, ADatabaseThatAnotherProgramHoldsIsNamedAndLeftAsItWas) {
     EXPECT_EQ(host.Dump(), before);
 }
 
+TEST_F(Batch, ADatabaseThatAnotherProgramTakesDuringACommandIsNamedInTheUsersLanguage) {
+    Expect({}, 0, "");
+    const std::string before = host.Dump();
+    const std::string database = host.Native("UserData/DB/host.db");
+    const std::pair<std::string, std::string> cases[] = {
+        {"de", "error: Die Datenbank " + database +
+                   " ist von einem anderen Programm gesperrt, daher wurde nichts gespeichert. Versuchen Sie es erneut, "
+                   "wenn das Programm mit dem Schreiben fertig ist, oder schließen Sie es.\n"},
+        {"en_GB", "error: The database " + database +
+                      " is locked by another program, so nothing was stored. Try again once that program has finished "
+                      "writing, or close it.\n"},
+    };
+    for (const auto& [language, complaint] : cases) {
+        host.Write("UserData/Ini/Language.ini", "[MAIN]\nLanguage=" + language + "\n");
+        // Command 311 holds the file through a connection of its own, and then imports.
+        Expect({"--command", "311"}, 1, complaint);
+        EXPECT_EQ(host.Dump(), before);
+    }
+    Expect({"--command", "200"}, 0, "reports written: 1\n");
+}
+
 TEST_F(Batch, AFaultFailsTheRunAndLeavesTheDatabaseAsItWas) {
     Expect({}, 0, "");
     const std::string before = host.Dump();
