@@ -165,6 +165,20 @@ TEST_F(Batch, AUserDataFolderOrDatabaseThatCannotBeUsedIsNamedAsTheUserWritesIt)
     }
 }
 
+/// The add-in reads its id files so; the libraries' string tables would fall back to English.
+TEST_F(Batch, AnyLanguageReadsTheStringTablesOfTheOneThatTheAddInSpeaks) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"de", "Das Kopieren ist beendet."}, {"de_AT", "Das Kopieren ist beendet."},
+        {"fr", "Das Kopieren ist beendet."}, {"", "Das Kopieren ist beendet."},
+        {"en_GB", "Copying has finished."},  {"en_US", "Copying has finished."},
+        {"EN", "Copying has finished."},     {"english", "Das Kopieren ist beendet."},
+    };
+    for (const auto& [language, text] : cases) {
+        host.Write("UserData/Ini/Language.ini", std::string("[MAIN]\nLanguage=") + language + "\n");
+        Expect({"--command", "312"}, 0, std::string("information: ") + text + "\n");
+    }
+}
+
 TEST_F(Batch, ADatabaseThatMayNotBeChangedIsNamedAtTheStart) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "root may change any file";

@@ -20,6 +20,7 @@
 #include "hostlink/records/XQRO_Classes.h"
 #include "hostlink/records/XQRO_Database.h"
 #include "platform/db/Connection.h"
+#include "platform/ids/StringTable.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/win/ComTable.h"
@@ -138,6 +139,7 @@ constexpr std::pair<std::int32_t, void (*)()> kCommands[] = {
     {309, SearchWithMoreValuesThanFields},
     {310, CallFromAnotherThread},
     {311, ImportWhileAnotherProgramHolds},
+    {312, [] { Say(I18N_Value(u"ids_BTL", u"kIDS_CopyFolderDone")); }},
     // The window's test reaches this one as the last entry.
     {308, Select},
 };
