@@ -60,6 +60,7 @@ enum class EIDS : std::int32_t {
     MsgReviewTemplateNotEmpty = 200000125,
     MsgChosenRecordGone = 200000180,
     MsgTesterSentNothing = 300000330,
+    MsgTesterLineLost = 300000380,
 
     // Test functions, as the host's database holds them
     DscrEarth = 300000011,
