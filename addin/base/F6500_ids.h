@@ -62,6 +62,7 @@ enum class EIDS : std::int32_t {
     MsgTesterSentNothing = 300000330,
     MsgTypesNotWritten = 300000360,
     MsgCorrectionsNotAllowed = 300000361,
+    MsgTesterLineLost = 300000380,
 
     // Test functions, as the host's database holds them
     DscrEarth = 300000011,

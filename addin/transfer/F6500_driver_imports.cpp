@@ -65,6 +65,10 @@ void CDriver::ImportFromTester(EFileKind fileKind, bool deviceTypesOnly) {
         FinishImport(false);
         ShowWarning(
             ReplaceFirst(Text(EIDS::MsgTesterSentNothing), kPortNumberMark, IntToStr(settings.GetUsedPort() + 1LL)));
+    } catch (const AWU::CPortException&) {
+        // The line went, as when the plug is pulled. The exception's own text is no more than "PortError".
+        FinishImport(false);
+        ShowError(ReplaceFirst(Text(EIDS::MsgTesterLineLost), kPortNumberMark, IntToStr(settings.GetUsedPort() + 1LL)));
     }
 }
 

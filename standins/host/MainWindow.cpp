@@ -1,5 +1,6 @@
 #include "standins/host/MainWindow.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -130,6 +131,7 @@ private:
         detect_ = AddControl<TButton>(u"Detect", panel, Bounds(8, 8, 184, 28), Text(u"Detect"));
         detect_->setOnClick(Bind<&TMainWindow::DetectClick>(this));
         testerLabel_ = AddControl<TLabel>(u"Tester", panel, Bounds(204, 14, 400, 16), Text(u"NotSearched"));
+        storedLabel_ = AddControl<TLabel>(u"Stored", panel, Bounds(616, 14, 376, 16));
         measure_ = AddControl<TButton>(u"Measure", panel, Bounds(8, 44, 184, 28), Text(u"Measure"));
         measure_->setOnClick(Bind<&TMainWindow::MeasureClick>(this));
         function_ = AddControl<TComboBox>(u"Function", panel, Bounds(204, 45, 170, 26));
@@ -252,9 +254,23 @@ private:
 
     void MenuEntryClicked(MenuEntry& entry) override {
         if (entry.children.empty()) {
+            const int commitsBefore = host_.storage.Commits();
+            const std::int64_t reportsBefore = host_.storage.CommittedReports();
             RunCommand([&] { host_.menus.Click(entry); });
+            ShowStored(host_.storage.Commits() != commitsBefore, host_.storage.CommittedReports() - reportsBefore);
         } else {
             host_.menus.Click(entry);  // A submenu is opening, and must stay open.
+        }
+    }
+
+    /// New reports stand below the rows on screen, and the add-in's last word after a direct import names no number.
+    /// The line goes to the terminal as well, as in batch mode.
+    void ShowStored(bool committed, std::int64_t reports) {
+        storedLabel_->setCaption(committed ? I18N_ValueEvalSect(u"ids_Host", u"Stored", IntToStr(reports))
+                                           : UnicodeString());
+        if (committed) {
+            std::printf("reports written: %lld\n", static_cast<long long>(reports));
+            std::fflush(stdout);
         }
     }
 
@@ -279,6 +295,7 @@ private:
     TButton* measure_ = nullptr;
     TComboBox* function_ = nullptr;
     TLabel* testerLabel_ = nullptr;
+    TLabel* storedLabel_ = nullptr;
     TLabel* resultLabel_ = nullptr;
     const Tester* tester_ = nullptr;
     bool busy_ = false;

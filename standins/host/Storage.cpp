@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/db/private/Statement.h"
+#include "platform/ids/StringTable.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Paths.h"
 #include "standins/host/Misuse.h"
@@ -100,7 +101,7 @@ void Storage::Close::operator()(sqlite3* handle) const {
     sqlite3_close_v2(handle);
 }
 
-Storage::Storage(const UnicodeString& fileName, const UnicodeString& language) {
+Storage::Storage(const UnicodeString& fileName, const UnicodeString& language) : fileName_(fileName) {
     sqlite3* handle = nullptr;
     const int code = sqlite3_open_v2(platform::ToNativePath(fileName).c_str(), &handle,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -171,7 +172,7 @@ void Storage::StartTransaction() {
     if (inTransaction_) {
         ReportMisuse(u"A transaction is open already.");
     }
-    connection_.ExecSQL(u"BEGIN IMMEDIATE");
+    UnlessLocked([&] { connection_.ExecSQL(u"BEGIN IMMEDIATE"); });
     inTransaction_ = true;
     changesBefore_ = sqlite3_total_changes64(handle_.get());
     nextIds_.clear();
@@ -187,11 +188,29 @@ void Storage::Commit() {
     for (const auto& [generator, value] : generated_) {
         Run(store, Row{value, generator});
     }
-    connection_.Commit();
+    UnlessLocked([&] { connection_.Commit(); });
     inTransaction_ = false;
     generated_.clear();
     ++commits_;
     committedReports_ += pendingReports_;
+}
+
+/// SQLite's own text, "database is locked", says neither which file, nor that nothing was stored, nor what to do.
+void Storage::UnlessLocked(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const EDatabaseError&) {
+        if (sqlite3_errcode(handle_.get()) != SQLITE_BUSY) {
+            throw;
+        }
+        UnicodeString text = I18N_ValueEvalSect(u"ids_Host", u"DatabaseLocked", Native(fileName_));
+        if (text.IsEmpty()) {
+            text = u"The database " + Native(fileName_) +
+                   u" is locked by another program, so nothing was stored. Try again once that program has "
+                   u"finished writing, or close it.";
+        }
+        throw EDatabaseError(text);
+    }
 }
 
 bool Storage::WroteInTransaction() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@ public:
     Storage(const UnicodeString& fileName, const UnicodeString& language);
     ~Storage();
 
+    /// Another program that holds the file past the wait raises an error that names the file and says what to do.
     void StartTransaction();
     void Commit();
     /// Does nothing without a transaction.
@@ -89,7 +91,10 @@ private:
     /// values that the whole row would give them. Null for a table without indexes, or with nothing beside them.
     platform::Statement* UpdateBesideIndexes(const RecordClass& table);
     std::int64_t ReadGenerator(const UnicodeString& generator);
+    /// Runs a step that waits for the other programs on the file.
+    void UnlessLocked(const std::function<void()>& step);
 
+    UnicodeString fileName_;
     std::unique_ptr<sqlite3, Close> handle_;
     TUniConnection connection_{nullptr};
     StatementCache<std::pair<std::int32_t, Purpose>> prepared_;

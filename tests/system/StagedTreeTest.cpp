@@ -72,7 +72,8 @@ ProcessResult RunExample(const StagedHost& host, Arguments arguments) {
 }
 
 // The examples without steps for the review grid run as the add-in starts, with the grid off. Those that operate the
-// grid do their work whichever way it is switched, and only then is every step taken.
+// grid do their work whichever way it is switched, and only then is every step taken. Those that import a folder run
+// with the option that offers one, as the README says.
 TEST(StagedTree, EachExampleOfTheReadMeDoesItsWork) {
     const std::vector<Arguments> examples = ReadMeExamples();
     ASSERT_GE(examples.size(), 4u);
@@ -87,6 +88,7 @@ TEST(StagedTree, EachExampleOfTheReadMeDoesItsWork) {
             const StagedHost host;
             host.Run();
             host.Set("Use Importinterface", grid ? "1" : "0");
+            host.Set("Import from Divers ESCAP File", example.find("--folder") != std::string::npos ? "1" : "0");
             ASSERT_EQ(arguments.front(), "--batch");
 
             const ProcessResult run = RunExample(host, arguments);

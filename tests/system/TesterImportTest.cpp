@@ -133,6 +133,11 @@ TEST_F(TesterImport, NoRecordVanishesInAGarbledByte) {
     }
 }
 
+/// The port's own exception says no more than "PortError".
+constexpr char kLineLost[] =
+    "error: The connection to the tester on COM 1 was lost. Nothing was imported. Check the "
+    "cable and that the tester is switched on; then repeat the import.";
+
 TEST_F(TesterImport, ABadLineWritesNothing) {
     host.Run();
     const std::string before = host.Dump();
@@ -143,7 +148,7 @@ TEST_F(TesterImport, ABadLineWritesNothing) {
         return run;
     };
     EXPECT_TRUE(Shows(failing({}), "information", EIDS::MsgNothingRead));
-    EXPECT_THAT(failing({"--records", Sample("workshop.flk"), "--hang-up-at", "700"}).output, HasSubstr("PortError"));
+    EXPECT_THAT(failing({"--records", Sample("workshop.flk"), "--hang-up-at", "700"}).output, HasSubstr(kLineLost));
     EXPECT_THAT(failing({"--noise"}).output, HasSubstr(host.Text(static_cast<int>(EIDS::MsgLineNoise))));
 
     host.environment["TESMARO_CLOCK_SPEED"] = "20";
@@ -162,7 +167,7 @@ TEST_F(TesterImport, PullingThePlugEndsTheManualWait) {
     line.HangUp();
     const ProcessResult run = program.Wait();
     EXPECT_TRUE(Failed(run));
-    EXPECT_THAT(run.output, HasSubstr("PortError"));
+    EXPECT_THAT(run.output, HasSubstr(kLineLost));
 }
 
 TEST_F(TesterImport, SaysWhatIsWrongWithThePort) {

@@ -2,7 +2,6 @@
 
 #include "addin/base/F6500_messages.h"
 #include "addin/shell/F6500_addin.h"
-#include "addin_base/AWU_ComPort.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Clock.h"
 #include "tests/support/LinkedHost.h"
@@ -104,10 +103,14 @@ TEST_P(CutOff, ATesterThatFallsSilentWritesNothingAndReportsNoSuccess) {
     ExpectRecovery();
 }
 
-TEST_P(CutOff, ATesterThatIsUnpluggedWritesNothingAndRaises) {
+TEST_P(CutOff, ATesterThatIsUnpluggedWritesNothingAndSaysSo) {
+    const UnicodeString lost = StringReplace(Text(EIDS::MsgTesterLineLost), u"%PORTNR%", u"1", {});
+    ASSERT_FALSE(lost.IsEmpty());
     for (std::size_t length = GetParam(); length < kWhole.size(); length += kShards) {
-        ASSERT_THROW(ImportFromTester({"--hang-up-at", std::to_string(length)}), AWU::CPortException)
-            << length << " bytes: " << testing::PrintToString(user.messages);
+        SCOPED_TRACE(length);
+        ASSERT_EQ(ImportFromTester({"--hang-up-at", std::to_string(length)}), "");
+        ASSERT_TRUE(user.Saw(lost)) << testing::PrintToString(user.messages);
+        ASSERT_FALSE(user.Saw(Text(EIDS::MsgTransferEnded)));
     }
     ExpectRecovery();
 }

@@ -165,6 +165,20 @@ TEST_F(Batch, AUserDataFolderOrDatabaseThatCannotBeUsedIsNamedAsTheUserWritesIt)
     }
 }
 
+/// The add-in reads its id files so; the libraries' string tables would fall back to English.
+TEST_F(Batch, AnyLanguageReadsTheStringTablesOfTheOneThatTheAddInSpeaks) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"de", "Das Kopieren ist beendet."}, {"de_AT", "Das Kopieren ist beendet."},
+        {"fr", "Das Kopieren ist beendet."}, {"", "Das Kopieren ist beendet."},
+        {"en_GB", "Copying has finished."},  {"en_US", "Copying has finished."},
+        {"EN", "Copying has finished."},     {"english", "Das Kopieren ist beendet."},
+    };
+    for (const auto& [language, text] : cases) {
+        host.Write("UserData/Ini/Language.ini", std::string("[MAIN]\nLanguage=") + language + "\n");
+        Expect({"--command", "312"}, 0, std::string("information: ") + text + "\n");
+    }
+}
+
 TEST_F(Batch, ADatabaseThatMayNotBeChangedIsNamedAtTheStart) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "root may change any file";
@@ -199,6 +213,27 @@ TEST_F(Batch, ADatabaseThatAnotherProgramHoldsIsNamedAndLeftAsItWas) {
                " is locked by another program. Start again when it has finished writing, or close it.\n");
     ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_EQ(host.Dump(), before);
+}
+
+TEST_F(Batch, ADatabaseThatAnotherProgramTakesDuringACommandIsNamedInTheUsersLanguage) {
+    Expect({}, 0, "");
+    const std::string before = host.Dump();
+    const std::string database = host.Native("UserData/DB/host.db");
+    const std::pair<std::string, std::string> cases[] = {
+        {"de", "error: Die Datenbank " + database +
+                   " ist von einem anderen Programm gesperrt, daher wurde nichts gespeichert. Versuchen Sie es erneut, "
+                   "wenn das Programm mit dem Schreiben fertig ist, oder schließen Sie es.\n"},
+        {"en_GB", "error: The database " + database +
+                      " is locked by another program, so nothing was stored. Try again once that program has finished "
+                      "writing, or close it.\n"},
+    };
+    for (const auto& [language, complaint] : cases) {
+        host.Write("UserData/Ini/Language.ini", "[MAIN]\nLanguage=" + language + "\n");
+        // Command 311 holds the file through a connection of its own, and then imports.
+        Expect({"--command", "311"}, 1, complaint);
+        EXPECT_EQ(host.Dump(), before);
+    }
+    Expect({"--command", "200"}, 0, "reports written: 1\n");
 }
 
 TEST_F(Batch, AFaultFailsTheRunAndLeavesTheDatabaseAsItWas) {

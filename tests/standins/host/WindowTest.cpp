@@ -40,6 +40,8 @@ TEST(Window, RunsCommandsSelectionsAndMeasurementsAndEndsCleanly) {
     press(kTitle, {"alt+f", "q"});
     const test::ProcessResult run = process.Wait();
     EXPECT_EQ(run.exitCode, 0) << run;
+    // The window says what the import stored, as batch mode does; the selection and the measurement stored nothing.
+    EXPECT_EQ(run.output, "reports written: 1\n");
 }
 
 TEST(Window, AMissingResultIsNeitherANumberNorAVerdict) {

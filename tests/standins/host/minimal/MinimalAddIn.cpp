@@ -19,6 +19,8 @@
 #include "hostlink/AW_Values.h"
 #include "hostlink/records/XQRO_Classes.h"
 #include "hostlink/records/XQRO_Database.h"
+#include "platform/db/Connection.h"
+#include "platform/ids/StringTable.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/win/ComTable.h"
@@ -54,6 +56,17 @@ void Import() {
         database.Rollback();
         throw;
     }
+}
+
+/// Another program keeps the host's database while the import would write.
+void ImportWhileAnotherProgramHolds() {
+    TSQLiteUniProvider provider(nullptr);
+    TUniConnection other(nullptr);
+    other.setProviderName(u"SQLite");
+    other.setDatabase(BTL::GetUserDataPath() + u"DB\\host.db");
+    other.Connect();
+    other.ExecSQL(u"BEGIN EXCLUSIVE");
+    Import();
 }
 
 void Ask() {
@@ -125,6 +138,8 @@ constexpr std::pair<std::int32_t, void (*)()> kCommands[] = {
     {307, [] { Say(BTL::ReadLanguage() + u" " + BTL::GetLogPath() + u" " + AW::gAddIn->GetLogPath()); }},
     {309, SearchWithMoreValuesThanFields},
     {310, CallFromAnotherThread},
+    {311, ImportWhileAnotherProgramHolds},
+    {312, [] { Say(I18N_Value(u"ids_BTL", u"kIDS_CopyFolderDone")); }},
     // The window's test reaches this one as the last entry.
     {308, Select},
 };
