@@ -63,6 +63,7 @@ enum class EIDS : std::int32_t {
     MsgTypesNotWritten = 300000360,
     MsgCorrectionsNotAllowed = 300000361,
     MsgTesterLineLost = 300000380,
+    MsgFileHeadUnreadable = 300000391,
 
     // Test functions, as the host's database holds them
     DscrEarth = 300000011,
