@@ -233,6 +233,7 @@ enum class EIDS : std::int32_t {
     // Review grid: messages
     ReviewAskDespiteFilters = 300000064,
     ReviewRowIncomplete = 300000065,
+    ReviewIncompleteRows = 300000390,
     ReviewNothingToWrite = 300000331,
     ReviewNoRightToChange = 300000066,
     ReviewNoRightToSetPerson = 300000067,

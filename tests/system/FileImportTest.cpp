@@ -163,6 +163,26 @@ TEST_F(FileImport, FilesThatAreNoExportsWriteNothing) {
     EXPECT_EQ(host.Dump(), before);
 }
 
+TEST_F(FileImport, AFileWhoseHeadIsLostIsRefusedAndSaysSo) {
+    const std::string failed = Record("A", "05-MAR-21", "VISUAL F");
+    const ProcessResult lost = host.Import(ExportFile({failed}, "SN 4711"));
+    EXPECT_TRUE(Shows(lost, "warning", EIDS::MsgFileHeadUnreadable, "import.flk."));
+    EXPECT_FALSE(Shows(lost, "information", EIDS::MsgNothingRead));
+    EXPECT_EQ(Verdicts(), "");
+    ASSERT_TRUE(Succeeded(host.Import(ExportFile({failed}, "MODEL 6500-02;SN 4711"))));
+    EXPECT_EQ(Verdicts(), "A|3");
+
+    // In a folder the other files go in, and the file is named for its head, not as one without records.
+    host.Set("Import from Divers ESCAP File", "1");
+    host.Write("in/a.flk", ExportFile({Record("B", "05-MAR-21", "VISUAL P")}));
+    host.Write("in/b.flk", ExportFile({failed}, "SN 4711"));
+    host.Write("in/c.flk", "");
+    const ProcessResult folder = host.Run({"--command", "201", "--folder", host.Native("in")});
+    EXPECT_TRUE(Shows(folder, "warning", EIDS::MsgFileHeadUnreadable, "b.flk."));
+    EXPECT_TRUE(Shows(folder, "warning", EIDS::MsgFilesWithoutRecords, "c.flk."));
+    EXPECT_EQ(Verdicts(), "A|3\nB|0");
+}
+
 TEST_F(FileImport, AFailureAtAnyWriteLeavesTheDatabaseAsItWasAndIsShown) {
     host.Set("Save department as location", "0");
     host.Set("update device data", "1");
