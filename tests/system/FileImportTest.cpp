@@ -126,6 +126,17 @@ TEST_F(FileImport, AFolderKeepsEachFilesSerialNumberAndAsksForAMissingName) {
     EXPECT_EQ(host.Query(kReports + std::string(" WHERE REPORT_ID > 2")), "333|Ann|");
     EXPECT_EQ(host.Setting("Display hint"), "0");
 
+    EXPECT_THAT(host.Run({"--command", "201", "--file", host.Native("in/c.FLK")}).output,
+                HasSubstr("host: no file dialog took the answer --file " + host.Native("in/c.FLK") +
+                          ": a folder dialog asked in its place, as the add-in does while it offers to import all "
+                          "files of a folder; give --folder, or switch that option off\n"));
+    // With the option off the add-in asks for a file, and the host says so of the folder that it was given.
+    host.Set("Import from Divers ESCAP File", "0");
+    EXPECT_THAT(host.Run({"--command", "201", "--folder", host.Native("in")}).output,
+                HasSubstr("host: no folder dialog took the answer --folder " + host.Native("in") +
+                          ": a file dialog asked in its place, as the add-in does unless it offers to import all "
+                          "files of a folder; give --file, or switch that option on\n"));
+    host.Set("Import from Divers ESCAP File", "1");
     host.Write("none/d.txt", "");
     EXPECT_TRUE(Shows(host.Run({"--command", "201", "--folder", host.Native("none")}), "information",
                       EIDS::FolderWithoutFiles));
