@@ -63,6 +63,7 @@ enum class EIDS : std::int32_t {
     MsgTypesNotWritten = 300000360,
     MsgCorrectionsNotAllowed = 300000361,
     MsgTesterLineLost = 300000380,
+    MsgFileHeadUnreadable = 300000391,
 
     // Test functions, as the host's database holds them
     DscrEarth = 300000011,
@@ -232,6 +233,7 @@ enum class EIDS : std::int32_t {
     // Review grid: messages
     ReviewAskDespiteFilters = 300000064,
     ReviewRowIncomplete = 300000065,
+    ReviewIncompleteRows = 300000390,
     ReviewNothingToWrite = 300000331,
     ReviewNoRightToChange = 300000066,
     ReviewNoRightToSetPerson = 300000067,

@@ -100,6 +100,7 @@ UnicodeString CFlkFileData::ReadHeader() {
         rest.erase(0, searched);
     }
     isTesterFile_ = found && header.find("6500") != header.npos;
+    headUnreadable_ = found && !isTesterFile_;
     if (!isTesterFile_) {
         // The header of a refused file must not yield a record: the user would hear of that one, and not of others.
         return {};

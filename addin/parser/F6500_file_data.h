@@ -31,6 +31,10 @@ public:
     /// "6500". One that the file's end cuts off is `Damaged`.
     std::vector<CProtokoll> ReadRecords();
 
+    /// Whether records stand in the file but the text before them lacks "6500": its head is damaged, or it comes from
+    /// another tester. It is refused all the same, and the user must hear why.
+    bool HeadUnreadable() const { return headUnreadable_; }
+
 private:
     /// The next piece of the file, without bytes of value 0. False at its end.
     bool ReadPiece(std::string& piece);
@@ -38,6 +42,7 @@ private:
     std::unique_ptr<TFileStream> stream_;
     std::string firstRecord_;  ///< What the header's search read beyond the start block.
     bool isTesterFile_ = false;
+    bool headUnreadable_ = false;
     bool isUtf8_ = false;
 };
 

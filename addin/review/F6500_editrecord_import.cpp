@@ -23,6 +23,9 @@ constexpr char16_t kStoredButNotMarkedText[] =
     u"The test reports are stored. Afterwards an error occurred: %1. These rows are not imported again. Close the "
     u"review and check the devices in the host.";
 
+/// Carries the list when the id file lacks the text or its placeholder.
+constexpr char16_t kIncompleteRowsText[] = u"Rows concerned: %1.";
+
 /// Makes the record as the host is to get it: a review text, where there is one, stands in for the tester's.
 void ApplyReview(CProtokoll& record) {
     constexpr std::pair<UnicodeString CProtokoll::*, UnicodeString CReviewChoices::*> kReplacements[] = {
@@ -84,26 +87,37 @@ bool TDLG_EditRecord::ReadBackRecords() {
         return false;
     }
     TDateTexts dates;
+    // Every incomplete row is named, so that the user need not hunt for them one import at a time.
+    std::vector<CRecordName> incomplete;
     const CReadFields shown(*UniQuery);
-    bool complete = ForEachRow([&](CProtokoll& record) {
+    ForEachRow([&](CProtokoll& record) {
         record.DoImport = shown.DoImport->getAsBoolean();
-        return !record.DoImport || ReadRow(record, shown, dates);
+        if (record.DoImport && !ReadRow(record, shown, dates)) {
+            incomplete.push_back(NameOf(record));
+        }
+        return true;
     });
-    if (complete && !fFilters.empty()) {
+    if (incomplete.empty() && !fFilters.empty()) {
         // A hidden row keeps the mark that was read last, and is written for it. Its values must be the current ones:
         // a correction may be the very thing that has hidden it.
         const TControlsPause pause(*UniQuery);
         UniQuery->setSQL(kSelectRows);
         UniQuery->Open();
         const CReadFields all(*UniQuery);
-        complete = ForEachRow(
-            [&](CProtokoll& record) { return !record.DoImport || record.IsImported || ReadRow(record, all, dates); });
+        ForEachRow([&](CProtokoll& record) {
+            if (record.DoImport && !record.IsImported && !ReadRow(record, all, dates)) {
+                incomplete.push_back(NameOf(record));
+            }
+            return true;
+        });
         Refresh();
     }
-    if (!complete) {
-        ShowWarning(Text(EIDS::ReviewRowIncomplete));
+    if (!incomplete.empty()) {
+        ShowWarning(Text(EIDS::ReviewRowIncomplete) + u" " +
+                    TextWithList(EIDS::ReviewIncompleteRows, kIncompleteRowsText,
+                                 ListRecords(incomplete, fTransfer->ReadSeveralFiles())));
     }
-    return complete;
+    return incomplete.empty();
 }
 
 bool TDLG_EditRecord::ReadRow(CProtokoll& record, const CReadFields& fields, TDateTexts& dates) const {

@@ -49,6 +49,10 @@ constexpr char16_t kCorrectionsNotAllowedText[] =
     u"For these known devices the location, cost centre or hazard class was not changed, because you may not change "
     u"devices: %1. The test reports are stored.";
 constexpr char16_t kRecordOfTheRunText[] = u"record %1 of the transfer";
+constexpr char16_t kFileHeadUnreadableText[] =
+    u"These files hold tests, but their head cannot be read, so their records were not imported: %1. The head is "
+    u"damaged, or the file comes from another tester. Check that you chose the tester's export file; if so, export "
+    u"the data from the tester again.";
 constexpr char16_t kTextMissingText[] =
     u"The import cannot start: the file %1 lacks the text %2. Install the add-in again.";
 
@@ -221,12 +225,27 @@ bool CTransfer::CheckImportRight(int table) {
     return allowed;
 }
 
-bool CTransfer::ReportIfNothingRead(const CINIFile& settings) const {
+bool CTransfer::ReportIfNothingRead(const CINIFile& settings) {
     if (fRecords.empty()) {
         const bool stored = settings.GetDataFileMode() == AWU::kDataFileInto;
-        ShowInformation(Text(stored ? EIDS::MsgStoredInDataFile : EIDS::MsgNothingRead));
+        // A file that holds tests is not to be told that it may hold none.
+        if (stored || !ReportUnreadableHeads()) {
+            ShowInformation(Text(stored ? EIDS::MsgStoredInDataFile : EIDS::MsgNothingRead));
+        }
     }
     return fRecords.empty();
+}
+
+bool CTransfer::ReportUnreadableHeads() {
+    if (fUnreadableHeads.empty()) {
+        return false;
+    }
+    UnicodeString names;
+    for (const UnicodeString& name : std::exchange(fUnreadableHeads, {})) {
+        names += (names.IsEmpty() ? u"" : u", ") + name;
+    }
+    ShowWarning(TextWithList(EIDS::MsgFileHeadUnreadable, kFileHeadUnreadableText, names));
+    return true;
 }
 
 bool CTransfer::AskTesterName() {

@@ -111,7 +111,9 @@ private:
     // F6500_db_transfer.cpp
     bool CheckTexts();
     bool CheckImportRight(int table);
-    bool ReportIfNothingRead(const CINIFile& settings) const;
+    bool ReportIfNothingRead(const CINIFile& settings);
+    /// Warns of the files that were refused for their head, and forgets them. False when there were none.
+    bool ReportUnreadableHeads();
     bool AskTesterName();
     /// `typesOnly`: the run writes only device types, and the records that it leaves out are named as such.
     void Write(std::span<const int> changedTables, const std::function<void()>& steps, bool typesOnly = false);
@@ -249,6 +251,7 @@ private:
     bool fRecordsHaveTester = true;
     bool fReviewed = false;
     bool fSeveralFiles = false;
+    std::vector<UnicodeString> fUnreadableHeads;  ///< The names of the files whose records stand behind a lost head.
 
     // Kept from one write to the next.
     /// The reports that the run's writes have committed, by device id. The review may store a day's tests of one

@@ -260,12 +260,16 @@ bool CTransfer::ReadFromFiles(const std::vector<UnicodeString>& fileNames, const
     for (const UnicodeString& name : fileNames) {
         const std::size_t countBefore = fRecords.size();
         read = ReadFromFile(IncludeTrailingPathDelimiter(folder) + name);
-        if (fRecords.size() == countBefore) {
+        const bool headUnreadable = !fUnreadableHeads.empty() && fUnreadableHeads.back() == ExtractFileName(name);
+        if (fRecords.size() == countBefore && !headUnreadable) {
             fruitless += (fruitless.IsEmpty() ? u"" : u", ") + name;
         }
     }
     if (read && !fruitless.IsEmpty()) {
         ShowWarning(ReplaceFirst(Text(EIDS::MsgFilesWithoutRecords), u"%1", fruitless));
+    }
+    if (read) {
+        ReportUnreadableHeads();
     }
     return read;
 }
@@ -275,6 +279,9 @@ bool CTransfer::ReadFromFile(const UnicodeString& path) try {
     CFlkFileData file(path, GetWorkingFolder());
     const UnicodeString header = file.ReadHeader();
     std::vector<CProtokoll> raw = file.ReadRecords();
+    if (file.HeadUnreadable()) {
+        fUnreadableHeads.push_back(ExtractFileName(path));
+    }
     if (!TakeStartBlock(header, raw)) {
         return false;
     }

@@ -71,11 +71,22 @@ public:
             Print("host", u"no dialog took the step " + step, stderr);
         }
         // An answer that no dialog asked for is a sign that the add-in took another road than the caller meant.
+        // Whether the add-in asks for a file or a folder is its option, which a new user does not know of.
         if (!options_.file.IsEmpty() && !fileAsked_) {
-            Print("host", u"no file dialog took the answer --file " + Native(options_.file), stderr);
+            Print("host",
+                  u"no file dialog took the answer --file " + Native(options_.file) +
+                      (folderAsked_ ? u": a folder dialog asked in its place, as the add-in does while it offers to "
+                                      u"import all files of a folder; give --folder, or switch that option off"
+                                    : u""),
+                  stderr);
         }
         if (!options_.folder.IsEmpty() && !folderAsked_) {
-            Print("host", u"no folder dialog took the answer --folder " + Native(options_.folder), stderr);
+            Print("host",
+                  u"no folder dialog took the answer --folder " + Native(options_.folder) +
+                      (fileAsked_ ? u": a file dialog asked in its place, as the add-in does unless it offers to "
+                                    u"import all files of a folder; give --file, or switch that option on"
+                                  : u""),
+                  stderr);
         }
         return !failed_;
     }
@@ -107,10 +118,22 @@ private:
         if (path.IsEmpty()) {
             Print("host", cancelled + u"no --" + kind + u" answered it", stderr);
         } else if (!exists(path)) {
-            Print("host", cancelled + u"there is no " + kind + u" " + Native(path), stderr);
+            Print("host", cancelled + Missing(path, kind), stderr);
             return std::nullopt;
         }
         return UnlessEmpty(path);
+    }
+
+    /// Why the answer is not one: a folder given as a file, or the reverse, is a slip that the user can mend.
+    static UnicodeString Missing(const UnicodeString& path, const UnicodeString& kind) {
+        if (kind == u"file" && DirectoryExists(path)) {
+            return Native(path) + u" is a folder: give a file in it with --file, or the folder with --folder while "
+                                  u"the add-in offers to import all files of a folder";
+        }
+        if (kind == u"folder" && FileExists(path)) {
+            return Native(path) + u" is a file: give it with --file, or its folder with --folder";
+        }
+        return u"there is no " + kind + u" " + Native(path);
     }
 
     void ExceptionArrived(TObject*, const UnicodeString& message) {

@@ -126,6 +126,17 @@ TEST_F(FileImport, AFolderKeepsEachFilesSerialNumberAndAsksForAMissingName) {
     EXPECT_EQ(host.Query(kReports + std::string(" WHERE REPORT_ID > 2")), "333|Ann|");
     EXPECT_EQ(host.Setting("Display hint"), "0");
 
+    EXPECT_THAT(host.Run({"--command", "201", "--file", host.Native("in/c.FLK")}).output,
+                HasSubstr("host: no file dialog took the answer --file " + host.Native("in/c.FLK") +
+                          ": a folder dialog asked in its place, as the add-in does while it offers to import all "
+                          "files of a folder; give --folder, or switch that option off\n"));
+    // With the option off the add-in asks for a file, and the host says so of the folder that it was given.
+    host.Set("Import from Divers ESCAP File", "0");
+    EXPECT_THAT(host.Run({"--command", "201", "--folder", host.Native("in")}).output,
+                HasSubstr("host: no folder dialog took the answer --folder " + host.Native("in") +
+                          ": a file dialog asked in its place, as the add-in does unless it offers to import all "
+                          "files of a folder; give --file, or switch that option on\n"));
+    host.Set("Import from Divers ESCAP File", "1");
     host.Write("none/d.txt", "");
     EXPECT_TRUE(Shows(host.Run({"--command", "201", "--folder", host.Native("none")}), "information",
                       EIDS::FolderWithoutFiles));
@@ -161,6 +172,26 @@ TEST_F(FileImport, FilesThatAreNoExportsWriteNothing) {
     }
     EXPECT_TRUE(Shows(host.Import(ExportFile({"VISUAL P"}) + noise), "warning", EIDS::MsgRecordsNotWritten, "1"));
     EXPECT_EQ(host.Dump(), before);
+}
+
+TEST_F(FileImport, AFileWhoseHeadIsLostIsRefusedAndSaysSo) {
+    const std::string failed = Record("A", "05-MAR-21", "VISUAL F");
+    const ProcessResult lost = host.Import(ExportFile({failed}, "SN 4711"));
+    EXPECT_TRUE(Shows(lost, "warning", EIDS::MsgFileHeadUnreadable, "import.flk."));
+    EXPECT_FALSE(Shows(lost, "information", EIDS::MsgNothingRead));
+    EXPECT_EQ(Verdicts(), "");
+    ASSERT_TRUE(Succeeded(host.Import(ExportFile({failed}, "MODEL 6500-02;SN 4711"))));
+    EXPECT_EQ(Verdicts(), "A|3");
+
+    // In a folder the other files go in, and the file is named for its head, not as one without records.
+    host.Set("Import from Divers ESCAP File", "1");
+    host.Write("in/a.flk", ExportFile({Record("B", "05-MAR-21", "VISUAL P")}));
+    host.Write("in/b.flk", ExportFile({failed}, "SN 4711"));
+    host.Write("in/c.flk", "");
+    const ProcessResult folder = host.Run({"--command", "201", "--folder", host.Native("in")});
+    EXPECT_TRUE(Shows(folder, "warning", EIDS::MsgFileHeadUnreadable, "b.flk."));
+    EXPECT_TRUE(Shows(folder, "warning", EIDS::MsgFilesWithoutRecords, "c.flk."));
+    EXPECT_EQ(Verdicts(), "A|3\nB|0");
 }
 
 TEST_F(FileImport, AFailureAtAnyWriteLeavesTheDatabaseAsItWasAndIsShown) {

@@ -156,8 +156,23 @@ TEST_F(Review, ARowThatItsCorrectionHidesIsWrittenCorrected) {
 
     const Arguments clearPerson = {"DBGrid=1,TESTPERSON", "fDeleteCelle"};
     const ProcessResult run = Work({Mark(1), kPreview, clearPerson, Filter("No. (tester)", "<>", "D1"), kImport});
-    EXPECT_TRUE(Shows(run, "warning", EIDS::ReviewRowIncomplete));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::ReviewRowIncomplete,
+                      " " + host.Text(static_cast<int>(EIDS::ReviewIncompleteRows)) + "1 (D1)."));
     EXPECT_EQ(Rows("ISIMPORTED"), "0\n0\n0");
+}
+
+TEST_F(Review, AnIncompleteMarkedRowStopsTheImportAndEachSuchRowIsNamed) {
+    const Arguments clearFirst = {"DBGrid=1,TESTPERSON", "fDeleteCelle"};
+    const Arguments clearThird = {"DBGrid=3,TESTPERSON", "fDeleteCelle"};
+    const std::string named = " " + host.Text(static_cast<int>(EIDS::ReviewIncompleteRows));
+    ProcessResult run = Work({kMarkAll, clearFirst, clearThird, kImport});
+    EXPECT_TRUE(Shows(run, "warning", EIDS::ReviewRowIncomplete, named + "1 (D1), 3 (D3)."));
+    EXPECT_EQ(Reports(), "");
+
+    // The complete row, marked alone, goes in.
+    run = Work({clearFirst, clearThird, Mark(2), kImport});
+    EXPECT_FALSE(Shows(run, "warning", EIDS::ReviewRowIncomplete));
+    EXPECT_EQ(Reports(), "D2|Acme");
 }
 
 TEST_F(Review, AFailedWriteIsReportedAndLeavesNothing) {

@@ -130,10 +130,17 @@ TEST_F(Batch, APathDialogSaysWhatAnsweredItAndAnAnswerThatNoDialogTookIsNamed) {
         {{"--command", "301", "--file", file}, noFolder + "information: " + ToUtf8(host.Path("a b.flk")) + " none\n"},
         {{"--command", "301", "--folder", "/tmp"}, noFile + "information: none Z:\\tmp\n"},
         {{"--command", "301"}, noFolder + noFile + "information: none none\n"},
-        {{"--command", "301", "--file", folder}, noFolder + noSuchFile + folder + "\ninformation: none none\n"},
+        {{"--command", "301", "--file", folder},
+         noFolder + "host: the file dialog was cancelled, since " + folder +
+             " is a folder: give a file in it with --file, or the folder with --folder while the add-in offers to "
+             "import all files of a folder\ninformation: none none\n"},
         {{"--command", "301", "--file", file + ".gone"},
          noFolder + noSuchFile + file + ".gone\ninformation: none none\n"},
-        {{"--command", "301", "--folder", file}, noSuchFolder + file + "\n" + noFile + "information: none none\n"},
+        {{"--command", "301", "--folder", file},
+         "host: the folder dialog was cancelled, since " + file + " is a file: give it with --file, or its folder " +
+             "with --folder\n" + noFile + "information: none none\n"},
+        {{"--command", "301", "--folder", folder + "/gone"},
+         noSuchFolder + folder + "/gone\n" + noFile + "information: none none\n"},
         {{"--command", "307", "--file", "/tmp/a b.flk"},
          testing::EndsWith("\nhost: no file dialog took the answer --file /tmp/a b.flk\n")},
         {{"--command", "307", "--folder", "/tmp"},
