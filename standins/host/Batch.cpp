@@ -127,8 +127,9 @@ private:
     /// Why the answer is not one: a folder given as a file, or the reverse, is a slip that the user can mend.
     static UnicodeString Missing(const UnicodeString& path, const UnicodeString& kind) {
         if (kind == u"file" && DirectoryExists(path)) {
-            return Native(path) + u" is a folder: give a file in it with --file, or the folder with --folder while "
-                                  u"the add-in offers to import all files of a folder";
+            return Native(path) +
+                   u" is a folder: give a file in it with --file, or the folder with --folder while "
+                   u"the add-in offers to import all files of a folder";
         }
         if (kind == u"folder" && FileExists(path)) {
             return Native(path) + u" is a file: give it with --file, or its folder with --folder";
