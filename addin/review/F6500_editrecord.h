@@ -129,7 +129,7 @@ private:
     /// Gives the selected rows all that the host knows of the device.
     void SetDeviceDetails(XQRO::GRef<XQRO::AwCDevice> device);
     /// Marks whether the write finds the device of each of these rows in the host.
-    void MarkKnownDevices(const std::vector<std::int32_t>& positions);
+    void MarkExistingDevices(const std::vector<std::int32_t>& positions);
     void MarkForImport(bool allRows);
     void fDeleteClomnClick(TObject* sender);
     void fDeleteLineClick(TObject* sender);

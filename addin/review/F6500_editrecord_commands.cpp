@@ -80,7 +80,7 @@ void TDLG_EditRecord::Correct(const UnicodeString& where, const CAssignments& as
     RunStatement(statement + unstored, values);
     NoteChoices(positions, assignments);
     if (namesDevice) {
-        MarkKnownDevices(positions);
+        MarkExistingDevices(positions);
     }
     Refresh();
     FitColumnWidths();
@@ -226,7 +226,7 @@ void TDLG_EditRecord::ChooseHazardClass(bool allRows) {
 
 // The mark must follow the row: a report that would make a new device must not seem to go to a known one, and a
 // device chosen from the host is known whatever the tester printed.
-void TDLG_EditRecord::MarkKnownDevices(const std::vector<std::int32_t>& positions) {
+void TDLG_EditRecord::MarkExistingDevices(const std::vector<std::int32_t>& positions) {
     if (positions.empty()) {
         return;
     }
