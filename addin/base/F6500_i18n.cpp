@@ -3,6 +3,7 @@
 #include "BTL/text/BTL_STR_Replace.h"
 #include "addin_base/AWU_AddIn.h"
 #include "hostlink/AW_UTL_i18n.h"
+#include "platform/ids/StringTable.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Files.h"
 
@@ -11,10 +12,6 @@ namespace {
 
 constexpr char16_t kBaseName[] = u"AddIn_TESMARO";
 constexpr char16_t kExtension[] = u".ids";
-
-/// The languages that the add-in ships. Every other English reads the British file, every other language the German.
-constexpr char16_t kEnglish[] = u"en_GB";
-constexpr char16_t kGerman[] = u"de";
 
 /// Asking the host costs a query.
 const UnicodeString& DatabaseLanguage() {
@@ -40,9 +37,8 @@ UnicodeString ShippedIdFileName(const UnicodeString& fileName) {
     if (language.Pos(head) == 1) {
         language.Delete(1, head.Length());
     }
-    const bool english = language.Length() >= 2 && LowerCase(language.SubString(1, 2)) == u"en" &&
-                         (language.Length() == 2 || language[3] == u'_' || language[3] == u'-' || language[3] == u'.');
-    return head + (english ? kEnglish : kGerman) + kExtension;
+    // Every other English reads the British file, every other language the German.
+    return head + platform::ShippedLanguage(language) + kExtension;
 }
 
 AIdFile::AIdFile() : Gi18nIniFile(kBaseName) {}

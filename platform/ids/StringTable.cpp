@@ -11,6 +11,7 @@ int gBottomBuf = 0;
 namespace {
 
 constexpr char16_t kFallbackLanguage[] = u"en_GB";
+constexpr char16_t kGerman[] = u"de";
 
 bool IsEnclosed(const UnicodeString& text, char16_t first, char16_t last) {
     return text.Length() >= 2 && text[1] == first && text[text.Length()] == last;
@@ -115,6 +116,12 @@ bool LoadStringTables(const UnicodeString& folder, const UnicodeString& language
     table->SetSect(CurrentStringTable().getSect());
     g_IDS = std::move(table);
     return true;
+}
+
+UnicodeString ShippedLanguage(const UnicodeString& code) {
+    const bool english = code.Length() >= 2 && LowerCase(code.SubString(1, 2)) == u"en" &&
+                         (code.Length() == 2 || code[3] == u'_' || code[3] == u'-' || code[3] == u'.');
+    return english ? kFallbackLanguage : kGerman;
 }
 
 QZR_IDS& CurrentStringTable() {

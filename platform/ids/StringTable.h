@@ -53,6 +53,10 @@ bool LoadStringTables(const UnicodeString& folder, const UnicodeString& language
 /// g_IDS, or an empty table while none is loaded.
 QZR_IDS& CurrentStringTable();
 
+/// Of the two languages that are shipped, the one that a language code reads: "en_GB" for every English ("en",
+/// "en_US", "EN-au"), "de" for every other code, the empty one included.
+UnicodeString ShippedLanguage(const UnicodeString& code);
+
 }  // namespace platform
 
 // The same services without the test for a loaded table: with none, every entry is missing.

@@ -81,11 +81,13 @@ void RunDialog(QDialog& dialog) {
 
 /// The width at which Qt's box starts to wrap its text.
 constexpr int kWrapWidth = 500;
+/// Where no screen is known, as on a display that has none attached yet.
+constexpr QRect kScreenOfNoDisplay(0, 0, 800, 600);
 
 QRect AvailableScreen() {
     const QWidget* front = QApplication::activeWindow();
     const QScreen* screen = front && front->screen() ? front->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    return screen ? screen->availableGeometry() : kScreenOfNoDisplay;
 }
 
 /// Qt's box grows with its text, past the screen's edge, and then the end of the text and the buttons are out of reach:

@@ -41,16 +41,6 @@ UnicodeString SystemLanguage() {
     return language == QLocale::German || language == QLocale::C ? u"de" : u"en_GB";
 }
 
-/// The string tables ship these two. Every other English reads the British ones and every other language the German,
-/// as the add-in reads its id files: the string tables would fall back to English, and so speak another language than
-/// the add-in's menus and messages beside them.
-UnicodeString ShippedLanguage(const UnicodeString& code) {
-    const UnicodeString lower = LowerCase(code);
-    const bool english = lower.Length() >= 2 && lower.SubString(1, 2) == u"en" &&
-                         (lower.Length() == 2 || lower[3] == u'_' || lower[3] == u'-' || lower[3] == u'.');
-    return english ? u"en_GB" : u"de";
-}
-
 void MakeMissingSettings(const UnicodeString& folder) {
     if (TIniFile language(folder + u"Language.ini"); !FileExists(language.getFileName())) {
         language.WriteString(u"MAIN", u"Language", SystemLanguage());
@@ -76,7 +66,9 @@ Installation::Installation() : root(ExtractFilePath(ExtractFileDir(GetModuleFile
         }
     }
     MakeMissingSettings(userData + u"Ini\\");
-    language = ShippedLanguage(TIniFile(userData + u"Ini\\Language.ini").ReadString(u"MAIN", u"Language", u"de"));
+    // The string tables are read as the add-in reads its own texts, so that both speak one language.
+    language =
+        platform::ShippedLanguage(TIniFile(userData + u"Ini\\Language.ini").ReadString(u"MAIN", u"Language", u"de"));
     platform::LoadStringTables(root + u"ProgramData\\IDS\\", language);
 }
 
