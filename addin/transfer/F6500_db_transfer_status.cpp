@@ -161,6 +161,11 @@ void SetStatus(GRef<AwCDevice> device, const std::vector<Stored>& reports, Repor
     device->SetRef8(reportAt(byDate.front()));
     device->SetRef7(reportAt(byDate.size() > 1 ? byDate[byDate.size() - 2] : byDate.back()));
     device->SetRef6(reportAt(byDate.back()));
+    // The host may hold a later test than any of the reports, whose own report was removed or stored by other means.
+    // Its failure must not be cleared by an older test; an older failure still counts.
+    if (device->Get_LAST_SAFETY_TEST() > latest.Tested && device->Get_STATUS() != kStatusGood) {
+        return;
+    }
     device->Set_LAST_SAFETY_TEST(latest.Tested);
     device->Set_NEXT_SAFETY_TEST(latest.Next);
     device->Set_STATUS(DeviceStatusOf(latest.Result));

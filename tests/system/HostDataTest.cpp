@@ -66,6 +66,33 @@ TEST_F(HostData, ALaterReportOfTheHostDecidesTheDevicesStatus) {
     }
 }
 
+TEST_F(HostData, AnOlderTestNeverClearsAFailureThatTheHostHoldsWithoutAReport) {
+    // The device's last test stands in the host, but its report is not there: removed, or stored by other means.
+    struct Case {
+        std::string stored;  // status and last test of the device
+        std::string record;
+        std::string device;
+    };
+    const Case cases[] = {
+        {"4, '2024-03-05'", Record("A", "05-MAR-21", "VISUAL P"), "4|2024-03-05"},
+        {"4, '2024-03-05'", Record("A", "05-MAR-21", "VISUAL F"), "4|2024-03-05"},
+        // A failure is never hidden behind a pass that the host holds.
+        {"3, '2024-03-05'", Record("A", "05-MAR-21", "VISUAL F"), "4|2021-03-05"},
+        // A later test than the host's counts, whatever its verdict.
+        {"4, '2020-03-05'", Record("A", "05-MAR-21", "VISUAL P"), "3|2021-03-05"},
+        {"3, '2020-03-05'", Record("A", "05-MAR-21", "VISUAL F"), "4|2021-03-05"},
+    };
+    for (const Case& c : cases) {
+        StagedHost fresh;
+        ASSERT_TRUE(Succeeded(fresh.Import(ExportFile({Record("A", "05-MAR-19", "VISUAL P")}))));
+        fresh.Query("UPDATE C_DEVICE SET (STATUS, LAST_SAFETY_TEST) = (" + c.stored + ")");
+        ASSERT_TRUE(Succeeded(fresh.Import(ExportFile({c.record}))));
+        EXPECT_EQ(fresh.Query("SELECT STATUS, date(LAST_SAFETY_TEST) FROM C_DEVICE"), c.device)
+            << c.stored << " then " << c.record;
+        EXPECT_EQ(fresh.Query("SELECT LAST_REPORT_ID FROM C_DEVICE"), "2");
+    }
+}
+
 TEST_F(HostData, AnErrorNamesTheStepThatItBrokeOff) {
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"INSERT ON C_CUSTOMER", {"inserting new customer record"}},
