@@ -618,5 +618,34 @@ TEST_F(Review, UndatedRowsAreNamedWithTheirFiles) {
     EXPECT_TRUE(Shows(run, "warning", EIDS::ReviewRecordsWithoutDate, "a.flk: 2 (B); b.flk: 1."));
 }
 
+TEST_F(Review, AChosenDeviceBringsWhatItHoldsAndNothingElse) {
+    // D9 has no type, location or cost centre. Row 1 shows those of D1, row 3 shows none.
+    host.Query(
+        "INSERT INTO C_DEVICE (DEV_ID, DEV_NO, CUST_ID, TYPE_ID, LOCATION_ID, COST_CENTRE_ID) VALUES (9, 'D9', 2, 0, 0, 0)");
+    const struct {
+        const char* cell;
+        const char* device;
+        const char* rows;
+    } choices[] = {
+        {"3,DEV_NO_APP", "D1", "D1|Drill|1|Tool|Maker|Hall|Workshop\n||||||\nD1|Drill|1|Tool|Maker|Hall|Workshop"},
+        {"1,DEV_NO_APP", "D9", "D9||||||\n||||||\n||||||"},
+    };
+    for (const auto& [cell, device, rows] : choices) {
+        Work({Pick(cell, device)});
+        EXPECT_EQ(Rows("DEV_NO_APP, DEV_TYPE_APP, DEV_TYPE_ID_APP, DEV_KIND_APP, MANUFACTURER_APP, LOC_APP, COST_APP"),
+                  rows)
+            << device;
+    }
+
+    const std::vector<Arguments> both = {kMarkAll, Pick("1,DEV_NO_APP", "D9"), Pick("3,DEV_NO_APP", "D1"), kImport};
+    const ProcessResult kept = Work(both);
+    EXPECT_FALSE(Shows(kept, "warning", EIDS::MsgCorrectionsNotWritten)) << kept;
+    host.Set("update device data", "1");
+    Work(both);
+    EXPECT_EQ(host.Query("SELECT DEV_NO, TYPE_ID = 1, LOCATION_ID, COST_CENTRE_ID FROM C_DEVICE WHERE DEV_ID IN (1, 9)"),
+              "D1|1|1|2\nD9|0|0|0");
+    EXPECT_EQ(Verdicts(), "D9|0\nD2|0\nD1|3\nD9|0\nD2|0\nD1|3");
+}
+
 }  // namespace
 }  // namespace test
