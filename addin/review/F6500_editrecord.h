@@ -60,6 +60,7 @@ private:
     // F6500_editrecord_table.cpp
     static UnicodeString PrepareWorkingCopy();
     void OpenReviewTable();
+    void RefuseOtherTemplate();
     void RefuseFilledTemplate();
     void FillRecordTable();
     UnicodeString ResolveTestPerson(const UnicodeString& testerText) const;

@@ -376,6 +376,37 @@ TEST_F(Review, TheTableStartsAsTheRecordsSayWhateverTheTemplateSays) {
     EXPECT_EQ(Reports(), "");
 }
 
+TEST_F(Review, ATemplateOfAnotherVersionIsRefusedAndAnExtraColumnIsNot) {
+    const std::string open = "ATTACH '" + host.Native("AddIns/TESMARO/F6500.DB") + "' AS review; ";
+    std::string shipped = host.Query(open + "SELECT sql FROM review.sqlite_master WHERE name = 'RecordTable'");
+    shipped.replace(0, 13, "CREATE TABLE review.");
+    const struct {
+        const char* change;
+        const char* lacking;  // Null for a template that serves.
+    } templates[] = {
+        {"ALTER TABLE review.RecordTable ADD COLUMN NOTE TEXT", nullptr},
+        {"ALTER TABLE review.RecordTable DROP COLUMN DEV_KIND_APP", "DEV_KIND_APP"},
+        {"ALTER TABLE review.RecordTable DROP COLUMN ISCORRECTED", "ISCORRECTED"},
+        // The same columns, but POS is no longer the key by which a row is found.
+        {"CREATE TABLE review.Copy AS SELECT * FROM review.RecordTable; DROP TABLE review.RecordTable; "
+         "ALTER TABLE review.Copy RENAME TO RecordTable",
+         "POS"},
+    };
+    for (const auto& [change, lacking] : templates) {
+        host.Query(open + "DELETE FROM TEST_REPORT; DROP TABLE review.RecordTable; " + shipped + "; " + change);
+        const ProcessResult run =
+            host.Import(ThreeRecords(), {"--do", kMarkAll[0], "--do", kImport[0], "--do", "fM_Close"});
+        EXPECT_EQ(Shows(run, "error", EIDS::ReviewNotOpened), lacking != nullptr) << run;
+        if (lacking) {
+            EXPECT_THAT(run.output, HasSubstr("F6500.DB (" + std::string(lacking) + ")")) << run;
+            EXPECT_EQ(Reports(), "") << lacking;
+        } else {
+            EXPECT_TRUE(Succeeded(run));
+            EXPECT_EQ(Reports(), "D1|Acme\nD2|Acme\nD3|Acme");
+        }
+    }
+}
+
 TEST_F(Review, WhatAnEarlierReviewLeftBehindDoesNotStopTheNext) {
     const std::string workingCopy = host.Native("UserData/Temp/F6500.db");
     // A session that broke off in the middle of a transaction leaves its journal, which holds the rows of its table.
@@ -621,7 +652,8 @@ TEST_F(Review, UndatedRowsAreNamedWithTheirFiles) {
 TEST_F(Review, AChosenDeviceBringsWhatItHoldsAndNothingElse) {
     // D9 has no type, location or cost centre. Row 1 shows those of D1, row 3 shows none.
     host.Query(
-        "INSERT INTO C_DEVICE (DEV_ID, DEV_NO, CUST_ID, TYPE_ID, LOCATION_ID, COST_CENTRE_ID) VALUES (9, 'D9', 2, 0, 0, 0)");
+        "INSERT INTO C_DEVICE (DEV_ID, DEV_NO, CUST_ID, TYPE_ID, LOCATION_ID, COST_CENTRE_ID) "
+        "VALUES (9, 'D9', 2, 0, 0, 0)");
     const struct {
         const char* cell;
         const char* device;
@@ -642,8 +674,9 @@ TEST_F(Review, AChosenDeviceBringsWhatItHoldsAndNothingElse) {
     EXPECT_FALSE(Shows(kept, "warning", EIDS::MsgCorrectionsNotWritten)) << kept;
     host.Set("update device data", "1");
     Work(both);
-    EXPECT_EQ(host.Query("SELECT DEV_NO, TYPE_ID = 1, LOCATION_ID, COST_CENTRE_ID FROM C_DEVICE WHERE DEV_ID IN (1, 9)"),
-              "D1|1|1|2\nD9|0|0|0");
+    EXPECT_EQ(
+        host.Query("SELECT DEV_NO, TYPE_ID = 1, LOCATION_ID, COST_CENTRE_ID FROM C_DEVICE WHERE DEV_ID IN (1, 9)"),
+        "D1|1|1|2\nD9|0|0|0");
     EXPECT_EQ(Verdicts(), "D9|0\nD2|0\nD1|3\nD9|0\nD2|0\nD1|3");
 }
 
