@@ -150,6 +150,24 @@ TEST_F(Review, AWrittenRowIsMarkedBehindAFilterAndARefusedOneIsNot) {
     EXPECT_EQ(Rows("ISIMPORTED"), "1\n0");
 }
 
+TEST_F(Review, ARowThatItsOwnUntickingHidesIsNotWritten) {
+    // The preview has read all three marks. Then a filter hides D1 while it is still marked, or D1 is unticked in a
+    // grid that shows the marked rows only, which hides it at the next refresh.
+    const struct {
+        std::vector<Arguments> actions;
+        const char* reports;
+    } cases[] = {
+        {{kMarkAll, kPreview, Filter("No. (tester)", "<>", "D1"), kImport}, "D1|Acme\nD2|Acme\nD3|Acme"},
+        {{kMarkAll, kPreview, Filter("Import", "=", "1"), Mark(1), kImport}, "D2|Acme\nD3|Acme"},
+    };
+    for (const auto& [actions, reports] : cases) {
+        host.Query("DELETE FROM TEST_REPORT");
+        const ProcessResult run = Work(actions);
+        EXPECT_TRUE(Shows(run, "confirmation", EIDS::ReviewAskDespiteFilters)) << run;
+        EXPECT_EQ(Reports(), reports) << run;
+    }
+}
+
 TEST_F(Review, ARowThatItsCorrectionHidesIsWrittenCorrected) {
     Work({Mark(3), kPreview, Filter("Customer", "=", "Acme"), Pick("3,CUST_APP", "C1"), kImport});
     EXPECT_EQ(Reports(), std::string("D3|") + kOddCustomer);
