@@ -105,8 +105,9 @@ void TDLG_EditRecord::RefuseOtherTemplate() {
     for (const CGridColumn& column : kGridColumns) {
         needed.push_back(column.Field);
     }
-    UnicodeString unfit;
-    for (const char16_t* column : needed) {
+    // Without the table, the list of its columns would say less than its name.
+    UnicodeString unfit = keys.empty() ? u"RecordTable" : u"";
+    for (const char16_t* column : keys.empty() ? std::vector<const char16_t*>() : needed) {
         const auto found = keys.find(UnicodeString(column));
         const bool fits =
             found != keys.end() && (column != std::u16string_view(Column::kPos) || (found->second && keyCount == 1));

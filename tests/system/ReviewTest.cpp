@@ -409,9 +409,12 @@ TEST_F(Review, ATemplateOfAnotherVersionIsRefusedAndAnExtraColumnIsNot) {
         {"CREATE TABLE review.Copy AS SELECT * FROM review.RecordTable; DROP TABLE review.RecordTable; "
          "ALTER TABLE review.Copy RENAME TO RecordTable",
          "POS"},
+        {"ALTER TABLE review.RecordTable RENAME TO Records", "RecordTable"},
     };
     for (const auto& [change, lacking] : templates) {
-        host.Query(open + "DELETE FROM TEST_REPORT; DROP TABLE review.RecordTable; " + shipped + "; " + change);
+        host.Query(open +
+                   "DELETE FROM TEST_REPORT; DROP TABLE IF EXISTS review.Records; DROP TABLE review.RecordTable; " +
+                   shipped + "; " + change);
         const ProcessResult run =
             host.Import(ThreeRecords(), {"--do", kMarkAll[0], "--do", kImport[0], "--do", "fM_Close"});
         EXPECT_EQ(Shows(run, "error", EIDS::ReviewNotOpened), lacking != nullptr) << run;
