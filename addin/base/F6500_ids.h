@@ -245,6 +245,7 @@ enum class EIDS : std::int32_t {
     ReviewRecordsWithoutDate = 300000212,
     ReviewRecordsNotStored = 300000310,
     ReviewStoredRowsKept = 300000370,
+    ReviewTemplateOtherVersion = 300000430,
 
     // Review grid: filters and column chooser
     ColumnsTitle = 300000074,

@@ -60,6 +60,7 @@ private:
     // F6500_editrecord_table.cpp
     static UnicodeString PrepareWorkingCopy();
     void OpenReviewTable();
+    void RefuseOtherTemplate();
     void RefuseFilledTemplate();
     void FillRecordTable();
     UnicodeString ResolveTestPerson(const UnicodeString& testerText) const;
@@ -141,6 +142,8 @@ private:
     void NoteChoices(const std::vector<std::int32_t>& positions, const F6500::CAssignments& assignments);
     /// These tell the user why not.
     bool MayChangeRows() const;
+    /// The import keeps the department in the location, which no command changes.
+    bool LocationIsDepartment() const;
     bool MayChangeLocations() const;
     bool MayClear() const;
 

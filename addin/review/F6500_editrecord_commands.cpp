@@ -105,8 +105,12 @@ bool TDLG_EditRecord::MayChangeRows() const {
     return Require(fTestingLevel6, EIDS::ReviewNoRightToChange);
 }
 
+bool TDLG_EditRecord::LocationIsDepartment() const {
+    return fImportMode == EFileKind::FlkOnly && CINIFile().SaveDepartmentAsLocation;
+}
+
 bool TDLG_EditRecord::MayChangeLocations() const {
-    if (fImportMode == EFileKind::FlkOnly && CINIFile().SaveDepartmentAsLocation) {
+    if (LocationIsDepartment()) {
         ShowWarning(Text(EIDS::ReviewLocationIsDepartment));
         return false;
     }
@@ -129,20 +133,21 @@ void TDLG_EditRecord::SetDevice(bool allRows, std::int64_t deviceId) {
     }
 }
 
+// The row shows the chosen device as the host holds it. What the device lacks is cleared, as the completion does: a
+// type, location or cost centre left from the device that the row showed before would be written to this one.
 void TDLG_EditRecord::SetDeviceDetails(XQRO::GRef<XQRO::AwCDevice> device) {
-    CAssignments details;
-    if (const XQRO::GRef<XQRO::AwCDevType> type = device->GetRef1()) {
-        details = CDevTypeTexts(type).ToAssignments();
-    }
+    CAssignments details = CDevTypeTexts(device->GetRef1()).ToAssignments();
     if (const XQRO::GRef<XQRO::AwCCustomer> customer = fTransfer->FindCustomerById(device->Get_CUST_ID())) {
         details.push_back({Column::kCustomer, CustomerText(customer), customer->Get_CUST_ID()});
     }
     if (const auto location = device->GetRef4(); location && MayChangeLocations()) {
         details.push_back({Column::kLocation, LocationText(location), location->Get_LOCATION_ID()});
+    } else if (!location && !LocationIsDepartment()) {
+        details.push_back({Column::kLocation, UnicodeString()});
     }
-    if (const auto costCentre = device->GetRef9()) {
-        details.push_back({Column::kCostCentre, CostCentreText(costCentre), costCentre->Get_COST_CENTRE_ID()});
-    }
+    const auto costCentre = device->GetRef9();
+    details.push_back({Column::kCostCentre, CostCentreText(costCentre),
+                       costCentre ? costCentre->Get_COST_CENTRE_ID() : std::int64_t{0}});
     details.push_back({Column::kDeviceNo, DeviceNoText(device)});
     // In one statement, since each value may take a row out of the filter.
     Correct(WhereTarget(false), details);

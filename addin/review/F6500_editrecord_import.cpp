@@ -99,12 +99,16 @@ bool TDLG_EditRecord::ReadBackRecords() {
     });
     if (incomplete.empty() && !fFilters.empty()) {
         // A hidden row keeps the mark that was read last, and is written for it. Its values must be the current ones:
-        // a correction may be the very thing that has hidden it.
+        // a correction may be the very thing that has hidden it. So may the user's taking the mark away, under a
+        // filter on the marks; a mark that a hidden row never showed is still not taken.
         const TControlsPause pause(*UniQuery);
         UniQuery->setSQL(kSelectRows);
         UniQuery->Open();
         const CReadFields all(*UniQuery);
         ForEachRow([&](CProtokoll& record) {
+            if (record.DoImport && !record.IsImported) {
+                record.DoImport = all.DoImport->getAsBoolean();
+            }
             if (record.DoImport && !record.IsImported && !ReadRow(record, all, dates)) {
                 incomplete.push_back(NameOf(record));
             }

@@ -28,12 +28,20 @@ constexpr char16_t kUndatedText[] =
     u"These records have no readable date and cannot be imported: %1. Look these tests up on the tester before you "
     u"clear its memory: some of them may have failed.";
 
+/// Carries the template when the id file lacks the text or its placeholder.
+constexpr char16_t kOtherTemplateText[] =
+    u"The template %1 does not fit this version of the add-in. Install the add-in again.";
+
 // Every column that a row starts with is given: a template's defaults must not mark a row as imported or to import.
 constexpr char16_t kInsertRows[] =
     u"INSERT INTO RecordTable (POS, CUST_TESTDEV, DEV_NO_TESTDEV, TESTPERSON, TESTDATE, RESULT, DEV_EXIST, "
     u"DEV_TYPE_TESTDEV, LOC_TESTDEV, DOIMPORT, DEV_EXIST_ICON, ISIMPORTED, HAZARD_CLASS_ID, HAZARD_CLASS_NAME, "
     u"TEST_KIND) VALUES";
 constexpr char16_t kInsertedRow[] = u"(?, ?, ?, ?, ?, ?, 0, ?, ?, 0, '?', 0, 0, ?, ?)";
+
+/// The columns that the review reads or writes besides those that the grid shows.
+constexpr const char16_t* kUnshownColumns[] = {Column::kPos, Column::kDeviceTypeId, Column::kDeviceExists,
+                                               Column::kIsImported, u"ISCORRECTED"};
 
 }  // namespace
 
@@ -68,12 +76,49 @@ void TDLG_EditRecord::OpenReviewTable() {
     UniConnection->ExecSQL(u"PRAGMA journal_mode = MEMORY");
     UniConnection->ExecSQL(u"PRAGMA synchronous = OFF");
     UniConnection->ExecSQL(u"PRAGMA cache_size = -16384");
+    RefuseOtherTemplate();
     RefuseFilledTemplate();
 
     FillRecordTable();
     CompleteFromHost();
     Refresh();
     FitColumnWidths();
+}
+
+/// A template of another version may lack a column, which the grid cannot show, or have a row key other than POS, by
+/// which the commands find their rows.
+void TDLG_EditRecord::RefuseOtherTemplate() {
+    const TControlsPause pause(*UniQuery);
+    UniQuery->setSQL(u"SELECT name, pk, upper(type) = 'INTEGER' AS whole FROM pragma_table_info('RecordTable')");
+    UniQuery->Open();
+    std::unordered_map<UnicodeString, bool> keys;
+    int keyCount = 0;
+    for (int recNo = 1; recNo <= UniQuery->getRecordCount(); ++recNo) {
+        const TRowPeek row(*UniQuery, recNo);
+        const bool key = UniQuery->FieldByName(u"pk")->getAsInteger() > 0;
+        keyCount += key ? 1 : 0;
+        keys.emplace(UniQuery->FieldByName(u"name")->getAsString().UpperCase(),
+                     key && UniQuery->FieldByName(u"whole")->getAsBoolean());
+    }
+    UniQuery->Close();
+    std::vector<const char16_t*> needed(std::begin(kUnshownColumns), std::end(kUnshownColumns));
+    for (const CGridColumn& column : kGridColumns) {
+        needed.push_back(column.Field);
+    }
+    // Without the table, the list of its columns would say less than its name.
+    UnicodeString unfit = keys.empty() ? u"RecordTable" : u"";
+    for (const char16_t* column : keys.empty() ? std::vector<const char16_t*>() : needed) {
+        const auto found = keys.find(UnicodeString(column));
+        const bool fits =
+            found != keys.end() && (column != std::u16string_view(Column::kPos) || (found->second && keyCount == 1));
+        if (!fits) {
+            unfit += (unfit.IsEmpty() ? u"" : u", ") + UnicodeString(column);
+        }
+    }
+    if (!unfit.IsEmpty()) {
+        throw Exception(TextWithList(EIDS::ReviewTemplateOtherVersion, kOtherTemplateText,
+                                     AWU::gAddIn->GetAddInPath() + kTemplateName + u" (" + unfit + u")"));
+    }
 }
 
 /// A row of the template would be written as a record that no tester sent, or would stand for a record that is not

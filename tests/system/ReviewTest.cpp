@@ -150,6 +150,24 @@ TEST_F(Review, AWrittenRowIsMarkedBehindAFilterAndARefusedOneIsNot) {
     EXPECT_EQ(Rows("ISIMPORTED"), "1\n0");
 }
 
+TEST_F(Review, ARowThatItsOwnUntickingHidesIsNotWritten) {
+    // The preview has read all three marks. Then a filter hides D1 while it is still marked, or D1 is unticked in a
+    // grid that shows the marked rows only, which hides it at the next refresh.
+    const struct {
+        std::vector<Arguments> actions;
+        const char* reports;
+    } cases[] = {
+        {{kMarkAll, kPreview, Filter("No. (tester)", "<>", "D1"), kImport}, "D1|Acme\nD2|Acme\nD3|Acme"},
+        {{kMarkAll, kPreview, Filter("Import", "=", "1"), Mark(1), kImport}, "D2|Acme\nD3|Acme"},
+    };
+    for (const auto& [actions, reports] : cases) {
+        host.Query("DELETE FROM TEST_REPORT");
+        const ProcessResult run = Work(actions);
+        EXPECT_TRUE(Shows(run, "confirmation", EIDS::ReviewAskDespiteFilters)) << run;
+        EXPECT_EQ(Reports(), reports) << run;
+    }
+}
+
 TEST_F(Review, ARowThatItsCorrectionHidesIsWrittenCorrected) {
     Work({Mark(3), kPreview, Filter("Customer", "=", "Acme"), Pick("3,CUST_APP", "C1"), kImport});
     EXPECT_EQ(Reports(), std::string("D3|") + kOddCustomer);
@@ -374,6 +392,40 @@ TEST_F(Review, TheTableStartsAsTheRecordsSayWhateverTheTemplateSays) {
     EXPECT_TRUE(Shows(run, "error", EIDS::ReviewNotOpened));
     EXPECT_THAT(run.output, HasSubstr("F6500.DB"));
     EXPECT_EQ(Reports(), "");
+}
+
+TEST_F(Review, ATemplateOfAnotherVersionIsRefusedAndAnExtraColumnIsNot) {
+    const std::string open = "ATTACH '" + host.Native("AddIns/TESMARO/F6500.DB") + "' AS review; ";
+    std::string shipped = host.Query(open + "SELECT sql FROM review.sqlite_master WHERE name = 'RecordTable'");
+    shipped.replace(0, 13, "CREATE TABLE review.");
+    const struct {
+        const char* change;
+        const char* lacking;  // Null for a template that serves.
+    } templates[] = {
+        {"ALTER TABLE review.RecordTable ADD COLUMN NOTE TEXT", nullptr},
+        {"ALTER TABLE review.RecordTable DROP COLUMN DEV_KIND_APP", "DEV_KIND_APP"},
+        {"ALTER TABLE review.RecordTable DROP COLUMN ISCORRECTED", "ISCORRECTED"},
+        // The same columns, but POS is no longer the key by which a row is found.
+        {"CREATE TABLE review.Copy AS SELECT * FROM review.RecordTable; DROP TABLE review.RecordTable; "
+         "ALTER TABLE review.Copy RENAME TO RecordTable",
+         "POS"},
+        {"ALTER TABLE review.RecordTable RENAME TO Records", "RecordTable"},
+    };
+    for (const auto& [change, lacking] : templates) {
+        host.Query(open +
+                   "DELETE FROM TEST_REPORT; DROP TABLE IF EXISTS review.Records; DROP TABLE review.RecordTable; " +
+                   shipped + "; " + change);
+        const ProcessResult run =
+            host.Import(ThreeRecords(), {"--do", kMarkAll[0], "--do", kImport[0], "--do", "fM_Close"});
+        EXPECT_EQ(Shows(run, "error", EIDS::ReviewNotOpened), lacking != nullptr) << run;
+        if (lacking) {
+            EXPECT_THAT(run.output, HasSubstr("F6500.DB (" + std::string(lacking) + ")")) << run;
+            EXPECT_EQ(Reports(), "") << lacking;
+        } else {
+            EXPECT_TRUE(Succeeded(run));
+            EXPECT_EQ(Reports(), "D1|Acme\nD2|Acme\nD3|Acme");
+        }
+    }
 }
 
 TEST_F(Review, WhatAnEarlierReviewLeftBehindDoesNotStopTheNext) {
@@ -616,6 +668,37 @@ TEST_F(Review, UndatedRowsAreNamedWithTheirFiles) {
     host.Write("in/b.flk", ExportFile({"DATE never;SITE Acme;USER Ann;VISUAL F"}));
     const ProcessResult run = host.Run({"--command", "201", "--folder", host.Native("in"), "--do", "fM_Close"});
     EXPECT_TRUE(Shows(run, "warning", EIDS::ReviewRecordsWithoutDate, "a.flk: 2 (B); b.flk: 1."));
+}
+
+TEST_F(Review, AChosenDeviceBringsWhatItHoldsAndNothingElse) {
+    // D9 has no type, location or cost centre. Row 1 shows those of D1, row 3 shows none.
+    host.Query(
+        "INSERT INTO C_DEVICE (DEV_ID, DEV_NO, CUST_ID, TYPE_ID, LOCATION_ID, COST_CENTRE_ID) "
+        "VALUES (9, 'D9', 2, 0, 0, 0)");
+    const struct {
+        const char* cell;
+        const char* device;
+        const char* rows;
+    } choices[] = {
+        {"3,DEV_NO_APP", "D1", "D1|Drill|1|Tool|Maker|Hall|Workshop\n||||||\nD1|Drill|1|Tool|Maker|Hall|Workshop"},
+        {"1,DEV_NO_APP", "D9", "D9||||||\n||||||\n||||||"},
+    };
+    for (const auto& [cell, device, rows] : choices) {
+        Work({Pick(cell, device)});
+        EXPECT_EQ(Rows("DEV_NO_APP, DEV_TYPE_APP, DEV_TYPE_ID_APP, DEV_KIND_APP, MANUFACTURER_APP, LOC_APP, COST_APP"),
+                  rows)
+            << device;
+    }
+
+    const std::vector<Arguments> both = {kMarkAll, Pick("1,DEV_NO_APP", "D9"), Pick("3,DEV_NO_APP", "D1"), kImport};
+    const ProcessResult kept = Work(both);
+    EXPECT_FALSE(Shows(kept, "warning", EIDS::MsgCorrectionsNotWritten)) << kept;
+    host.Set("update device data", "1");
+    Work(both);
+    EXPECT_EQ(
+        host.Query("SELECT DEV_NO, TYPE_ID = 1, LOCATION_ID, COST_CENTRE_ID FROM C_DEVICE WHERE DEV_ID IN (1, 9)"),
+        "D1|1|1|2\nD9|0|0|0");
+    EXPECT_EQ(Verdicts(), "D9|0\nD2|0\nD1|3\nD9|0\nD2|0\nD1|3");
 }
 
 }  // namespace
