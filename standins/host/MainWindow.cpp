@@ -11,6 +11,7 @@
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/win/MessageBox.h"
 #include "standins/host/AddInModule.h"
 
 namespace host {
@@ -320,8 +321,16 @@ UnicodeString DescribeResults(const std::vector<AW::CResultBlock>& results, cons
     return text;
 }
 
+namespace {
+
+bool HasDisplay() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
 void RunWindow(Host& host, const Options& options) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    if (!HasDisplay()) {
         throw Exception(u"There is no display. Use --batch to work without one.");
     }
     Application->Initialize();
@@ -336,6 +345,17 @@ void RunWindow(Host& host, const Options& options) {
         Application->DestroyComponents();
         throw;
     }
+}
+
+void ShowStartFailure(const UnicodeString& complaint) {
+    if (!HasDisplay()) {
+        return;
+    }
+    // The string tables are missing when the host failed before it read them.
+    const UnicodeString caption = Text(u"StartFailed");
+    Application->Initialize();
+    Application->MessageBox(complaint, caption.IsEmpty() ? UnicodeString(u"The host cannot start") : caption,
+                            MB_OK | MB_ICONERROR);
 }
 
 }  // namespace host
