@@ -8,6 +8,7 @@
 #include "addin/dialogs/F6500_dlg_serialno.h"
 #include "addin/dialogs/F6500_dlg_taskkind.h"
 #include "addin/review/F6500_column.h"
+#include "addin/review/F6500_dlg_lookup.h"
 #include "addin/review/F6500_filter.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Script.h"
@@ -37,7 +38,9 @@ TEST(DialogKeys, EscapeLeavesEveryDialogAsCancelDoes) {
     show(platform::Create<TDLG_TaskKind>(nullptr));
     show(platform::Create<TDLG_Column>(nullptr));
     show(platform::Create<TDLG_Filter>(nullptr));
-    ASSERT_EQ(results.size(), 8U);
+    show(platform::Create<TDLG_HazardClass>(nullptr));
+    show(platform::Create<TDLG_TestKind>(nullptr));
+    ASSERT_EQ(results.size(), 10U);
     for (const auto& [name, result] : results) {
         EXPECT_EQ(result, mrCancel) << name;
     }
