@@ -133,6 +133,9 @@ private:
         detect_->setOnClick(Bind<&TMainWindow::DetectClick>(this));
         testerLabel_ = AddControl<TLabel>(u"Tester", panel, Bounds(204, 14, 400, 16), Text(u"NotSearched"));
         storedLabel_ = AddControl<TLabel>(u"Stored", panel, Bounds(616, 14, 376, 16));
+        // On a small screen the window is narrower than it asks for, and the number would be cut off at its end.
+        storedLabel_->setAnchors({akTop, akRight});
+        storedLabel_->setAlignment(taRightJustify);
         measure_ = AddControl<TButton>(u"Measure", panel, Bounds(8, 44, 184, 28), Text(u"Measure"));
         measure_->setOnClick(Bind<&TMainWindow::MeasureClick>(this));
         function_ = AddControl<TComboBox>(u"Function", panel, Bounds(204, 45, 170, 26));
