@@ -235,6 +235,7 @@ enum class EIDS : std::int32_t {
     ReviewRowIncomplete = 300000065,
     ReviewIncompleteRows = 300000390,
     ReviewNothingToWrite = 300000331,
+    ReviewAllWritten = 300000440,
     ReviewNoRightToChange = 300000066,
     ReviewNoRightToSetPerson = 300000067,
     ReviewNoRightToChoosePerson = 300000068,

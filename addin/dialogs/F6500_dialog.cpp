@@ -77,6 +77,11 @@ TImage* TAddInDialog::AddPicture(const UnicodeString& name, TWinControl* parent,
 
 void TAddInDialog::FormKeyDown(TObject*, std::uint16_t& key, TShiftState) {
     HandleHelpKey(key);
+    // Escape leaves every dialog, as Cancel does, even one that shows no Cancel button.
+    if (key == VK_ESCAPE && isModal() && !FindCancelButton()) {
+        setModalResult(mrCancel);
+        key = 0;
+    }
 }
 
 }  // namespace F6500

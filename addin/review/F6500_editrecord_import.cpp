@@ -179,8 +179,9 @@ void TDLG_EditRecord::fM_DataImportClick(TObject*) {
         return;
     }
     if (std::ranges::none_of(fRecords, IsToBeWritten)) {
-        // Else the click would seem lost.
-        return ShowInformation(Text(EIDS::ReviewNothingToWrite));
+        // Else the click would seem lost. Marking rows again would write nothing once every row is stored.
+        const bool allWritten = !fRecords.empty() && std::ranges::all_of(fRecords, &CProtokoll::IsImported);
+        return ShowInformation(Text(allWritten ? EIDS::ReviewAllWritten : EIDS::ReviewNothingToWrite));
     }
     // The progress dialog lets messages run, and a second click must not start a second write inside the first.
     setEnabled(false);

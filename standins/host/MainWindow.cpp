@@ -11,6 +11,7 @@
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/win/MessageBox.h"
 #include "standins/host/AddInModule.h"
 
 namespace host {
@@ -132,6 +133,9 @@ private:
         detect_->setOnClick(Bind<&TMainWindow::DetectClick>(this));
         testerLabel_ = AddControl<TLabel>(u"Tester", panel, Bounds(204, 14, 400, 16), Text(u"NotSearched"));
         storedLabel_ = AddControl<TLabel>(u"Stored", panel, Bounds(616, 14, 376, 16));
+        // On a small screen the window is narrower than it asks for, and the number would be cut off at its end.
+        storedLabel_->setAnchors({akTop, akRight});
+        storedLabel_->setAlignment(taRightJustify);
         measure_ = AddControl<TButton>(u"Measure", panel, Bounds(8, 44, 184, 28), Text(u"Measure"));
         measure_->setOnClick(Bind<&TMainWindow::MeasureClick>(this));
         function_ = AddControl<TComboBox>(u"Function", panel, Bounds(204, 45, 170, 26));
@@ -320,8 +324,16 @@ UnicodeString DescribeResults(const std::vector<AW::CResultBlock>& results, cons
     return text;
 }
 
+namespace {
+
+bool HasDisplay() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
 void RunWindow(Host& host, const Options& options) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    if (!HasDisplay()) {
         throw Exception(u"There is no display. Use --batch to work without one.");
     }
     Application->Initialize();
@@ -336,6 +348,17 @@ void RunWindow(Host& host, const Options& options) {
         Application->DestroyComponents();
         throw;
     }
+}
+
+void ShowStartFailure(const UnicodeString& complaint) {
+    if (!HasDisplay()) {
+        return;
+    }
+    // The string tables are missing when the host failed before it read them.
+    const UnicodeString caption = Text(u"StartFailed");
+    Application->Initialize();
+    Application->MessageBox(complaint, caption.IsEmpty() ? UnicodeString(u"The host cannot start") : caption,
+                            MB_OK | MB_ICONERROR);
 }
 
 }  // namespace host

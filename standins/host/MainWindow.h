@@ -11,4 +11,7 @@ UnicodeString DescribeResults(const std::vector<AW::CResultBlock>& results, cons
 /// Loads the add-in and shows the host's window until the user closes it. Raises when the add-in does not start.
 void RunWindow(Host& host, const Options& options);
 
+/// Where there is a display, shows why the host could not start: without a terminal, no one reads its error output.
+void ShowStartFailure(const UnicodeString& complaint);
+
 }  // namespace host

@@ -95,6 +95,13 @@ UnicodeString Native(const UnicodeString& fileName) {
     return FromUtf8(platform::ToNativePath(fileName));
 }
 
+/// A complaint about the database in the user's language, or in English where the string table lacks it.
+template <class... Texts>
+EDatabaseError Complaint(const char16_t* id, const UnicodeString& english, const Texts&... inserts) {
+    const UnicodeString text = I18N_ValueEvalSect(u"ids_Host", id, inserts...);
+    return EDatabaseError(text.IsEmpty() ? english : text);
+}
+
 }  // namespace
 
 void Storage::Close::operator()(sqlite3* handle) const {
@@ -107,15 +114,20 @@ Storage::Storage(const UnicodeString& fileName, const UnicodeString& language) :
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     handle_.reset(handle);
     if (code != SQLITE_OK) {
-        throw EDatabaseError(u"The database " + Native(fileName) + u" cannot be opened (" +
-                             FromUtf8(sqlite3_errstr(code)) + u"). Check that you may write there.");
+        const UnicodeString reason = FromUtf8(sqlite3_errstr(code));
+        throw Complaint(u"DatabaseNotOpened",
+                        u"The database " + Native(fileName) + u" cannot be opened (" + reason +
+                            u"). Check that you may write there.",
+                        Native(fileName), reason);
     }
     // SQLite opens a file that it may not change for reading alone, and makes its journal beside it: either way the
     // first write of an import would fail, and name neither the file nor the cause.
     const std::filesystem::path native = platform::ToNativePath(fileName);
     if (access(native.c_str(), W_OK) != 0 || access(native.parent_path().c_str(), W_OK) != 0) {
-        throw EDatabaseError(u"The database " + Native(fileName) +
-                             u" cannot be changed. Check that you may write to it and to its folder.");
+        throw Complaint(u"DatabaseReadOnly",
+                        u"The database " + Native(fileName) +
+                            u" cannot be changed. Check that you may write to it and to its folder.",
+                        Native(fileName));
     }
     sqlite3_busy_timeout(handle, kBusyMilliseconds);
     sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, CountStatement, &statements_);
@@ -125,12 +137,25 @@ Storage::Storage(const UnicodeString& fileName, const UnicodeString& language) :
         Execute(u"PRAGMA cache_size = -32768");
         CreateUnlessPresent(fileName, language);
     } catch (const EDatabaseError&) {
-        if (sqlite3_errcode(handle) != SQLITE_BUSY) {
-            throw;
+        switch (sqlite3_errcode(handle)) {
+            case SQLITE_BUSY:
+                // Most often another start of the host, in the middle of an import.
+                throw Complaint(u"DatabaseLockedAtStart",
+                                u"The database " + Native(fileName) +
+                                    u" is locked by another program. Start again when it has finished writing, or "
+                                    u"close it.",
+                                Native(fileName));
+            case SQLITE_NOTADB:
+            case SQLITE_CORRUPT:
+                // SQLite's own text, "file is not a database", names no file and leaves the user without a way on.
+                throw Complaint(u"DatabaseDamaged",
+                                u"The file " + Native(fileName) +
+                                    u" is no database of the host, or it is damaged, so the host cannot start. Put "
+                                    u"back a copy that you have kept, or move the file away: the next start then "
+                                    u"makes an empty database.",
+                                Native(fileName));
+            default: throw;
         }
-        // Most often another start of the host, in the middle of an import.
-        throw EDatabaseError(u"The database " + Native(fileName) +
-                             u" is locked by another program. Start again when it has finished writing, or close it.");
     }
 }
 
@@ -149,7 +174,8 @@ void Storage::CreateUnlessPresent(const UnicodeString& fileName, const UnicodeSt
     if (version == 0) {
         Execute(CreationScript(language) + u"PRAGMA user_version = " + IntToStr(kSchemaVersion));
     } else if (version != kSchemaVersion) {
-        throw EDatabaseError(u"The database was made by another version of the host: " + Native(fileName));
+        throw Complaint(u"DatabaseVersion",
+                        u"The database was made by another version of the host: " + Native(fileName), Native(fileName));
     }
     Execute(u"COMMIT");
 }

@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include "platform/rtl/SysUtils.h"
 #include "standins/host/Batch.h"
 #include "standins/host/MainWindow.h"
 
@@ -49,13 +50,19 @@ int main(int argc, char** argv) {
     // at every allocation, which an import makes millions of. It must be said before SQLite starts; should it be too
     // late, SQLite only stays as it was.
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    bool inWindow = false;
     try {
-        return Run(host::ParseOptions({argv + 1, argv + argc}));
+        const host::Options options = host::ParseOptions({argv + 1, argv + argc});
+        inWindow = !options.batch && !options.help;
+        return Run(options);
     } catch (const std::invalid_argument& error) {
         std::fprintf(stderr, "host: %s\nTry 'host --help'.\n", error.what());
         return kBadUsage;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "host: %s\n", error.what());
+        if (inWindow) {
+            host::ShowStartFailure(FromUtf8(error.what()));
+        }
         return kFailure;
     }
 }

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include <sqlite3.h>
 
@@ -469,20 +470,24 @@ TEST_F(Review, WhatAnEarlierReviewLeftBehindDoesNotStopTheNext) {
     }
 }
 
-TEST_F(Review, AWriteWithNothingToWriteSaysHowToMarkRows) {
+TEST_F(Review, AWriteWithNothingToWriteSaysHowToMarkRowsOrThatAllAreStored) {
     const struct {
         std::vector<Arguments> actions;
         const char* reports;  // All so far.
-        bool told;
+        std::optional<EIDS> told;
     } cases[] = {
-        {{kImport}, "", true},
-        {{Mark(2), kImport}, "D2|Acme", false},
-        {{Mark(2), kImport, kImport}, "D2|Acme\nD2|Acme", true},
+        {{kImport}, "", EIDS::ReviewNothingToWrite},
+        {{Mark(2), kImport}, "D2|Acme", std::nullopt},
+        {{Mark(2), kImport, kImport}, "D2|Acme\nD2|Acme", EIDS::ReviewNothingToWrite},
+        // Marking rows again would not help: every one is stored.
+        {{kMarkAll, kImport, kImport}, "D2|Acme\nD2|Acme\nD1|Acme\nD2|Acme\nD3|Acme", EIDS::ReviewAllWritten},
     };
     for (const auto& [actions, reports, told] : cases) {
         const ProcessResult run = Work(actions);
         EXPECT_EQ(Reports(), reports);
-        EXPECT_EQ(Shows(run, "information", EIDS::ReviewNothingToWrite), told) << run;
+        for (const EIDS text : {EIDS::ReviewNothingToWrite, EIDS::ReviewAllWritten}) {
+            EXPECT_EQ(Shows(run, "information", text), told == text) << run;
+        }
     }
 }
 

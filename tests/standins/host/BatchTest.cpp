@@ -153,22 +153,48 @@ TEST_F(Batch, APathDialogSaysWhatAnsweredItAndAnAnswerThatNoDialogTookIsNamed) {
 
 TEST_F(Batch, AUserDataFolderOrDatabaseThatCannotBeUsedIsNamedAsTheUserWritesIt) {
     const std::string database = host.Native("UserData/DB/host.db");
-    const std::pair<std::function<void()>, std::string> cases[] = {
-        {[&] { host.Write("UserData", "a file in the folder's place"); },
-         "The folder " + host.Native("UserData/Ini") + " cannot be made. Check that you may write there."},
+    // The folder is made before the string tables can be read, so its complaint is English alone.
+    std::filesystem::remove_all(host.Native("UserData"));
+    host.Write("UserData", "a file in the folder's place");
+    Expect({}, 1,
+           "host: The folder " + host.Native("UserData/Ini") + " cannot be made. Check that you may write there.\n");
+
+    struct Case {
+        std::function<void()> spoil;
+        std::string german;
+        std::string english;
+    };
+    const Case cases[] = {
         {[&] { std::filesystem::create_directories(database); },
+         "Die Datenbank " + database +
+             " lässt sich nicht öffnen (unable to open database file). Prüfen Sie, ob Sie dort schreiben dürfen.",
          "The database " + database +
              " cannot be opened (unable to open database file). Check that you may write there."},
         {[&] {
              Expect({}, 0, "");
              host.Query("PRAGMA user_version = 99");
          },
+         "Die Datenbank wurde von einer anderen Version des Hosts angelegt: " + database,
          "The database was made by another version of the host: " + database},
+        // SQLite's own words are "file is not a database", which say neither which file nor what to do.
+        {[&] { host.Write("UserData/DB/host.db", std::string(4096, 'x')); },
+         "Die Datei " + database +
+             " ist keine Datenbank des Hosts oder beschädigt, daher kann der Host nicht starten. Legen Sie eine "
+             "aufbewahrte Kopie an ihre Stelle, oder verschieben Sie die Datei: Der nächste Start legt dann eine "
+             "leere Datenbank an.",
+         "The file " + database +
+             " is no database of the host, or it is damaged, so the host cannot start. Put back a copy that you have "
+             "kept, or move the file away: the next start then makes an empty database."},
+        // Its sound twin: an empty file is a new database, and is made one.
+        {[&] { host.Write("UserData/DB/host.db", ""); }, "", ""},
     };
-    for (const auto& [spoil, complaint] : cases) {
-        std::filesystem::remove_all(host.Native("UserData"));
-        spoil();
-        Expect({}, 1, "host: " + complaint + "\n");
+    for (const auto& [spoil, german, english] : cases) {
+        for (const auto& [language, complaint] : {std::pair{"de", german}, std::pair{"en_GB", english}}) {
+            std::filesystem::remove_all(host.Native("UserData"));
+            host.Write("UserData/Ini/Language.ini", std::string("[MAIN]\nLanguage=") + language + "\n");
+            spoil();
+            Expect({}, complaint.empty() ? 0 : 1, complaint.empty() ? "" : "host: " + complaint + "\n");
+        }
     }
 }
 

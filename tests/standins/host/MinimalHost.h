@@ -8,7 +8,7 @@ namespace test {
 
 /// The staged host with the minimal add-in in the real one's place.
 struct MinimalHost : StagedHost {
-    MinimalHost() { UseModule(MINIMAL_ADDIN); }
+    explicit MinimalHost(const std::string& language = "en_GB") : StagedHost(language) { UseModule(MINIMAL_ADDIN); }
 
     void UseModule(const std::string& file) const {
         const std::string module = Native("AddIns/TESMARO/AddIn_TESMARO.so");

@@ -44,6 +44,21 @@ TEST(Window, RunsCommandsSelectionsAndMeasurementsAndEndsCleanly) {
     EXPECT_EQ(run.output, "reports written: 1\n");
 }
 
+/// Started from a desktop, the host has no terminal that would show its error output.
+TEST(Window, AHostThatCannotStartSaysWhyInABox) {
+    const test::MinimalHost host("de");
+    ASSERT_EQ(host.Run().exitCode, 0);
+    host.Write("UserData/DB/host.db", std::string(4096, 'x'));
+    const test::Display display;
+    test::Process process({host.Native("Bin/host")}, display.GetEnvironment());
+    display.Focus("Der Host kann nicht starten");
+    display.Press({"Return"});
+    const test::ProcessResult run = process.Wait();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.output, testing::StartsWith("host: Die Datei " + host.Native("UserData/DB/host.db") +
+                                                " ist keine Datenbank des Hosts oder beschädigt"));
+}
+
 TEST(Window, AMissingResultIsNeitherANumberNorAVerdict) {
     const test::Installation installation;
     const std::vector<AW::CFuncItem> items = {{AW::kItemKindValue, u"R", u"M\\W"}, {AW::kItemKindCheck, u"Lead", u""}};
