@@ -253,6 +253,11 @@ bool HoldsLineBelowLimit(Text rest, const CLabels& labels) {
                       });
 }
 
+/// The test number and the date are the tester's own, and nobody types a mark after them.
+bool IsPrinted(const CLine& line) {
+    return line.kind == EKind::Header && std::ranges::find(kPrintedLabels, *line.label) != std::end(kPrintedLabels);
+}
+
 /// Whether the rest of a line, after its label, holds a second line.
 bool HoldsSecondLine(const CLine& line, Text rest, const std::vector<CLine>& lines, const CLabels& labels) {
     // A user may type the word, but the tester prints it only at the start of a line.
@@ -260,6 +265,10 @@ bool HoldsSecondLine(const CLine& line, Text rest, const std::vector<CLine>& lin
         return true;
     }
     if (line.kind == EKind::Limit && HoldsLineBelowLimit(rest, labels)) {
+        return true;
+    }
+    // The mark ends the line below, whose label the id files may lack: "DATE 05-MAR-21 POLARITY BAD F".
+    if (IsPrinted(line) && MarkOf(rest) != EResult::None) {
         return true;
     }
     // The line below may bear a label that the id files lack, and only the mark before it shows where it begins.

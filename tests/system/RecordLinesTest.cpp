@@ -130,6 +130,15 @@ TEST_F(RecordLines, TheUncutLineGivesTheMarkAndTheDate) {
               "C1|2025-03-03|3|1|3\nC2|2025-03-03|3|1|1\nC3|2025-03-03|0|1|2");
 }
 
+TEST_F(RecordLines, AMarkAfterTheDateIsThatOfAJoinedLine) {
+    const ProcessResult run = host.Import(
+        ExportFile({"DATE 05-MAR-21 POLARITY BAD F;ITEM M1;VISUAL P", "DATE 05-MAR-21 10:30;ITEM M2;VISUAL P"}),
+        askedName);
+    ASSERT_TRUE(Succeeded(run));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "1 (M1)."));
+    EXPECT_EQ(Verdicts(), "M2|0");
+}
+
 TEST_F(RecordLines, AFileWithLineFeedsAloneIsReadAsWell) {
     std::string file = ExportFile({"DATE 05-MAR-21;ITEM L1;SITE Acme;EARTH 0.11 OHM P;LIMIT 0.30 OHM",
                                    "DATE 05-MAR-21;ITEM F-FUNCSITE A;VISUAL P"});

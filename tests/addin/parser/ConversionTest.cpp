@@ -185,6 +185,13 @@ TEST(Conversion, AccountsForEveryLine) {
         {u"EARTH 0.1 R P;LIMIT 0.3 REARTH 1.9 R;", Damaged},
         {u"VISUAL F;POLARITY OK P;", Failed},
         {u"VISUAL P;EARTH 0.1 R Pk;", Failed},
+        // The tester prints nothing after a test number or a date: a mark there ends a line that was joined to it.
+        {u"TEST NUMBER 1 POLARITY BAD F;DATE 05-MAR-21;VISUAL P;", Damaged},
+        {u"TEST NUMBER 1 F;DATE 05-MAR-21;VISUAL P;", Damaged},
+        {u"TEST NUMBER 1;DATE 05-MAR-21POLARITY BAD F;VISUAL P;", Damaged},
+        {u"TEST NUMBER 1;DATE 05-MAR-21 10:30 F;VISUAL P;", Damaged},
+        {u"TEST NUMBER 1;DATE 05-MAR-21 10:30;VISUAL P;", Passed},
+        {u"TEST NUMBER 1;DATE 05-MAR-21;DEPT1 MAINS HALL F;VISUAL P;", Passed},
         // A header line that holds a second one, in a record that lacks that line.
         {u"ITEM F-FUNCSITE A;VISUAL P;", Damaged},
         {u"SITE AcmeUSER Ann;VISUAL P;", Damaged},
