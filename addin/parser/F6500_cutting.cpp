@@ -1,10 +1,10 @@
 #include "addin/parser/F6500_cutting.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <iterator>
 #include <optional>
-#include <span>
 #include <utility>
 
 #include "addin/parser/F6500_conversion.h"
@@ -235,10 +235,14 @@ struct CPiece {
 std::size_t FindSecondHeader(std::u16string_view text, const CLabels& labels) {
     // `Unclaimed` lines begin with no label, as a spoilt date or record start does.
     enum class EKind { Date, Item, Test, Labelled, Unclaimed };
-    const auto beginsWithAny = [](std::u16string_view line, std::span<const CLabels::CLabel> some) {
-        return std::ranges::any_of(some, [&](const CLabels::CLabel& label) {
-            return !label.Text.IsEmpty() && line.starts_with(label.Text.view());
-        });
+    // Only the labels that begin with the line's first letter can begin it.
+    const auto beginsWithAny = [&](std::u16string_view line, CLabels::Places some) {
+        for (CLabels::Places left = labels.BeginningWith(line.front()) & some; left != 0; left &= left - 1) {
+            if (line.starts_with(labels.AtPlace(static_cast<std::size_t>(std::countr_zero(left))).Text.view())) {
+                return true;
+            }
+        }
+        return false;
     };
     const auto kindOf = [&](std::u16string_view line) {
         if (!labels[EIDS::LabelDate].IsEmpty() && line.starts_with(labels[EIDS::LabelDate].view())) {
@@ -247,10 +251,10 @@ std::size_t FindSecondHeader(std::u16string_view text, const CLabels& labels) {
         if (!labels[EIDS::LabelDeviceNo].IsEmpty() && line.starts_with(labels[EIDS::LabelDeviceNo].view())) {
             return EKind::Item;
         }
-        if (beginsWithAny(line, labels.Tests())) {
+        if (beginsWithAny(line, CLabels::kTestPlaces)) {
             return EKind::Test;
         }
-        const bool labelled = beginsWithAny(line, labels.Headers()) || line.starts_with(kLimitLabel);
+        const bool labelled = beginsWithAny(line, CLabels::kHeaderPlaces) || line.starts_with(kLimitLabel);
         return labelled ? EKind::Labelled : EKind::Unclaimed;
     };
     std::vector<std::pair<EKind, std::size_t>> lines;
