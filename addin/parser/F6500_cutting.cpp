@@ -1,10 +1,10 @@
 #include "addin/parser/F6500_cutting.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <iterator>
 #include <optional>
-#include <span>
 #include <utility>
 
 #include "addin/parser/F6500_conversion.h"
@@ -235,10 +235,14 @@ struct CPiece {
 std::size_t FindSecondHeader(std::u16string_view text, const CLabels& labels) {
     // `Unclaimed` lines begin with no label, as a spoilt date or record start does.
     enum class EKind { Date, Item, Test, Labelled, Unclaimed };
-    const auto beginsWithAny = [](std::u16string_view line, std::span<const CLabels::CLabel> some) {
-        return std::ranges::any_of(some, [&](const CLabels::CLabel& label) {
-            return !label.Text.IsEmpty() && line.starts_with(label.Text.view());
-        });
+    // Only the labels that begin with the line's first letter can begin it.
+    const auto beginsWithAny = [&](std::u16string_view line, CLabels::Places some) {
+        for (CLabels::Places left = labels.BeginningWith(line.front()) & some; left != 0; left &= left - 1) {
+            if (line.starts_with(labels.AtPlace(static_cast<std::size_t>(std::countr_zero(left))).Text.view())) {
+                return true;
+            }
+        }
+        return false;
     };
     const auto kindOf = [&](std::u16string_view line) {
         if (!labels[EIDS::LabelDate].IsEmpty() && line.starts_with(labels[EIDS::LabelDate].view())) {
@@ -247,43 +251,51 @@ std::size_t FindSecondHeader(std::u16string_view text, const CLabels& labels) {
         if (!labels[EIDS::LabelDeviceNo].IsEmpty() && line.starts_with(labels[EIDS::LabelDeviceNo].view())) {
             return EKind::Item;
         }
-        if (beginsWithAny(line, labels.Tests())) {
+        if (beginsWithAny(line, CLabels::kTestPlaces)) {
             return EKind::Test;
         }
-        const bool labelled = beginsWithAny(line, labels.Headers()) || line.starts_with(kLimitLabel);
+        const bool labelled = beginsWithAny(line, CLabels::kHeaderPlaces) || line.starts_with(kLimitLabel);
         return labelled ? EKind::Labelled : EKind::Unclaimed;
     };
-    std::vector<std::pair<EKind, std::size_t>> lines;
-    ForEachLine(text, [&](std::u16string_view line) {
-        lines.emplace_back(kindOf(line), static_cast<std::size_t>(line.data() - text.data()));
-    });
-    const auto holds = [&](std::size_t from, std::size_t to, EKind kind) {
-        return std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(from),
-                           lines.begin() + static_cast<std::ptrdiff_t>(to),
-                           [&](const auto& line) { return line.first == kind; });
-    };
+    // The lines are judged in one walk, by their number among the lines.
     std::optional<std::size_t> firstDate;
     std::optional<std::size_t> firstItem;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const EKind kind = lines[i].first;
-        std::optional<std::size_t>& first = kind == EKind::Date ? firstDate : firstItem;
-        if (kind != EKind::Date && kind != EKind::Item) {
-            continue;
+    std::optional<std::size_t> lastTest;
+    EKind previous = EKind::Labelled;
+    std::size_t number = 0;
+    // The first later date that begins a record once an item follows it, at its place in the text.
+    std::size_t waitingDate = std::u16string_view::npos;
+    std::size_t found = std::u16string_view::npos;
+    ForEachLine(text, [&](std::u16string_view line) {
+        if (found != std::u16string_view::npos) {
+            return;
         }
-        if (!first) {
-            first = i;
-            continue;
-        }
+        const EKind kind = kindOf(line);
+        const std::size_t at = static_cast<std::size_t>(line.data() - text.data());
+        const std::size_t i = number++;
+        const auto testSince = [&](std::size_t first) { return lastTest && *lastTest > first; };
         // A date or an item alone may be a line of this record's that has come to the wrong place. A date with an
         // item after it begins a record, and so does an item after the spoilt line that was its date.
-        const bool testBetween = holds(*first, i, EKind::Test);
-        const bool begins = kind == EKind::Item ? testBetween && lines[i - 1].first == EKind::Unclaimed
-                                                : holds(i + 1, lines.size(), EKind::Item) && (testBetween || firstItem);
-        if (begins) {
-            return lines[i].second;
+        if (kind == EKind::Item) {
+            if (waitingDate != std::u16string_view::npos) {
+                found = waitingDate;
+            } else if (!firstItem) {
+                firstItem = i;
+            } else if (testSince(*firstItem) && previous == EKind::Unclaimed) {
+                found = at;
+            }
+        } else if (kind == EKind::Date) {
+            if (!firstDate) {
+                firstDate = i;
+            } else if (waitingDate == std::u16string_view::npos && (testSince(*firstDate) || firstItem)) {
+                waitingDate = at;
+            }
+        } else if (kind == EKind::Test) {
+            lastTest = i;
         }
-    }
-    return std::u16string_view::npos;
+        previous = kind;
+    });
+    return found;
 }
 
 /// Adds the records of a piece that holds one record start at most, parted where a second header begins. Every part
