@@ -1,6 +1,7 @@
 #include "addin/parser/F6500_file_data.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -23,8 +24,11 @@ UnicodeString WorkingCopyName(const UnicodeString& path) {
     return path.Contains(u".escap") ? kEscapWorkingCopy : ExtractFileName(path);
 }
 
-void AppendBounded(std::string& text, std::string_view part) {
-    text.append(part.substr(0, std::max<std::size_t>(kMaxBlockLength, text.size()) - text.size()));
+/// False when a part of `part` found no room.
+bool AppendBounded(std::string& text, std::string_view part) {
+    const std::size_t room = std::max<std::size_t>(kMaxBlockLength, text.size()) - text.size();
+    text.append(part.substr(0, room));
+    return part.size() <= room;
 }
 
 /// Whether each line of a block is one of the start block's own, besides its title, which is its first line.
@@ -86,6 +90,7 @@ UnicodeString CFlkFileData::ReadHeader() {
     // The unsearched end of what was read, which may hold the first letters of the record start.
     std::string rest;
     bool found = false;
+    bool whole = true;
     bool atStart = true;
     for (std::string piece; !found && ReadPiece(piece);) {
         if (std::exchange(atStart, false) && piece.starts_with(kUtf8Mark)) {
@@ -96,19 +101,30 @@ UnicodeString CFlkFileData::ReadHeader() {
         const std::size_t start = rest.find(kRecordStartBytes);
         found = start != rest.npos;
         const std::size_t searched = found ? start : rest.size() - std::min(rest.size(), kRecordStartBytes.size() - 1);
-        AppendBounded(header, std::string_view(rest).substr(0, searched));
+        whole &= AppendBounded(header, std::string_view(rest).substr(0, searched));
         rest.erase(0, searched);
     }
-    isTesterFile_ = found && header.find("6500") != header.npos;
+    if (!found && whole) {
+        header += std::exchange(rest, {});
+    }
+    // Without a record start, the last block has no empty line after it where the file ends.
+    const std::size_t end = std::min(StartBlockEnd(found ? header : header + "\n\n"), header.size());
+    // A file whose every record lost its start still holds those records, after a start block that names the tester.
+    isTesterFile_ = found ? header.find("6500") != header.npos
+                          : end < header.size() && header.find("6500") < end;
     headUnreadable_ = found && !isTesterFile_;
     if (!isTesterFile_) {
         // The header of a refused file must not yield a record: the user would hear of that one, and not of others.
         return {};
     }
     // What follows the start block before the first record start is a record whose TEST NUMBER line is spoilt, and
-    // is read as such a record is anywhere else. Only a record that ran into the start block is left in it.
-    const std::size_t end = StartBlockEnd(header);
-    firstRecord_ = header.substr(end) + rest;
+    // is read as such a record is anywhere else. Only a record that ran into the start block is left in it. Where
+    // that was too long to keep, the records read it again from the file.
+    if (whole) {
+        firstRecord_ = header.substr(end) + rest;
+    } else {
+        rereadFrom_ = end;
+    }
     header.resize(end);
     return isUtf8_ ? FromUtf8(header) : UnicodeString(AnsiString(header));
 }
@@ -119,8 +135,16 @@ std::vector<CProtokoll> CFlkFileData::ReadRecords() {
     }
     CRecordCutter cutter(isUtf8_);
     cutter.Feed(std::exchange(firstRecord_, {}));
+    // The header's bytes, as it counted them: without the mark and without bytes of value 0.
+    std::size_t skipped = 0;
+    if (rereadFrom_) {
+        stream_->setPosition(0);
+        skipped = *rereadFrom_ + (isUtf8_ ? kUtf8Mark.size() : 0);
+    }
     for (std::string piece; ReadPiece(piece);) {
-        cutter.Feed(piece);
+        const std::size_t skip = std::min(skipped, piece.size());
+        skipped -= skip;
+        cutter.Feed(std::string_view(piece).substr(skip));
     }
     return cutter.Finish();
 }
