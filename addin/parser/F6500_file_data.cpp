@@ -7,6 +7,7 @@
 
 #include "addin/parser/F6500_conversion.h"
 #include "addin/parser/F6500_cutting.h"
+#include "addin/parser/F6500_text.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Files.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr int kPieceLength = 64 * 1024;
+/// Lines that the tester prints at the head of each record, after its record start.
+constexpr std::u16string_view kRecordHeadLabels[] = {u"DATE ", u"ITEM "};
 
 UnicodeString WorkingCopyName(const UnicodeString& path) {
     if (path.Contains(u".flk")) {
@@ -43,6 +46,17 @@ bool HoldsStartLinesOnly(std::string_view block) {
         at = end + 1;
     }
     return true;
+}
+
+/// Whether the text holds a test, or the date or item line that each record prints.
+bool HoldsRecordLines(std::string_view text) {
+    const UnicodeString lines{AnsiString(text)};
+    bool headLine = false;
+    ForEachLine(lines.view(), [&](std::u16string_view line) {
+        headLine = headLine || std::ranges::any_of(kRecordHeadLabels,
+                                                   [&](std::u16string_view label) { return line.starts_with(label); });
+    });
+    return headLine || HasAnyMark(lines) || HasFailedLine(lines);
 }
 
 /// Where the start block ends: at the first block, after its first, that an empty line ends and that holds more than
@@ -110,8 +124,9 @@ UnicodeString CFlkFileData::ReadHeader() {
     // Without a record start, the last block has no empty line after it where the file ends.
     const std::size_t end = std::min(StartBlockEnd(found ? header : header + "\n\n"), header.size());
     // A file whose every record lost its start still holds those records, after a start block that names the tester.
+    // Text there with neither a test nor a record's date or item, as a note or a second start block, is none.
     isTesterFile_ = found ? header.find("6500") != header.npos
-                          : end < header.size() && header.find("6500") < end;
+                          : end < header.size() && header.find("6500") < end && HoldsRecordLines(header.substr(end));
     headUnreadable_ = found && !isTesterFile_;
     if (!isTesterFile_) {
         // The header of a refused file must not yield a record: the user would hear of that one, and not of others.

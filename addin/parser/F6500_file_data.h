@@ -29,8 +29,8 @@ public:
     UnicodeString ReadHeader();
 
     /// The raw records, cut as those from the tester are; none unless the text before the first record start contains
-    /// "6500", or, in a file without any record start, the start block does and blocks follow it. One that the file's
-    /// end cuts off is `Damaged`.
+    /// "6500", or, in a file without any record start, the start block does and the lines of records follow it. One
+    /// that the file's end cuts off is `Damaged`.
     std::vector<CProtokoll> ReadRecords();
 
     /// Whether records stand in the file but the text before them lacks "6500": its head is damaged, or it comes from

@@ -144,9 +144,12 @@ TEST_F(ExportFile, RecordsThatAllLostTheirStartAreReadHoweverLongTheFile) {
         // One record start at the end: the records before it are read all the same.
         {header + spoilt + second, count + 1U},
         {"\xEF\xBB\xBF" + header + spoilt + second, count + 1U},
-        // Nothing but a start block, or text that is no export, holds no record.
+        // Nothing but a start block, with a note or a second start block after it, or text that is no export, holds
+        // no record.
         {header, 0},
         {header + "END OF DATA\r\n\r\n", 0},
+        {header + Bytes(u"Saved 3 March;"), 0},
+        {header + Bytes(u"ZUZAV;MODEL 6500;SN 1;;END OF DATA;"), 0},
         {Bytes(u"MODEL 6200;;") + spoilt, 0},
         {Bytes(u"A letter;;about the 6500;;"), 0},
     };

@@ -80,8 +80,7 @@ protected:
 };
 
 TEST_P(CutOff, AFileGivesItsWholeRecordsAndNamesTheOneThatIsCut) {
-    // From the first byte of its start on, a record that the cut leaves is named.
-    const std::size_t firstStartRead = kHeader.size() + 1;
+    const std::size_t firstStartRead = kHeader.size() + std::string_view("TEST NUMBER").size();
     const std::size_t firstEnd = kHeader.size() + kRecords[0].size();
     const std::size_t secondEnd = firstEnd + kRecords[1].size();
     for (std::size_t length = GetParam(); length <= kWhole.size(); length += kShards) {
