@@ -1,6 +1,7 @@
 #include "addin/parser/F6500_conversion.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "addin/parser/F6500_measured_values.h"
@@ -274,7 +275,25 @@ bool CutAtRepeatedStartBlock(const UnicodeString& startBlock, std::vector<CProto
     }
     const bool holdsRecord =
         FindText(repeat->Text.view(), kRecordStart) != std::u16string_view::npos || HasAnyMark(repeat->Text);
-    raw.erase(holdsRecord ? repeat + 1 : repeat, raw.end());
+    const auto cut = holdsRecord ? repeat + 1 : repeat;
+    // What follows is a copy of records taken already, but a block that is none of them, as where a start block's line
+    // came in the midst of the records, would vanish unheard of. It stays, refused, so that its number is named. The
+    // record that ran on into the repeat is taken already, though it holds more than its copy.
+    std::unordered_set<std::u16string_view> taken;
+    for (auto block = raw.begin(); block != cut; ++block) {
+        taken.insert(block->Text.view());
+    }
+    const auto isCopy = [&](std::u16string_view text) {
+        return taken.contains(text) || (holdsRecord && !text.empty() && repeat->Text.view().starts_with(text));
+    };
+    auto kept = cut;
+    for (auto block = cut; block != raw.end(); ++block) {
+        if (block != repeat && !isCopy(block->Text.view())) {
+            CProtokoll refused{.Text = WithDamageLine(block->Text.view()), .Damaged = true};
+            *kept++ = std::move(refused);
+        }
+    }
+    raw.erase(kept, raw.end());
     return true;
 }
 

@@ -52,7 +52,8 @@ void ParseModel(UnicodeString startBlock, UnicodeString& model);
 /// A tester that sends its memory again begins with its start block once more. Where the end mark between the two
 /// transmissions was garbled, the reader went on into the second: this cuts `raw` at the first block that repeats a
 /// line of `startBlock` naming the model or the serial number, and tells whether it cut. That block stays when it holds
-/// a part of a record, which may have lost its end there; it is damaged, so it is refused and named.
+/// a part of a record, which may have lost its end there; it is damaged, so it is refused and named. A later block that
+/// repeats no block before the cut stays too, damaged.
 bool CutAtRepeatedStartBlock(const UnicodeString& startBlock, std::vector<CProtokoll>& raw);
 
 }  // namespace F6500

@@ -1,11 +1,13 @@
 #include "addin/parser/F6500_file_data.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "addin/parser/F6500_conversion.h"
 #include "addin/parser/F6500_cutting.h"
+#include "addin/parser/F6500_text.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Files.h"
@@ -15,6 +17,8 @@ namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr int kPieceLength = 64 * 1024;
+/// Lines that the tester prints at the head of each record, after its record start.
+constexpr std::u16string_view kRecordHeadLabels[] = {u"DATE ", u"ITEM "};
 
 UnicodeString WorkingCopyName(const UnicodeString& path) {
     if (path.Contains(u".flk")) {
@@ -23,8 +27,11 @@ UnicodeString WorkingCopyName(const UnicodeString& path) {
     return path.Contains(u".escap") ? kEscapWorkingCopy : ExtractFileName(path);
 }
 
-void AppendBounded(std::string& text, std::string_view part) {
-    text.append(part.substr(0, std::max<std::size_t>(kMaxBlockLength, text.size()) - text.size()));
+/// False when a part of `part` found no room.
+bool AppendBounded(std::string& text, std::string_view part) {
+    const std::size_t room = std::max<std::size_t>(kMaxBlockLength, text.size()) - text.size();
+    text.append(part.substr(0, room));
+    return part.size() <= room;
 }
 
 /// Whether each line of a block is one of the start block's own, besides its title, which is its first line.
@@ -39,6 +46,17 @@ bool HoldsStartLinesOnly(std::string_view block) {
         at = end + 1;
     }
     return true;
+}
+
+/// Whether the text holds a test, or the date or item line that each record prints.
+bool HoldsRecordLines(std::string_view text) {
+    const UnicodeString lines{AnsiString(text)};
+    bool headLine = false;
+    ForEachLine(lines.view(), [&](std::u16string_view line) {
+        headLine = headLine || std::ranges::any_of(kRecordHeadLabels,
+                                                   [&](std::u16string_view label) { return line.starts_with(label); });
+    });
+    return headLine || HasAnyMark(lines) || HasFailedLine(lines);
 }
 
 /// Where the start block ends: at the first block, after its first, that an empty line ends and that holds more than
@@ -86,6 +104,7 @@ UnicodeString CFlkFileData::ReadHeader() {
     // The unsearched end of what was read, which may hold the first letters of the record start.
     std::string rest;
     bool found = false;
+    bool whole = true;
     bool atStart = true;
     for (std::string piece; !found && ReadPiece(piece);) {
         if (std::exchange(atStart, false) && piece.starts_with(kUtf8Mark)) {
@@ -96,19 +115,31 @@ UnicodeString CFlkFileData::ReadHeader() {
         const std::size_t start = rest.find(kRecordStartBytes);
         found = start != rest.npos;
         const std::size_t searched = found ? start : rest.size() - std::min(rest.size(), kRecordStartBytes.size() - 1);
-        AppendBounded(header, std::string_view(rest).substr(0, searched));
+        whole &= AppendBounded(header, std::string_view(rest).substr(0, searched));
         rest.erase(0, searched);
     }
-    isTesterFile_ = found && header.find("6500") != header.npos;
+    if (!found && whole) {
+        header += std::exchange(rest, {});
+    }
+    // Without a record start, the last block has no empty line after it where the file ends.
+    const std::size_t end = std::min(StartBlockEnd(found ? header : header + "\n\n"), header.size());
+    // A file whose every record lost its start still holds those records, after a start block that names the tester.
+    // Text there with neither a test nor a record's date or item, as a note or a second start block, is none.
+    isTesterFile_ = found ? header.find("6500") != header.npos
+                          : end < header.size() && header.find("6500") < end && HoldsRecordLines(header.substr(end));
     headUnreadable_ = found && !isTesterFile_;
     if (!isTesterFile_) {
         // The header of a refused file must not yield a record: the user would hear of that one, and not of others.
         return {};
     }
     // What follows the start block before the first record start is a record whose TEST NUMBER line is spoilt, and
-    // is read as such a record is anywhere else. Only a record that ran into the start block is left in it.
-    const std::size_t end = StartBlockEnd(header);
-    firstRecord_ = header.substr(end) + rest;
+    // is read as such a record is anywhere else. Only a record that ran into the start block is left in it. Where
+    // that was too long to keep, the records read it again from the file.
+    if (whole) {
+        firstRecord_ = header.substr(end) + rest;
+    } else {
+        rereadFrom_ = end;
+    }
     header.resize(end);
     return isUtf8_ ? FromUtf8(header) : UnicodeString(AnsiString(header));
 }
@@ -119,8 +150,16 @@ std::vector<CProtokoll> CFlkFileData::ReadRecords() {
     }
     CRecordCutter cutter(isUtf8_);
     cutter.Feed(std::exchange(firstRecord_, {}));
+    // The header's bytes, as it counted them: without the mark and without bytes of value 0.
+    std::size_t skipped = 0;
+    if (rereadFrom_) {
+        stream_->setPosition(0);
+        skipped = *rereadFrom_ + (isUtf8_ ? kUtf8Mark.size() : 0);
+    }
     for (std::string piece; ReadPiece(piece);) {
-        cutter.Feed(piece);
+        const std::size_t skip = std::min(skipped, piece.size());
+        skipped -= skip;
+        cutter.Feed(std::string_view(piece).substr(skip));
     }
     return cutter.Finish();
 }

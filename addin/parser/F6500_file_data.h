@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,8 @@ public:
     UnicodeString ReadHeader();
 
     /// The raw records, cut as those from the tester are; none unless the text before the first record start contains
-    /// "6500". One that the file's end cuts off is `Damaged`.
+    /// "6500", or, in a file without any record start, the start block does and the lines of records follow it. One
+    /// that the file's end cuts off is `Damaged`.
     std::vector<CProtokoll> ReadRecords();
 
     /// Whether records stand in the file but the text before them lacks "6500": its head is damaged, or it comes from
@@ -41,6 +43,8 @@ private:
 
     std::unique_ptr<TFileStream> stream_;
     std::string firstRecord_;  ///< What the header's search read beyond the start block.
+    /// Where the records begin in the file, counted as the header counts, when the header could not keep them.
+    std::optional<std::size_t> rereadFrom_;
     bool isTesterFile_ = false;
     bool headUnreadable_ = false;
     bool isUtf8_ = false;

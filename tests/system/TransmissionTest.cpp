@@ -71,6 +71,41 @@ TEST_F(Transmission, ASecondTransmissionIsNotClearedUnseen) {
     EXPECT_EQ(Verdicts(), allVerdicts + "\n" + allVerdicts);
 }
 
+TEST_F(Transmission, RecordsAfterAStartLineAmidTheTransferAreNamed) {
+    const std::size_t secondRecord = bytes.find("TEST NUMBER 2");
+    const struct {
+        std::string inserted;
+        const char* verdicts;
+        const char* named;  // Null where none is.
+    } cases[] = {
+        {"MODEL 6500-02\r\n\r\n", "A|0", "2 (B), 3 (C)."},
+        {"ZUZAV TEST RECORDS\r\nMODEL 6500-02\r\nSN 4711\r\n\r\n", "A|0", "2 (B), 3 (C)."},
+        // The copy of what came before it is no record of its own.
+        {"MODEL 6500-02\r\nSN 4711\r\n\r\n" +
+             bytes.substr(bytes.find("TEST NUMBER 1"), secondRecord - bytes.find("TEST NUMBER 1")),
+         "A|0", "2 (B), 3 (C)."},
+        {"", "A|0\nB|3\nC|0", nullptr},
+    };
+    for (const auto& [inserted, verdicts, named] : cases) {
+        SCOPED_TRACE(inserted);
+        const StagedHost fresh;
+        std::string sent = bytes;
+        fresh.Write("tester.flk", sent.insert(secondRecord, inserted));
+        const TesterSim sim({"--records", fresh.Native("tester.flk")});
+        const ProcessResult run = fresh.Run({"--port", sim.PortOption(), "--command", "200"});
+        ASSERT_TRUE(Succeeded(run));
+        EXPECT_EQ(fresh.Query("SELECT DEV_NO, FINAL_RSLT FROM TEST_REPORT JOIN C_DEVICE USING (DEV_ID) "
+                              "ORDER BY REPORT_ID"),
+                  verdicts);
+        EXPECT_EQ(Shows(run, "warning", EIDS::MsgMoreThanOneTransmission), named != nullptr);
+        EXPECT_EQ(Shows(run, "warning", EIDS::MsgRecordsNotWritten, named ? named : ""), named != nullptr);
+    }
+    // A tester that sends its memory twice names nothing.
+    const ProcessResult twice = ImportFrom({"--twice"});
+    EXPECT_TRUE(Shows(twice, "warning", EIDS::MsgMoreThanOneTransmission));
+    EXPECT_FALSE(Shows(twice, "warning", EIDS::MsgRecordsNotWritten));
+}
+
 TEST_F(Transmission, ASecondTransmissionBehindAGarbledEndIsNotImportedAgain) {
     // On the line the records are followed by the end mark, and then by the second transmission's start block.
     const std::size_t endMark = bytes.size();

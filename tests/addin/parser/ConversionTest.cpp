@@ -397,6 +397,7 @@ TEST(Conversion, CutsTheRecordsAtARepeatedStartBlock) {
     const UnicodeString startBlock = Lines(u"ZUZAV TEST RECORDS;MODEL 6500;SN 12;");
     const UnicodeString first = u"TEST NUMBER 1;DATE 05-MAR-21;ITEM A;VISUAL P;";
     const UnicodeString second = u"TEST NUMBER 2;DATE 05-MAR-21;ITEM B;VISUAL F;";
+    const UnicodeString third = u"TEST NUMBER 3;DATE 05-MAR-21;ITEM C;VISUAL P;";
     const struct {
         std::vector<UnicodeString> blocks;
         std::size_t kept;  // All of them where nothing repeats.
@@ -412,6 +413,13 @@ TEST(Conversion, CutsTheRecordsAtARepeatedStartBlock) {
         // Lines that only begin or end like those of the start block.
         {{first, u"TEST NUMBER 2;NOTE1 SN 12;ITEM SN 12;DATE 05-MAR-21;VISUAL P;"}, 2},
         {{first, u"TEST NUMBER 2;DATE 05-MAR-21;ITEM B;SN 123;MODEL 6500-02;VISUAL P;"}, 2, true},
+        // A start block's line in the midst of the records: those after it are no copies, and stay to be named.
+        {{first, u"MODEL 6500;", second}, 2, true},
+        {{first, u"ZUZAV TEST RECORDS;MODEL 6500;SN 12;", second}, 2, true},
+        {{first, second, u"MODEL 6500;", first, third}, 3, true},
+        {{first, second + u"SN 12;", first, third}, 3, true},
+        // A copy of the record that ran on into the repeat is no other record.
+        {{first, second + u"\xF2;END OF DATA;ZUZAV TEST RECORDS;MODEL 6500;SN 12;", first, second, third}, 3, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.blocks.size());
@@ -423,7 +431,9 @@ TEST(Conversion, CutsTheRecordsAtARepeatedStartBlock) {
         ASSERT_EQ(raw.size(), c.kept);
         const std::vector<CProtokoll> records = ConvertRecords(raw, Rules());
         EXPECT_FALSE(records[0].Damaged);
-        EXPECT_EQ(records[1].Damaged, c.lastRefused);
+        EXPECT_EQ(records.back().Damaged, c.lastRefused);
+        // The data file keeps only the text, which refuses the record all the same.
+        EXPECT_EQ(ConvertRecord({.Text = raw.back().Text}, Rules()).Damaged, c.lastRefused);
     }
 }
 

@@ -99,13 +99,17 @@ TEST_F(ExportFile, AFirstRecordWithASpoiltStartIsReadAsAnyOther) {
          }) {
         const auto atStart = Read(header + Bytes(spoilt) + second);
         const auto inMiddle = Read(header + first + Bytes(spoilt) + second);
+        // A file with no other record holds it all the same.
+        const auto alone = Read(header + Bytes(spoilt) + "END OF DATA\r\n");
         ASSERT_EQ(atStart.size(), 2U) << ToUtf8(spoilt);
         ASSERT_EQ(inMiddle.size(), 3U) << ToUtf8(spoilt);
+        ASSERT_EQ(alone.size(), 1U) << ToUtf8(spoilt);
         const auto outcome = [](const CProtokoll& record) {
             return ToUtf8(record.DeviceNo) + " " + Summary(record) + (GetsReport(record) ? " reported" : " refused") +
                    (HasPassed(record) ? " passed" : "");
         };
         EXPECT_EQ(outcome(atStart[0]), outcome(inMiddle[1])) << ToUtf8(spoilt);
+        EXPECT_EQ(outcome(alone[0]), outcome(inMiddle[1])) << ToUtf8(spoilt);
         EXPECT_EQ(atStart[0].DeviceNo, u"C") << ToUtf8(spoilt);
         EXPECT_TRUE(GetsReport(atStart[1])) << ToUtf8(spoilt);
     }
@@ -117,6 +121,46 @@ TEST_F(ExportFile, AFirstRecordWithASpoiltStartIsReadAsAnyOther) {
         const std::vector<CProtokoll> records = file.ReadRecords();
         ASSERT_EQ(records.size(), 2U) << ToUtf8(start);
         EXPECT_TRUE(records[0].Text.view().starts_with(u"TEST NUMBER 1")) << ToUtf8(start);
+    }
+}
+
+TEST_F(ExportFile, RecordsThatAllLostTheirStartAreReadHoweverLongTheFile) {
+    // Far more than a block: the search for the first record start runs through the whole file.
+    std::string spoilt;
+    int count = 0;
+    while (spoilt.size() < 2 * kMaxBlockLength) {
+        const std::string number = std::to_string(++count);
+        spoilt += "TEST NUMBR " + number + "\r\nDATE 07-MAR-21\r\nITEM C" + number + "\r\nVISUAL F\r\n\r\n";
+    }
+    std::string withZeros = header + spoilt;
+    std::ranges::replace(withZeros, '\r', '\0');
+    const struct {
+        std::string bytes;
+        std::size_t records;
+    } cases[] = {
+        {header + spoilt, static_cast<std::size_t>(count)},
+        {"\xEF\xBB\xBF" + header + spoilt + "END OF DATA\r\n", static_cast<std::size_t>(count)},
+        {withZeros, static_cast<std::size_t>(count)},
+        // One record start at the end: the records before it are read all the same.
+        {header + spoilt + second, count + 1U},
+        {"\xEF\xBB\xBF" + header + spoilt + second, count + 1U},
+        // Nothing but a start block, with a note or a second start block after it, or text that is no export, holds
+        // no record.
+        {header, 0},
+        {header + "END OF DATA\r\n\r\n", 0},
+        {header + Bytes(u"Saved 3 March;"), 0},
+        {header + Bytes(u"ZUZAV;MODEL 6500;SN 1;;END OF DATA;"), 0},
+        {Bytes(u"MODEL 6200;;") + spoilt, 0},
+        {Bytes(u"A letter;;about the 6500;;"), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.substr(0, 20));
+        const auto records = Read(c.bytes);
+        ASSERT_EQ(records.size(), c.records);
+        for (std::size_t i = 0; i < std::min<std::size_t>(records.size(), count); ++i) {
+            EXPECT_EQ(records[i].DeviceNo, u"C" + IntToStr(static_cast<std::int64_t>(i + 1)));
+            EXPECT_FALSE(HasPassed(records[i]));
+        }
     }
 }
 
