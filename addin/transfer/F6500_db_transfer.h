@@ -134,7 +134,9 @@ private:
     bool SendStartCodes();
     void WaitForStartBlock();
     bool TakeStartBlock(const UnicodeString& startBlock, std::vector<CProtokoll>& raw);
-    bool ReadDataFile(std::vector<CProtokoll>& raw);
+    /// With `askForSerialNo` off, a file without the tester's serial number gives the run's, which this run's own
+    /// transfer has already asked for and written there.
+    bool ReadDataFile(std::vector<CProtokoll>& raw, bool askForSerialNo);
     /// `sourceFile` is the bare name of the export file, empty for the tester.
     void AppendRecords(std::vector<CProtokoll> raw, const UnicodeString& sourceFile = {});
 
