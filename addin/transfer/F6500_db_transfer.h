@@ -43,6 +43,8 @@ inline constexpr int kHazardClassCount = 8;
 /// The record's device number, or one made of the date and test number that the tester printed, so that every road
 /// files the record under the same device. Empty for a record that needs no device. Give it the record as read.
 UnicodeString DeviceNoOf(const CProtokoll& record);
+/// Whether the device number is one that `DeviceNoOf` made, which the tester never showed.
+bool HoldsMadeDeviceNo(const CProtokoll& record);
 
 /// What the user is told of a record that the import leaves out, so that it can be found on the tester.
 struct CRecordName {
