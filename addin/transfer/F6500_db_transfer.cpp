@@ -84,7 +84,9 @@ std::optional<EIDS> FindMissingLabel(AIdFile& file) {
 }  // namespace
 
 CRecordName NameOf(const CProtokoll& record) {
-    return {Trim(record.RecordId), Trim(record.DeviceNo), record.SourceFile, record.Pos, record.Place};
+    // The review fills in a made number before the import; the user would look for it on the tester in vain.
+    const UnicodeString deviceNo = HoldsMadeDeviceNo(record) ? UnicodeString() : Trim(record.DeviceNo);
+    return {Trim(record.RecordId), deviceNo, record.SourceFile, record.Pos, record.Place};
 }
 
 UnicodeString ListRecords(const std::vector<CRecordName>& records, bool withFiles) {

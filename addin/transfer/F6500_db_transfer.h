@@ -43,6 +43,8 @@ inline constexpr int kHazardClassCount = 8;
 /// The record's device number, or one made of the date and test number that the tester printed, so that every road
 /// files the record under the same device. Empty for a record that needs no device. Give it the record as read.
 UnicodeString DeviceNoOf(const CProtokoll& record);
+/// Whether the device number is one that `DeviceNoOf` made, which the tester never showed.
+bool HoldsMadeDeviceNo(const CProtokoll& record);
 
 /// What the user is told of a record that the import leaves out, so that it can be found on the tester.
 struct CRecordName {
@@ -134,7 +136,9 @@ private:
     bool SendStartCodes();
     void WaitForStartBlock();
     bool TakeStartBlock(const UnicodeString& startBlock, std::vector<CProtokoll>& raw);
-    bool ReadDataFile(std::vector<CProtokoll>& raw);
+    /// With `askForSerialNo` off, a file without the tester's serial number gives the run's, which this run's own
+    /// transfer has already asked for and written there.
+    bool ReadDataFile(std::vector<CProtokoll>& raw, bool askForSerialNo);
     /// `sourceFile` is the bare name of the export file, empty for the tester.
     void AppendRecords(std::vector<CProtokoll> raw, const UnicodeString& sourceFile = {});
 

@@ -27,6 +27,9 @@ constexpr int kCostCentreNameField = 2;
 constexpr int kEmployeeLastNameField = 2;
 constexpr int kEmployeeNumberField = 5;
 
+/// What `DeviceNoOf` puts before the date of a record that names no device.
+constexpr char16_t kMadeDeviceNoStart[] = u"InvNr ";
+
 /// For the record that brings a new type. The type itself gets the host's default.
 constexpr int kNewTypeInterval = 12;
 
@@ -43,7 +46,13 @@ int ProtectionClassOf(const CProtokoll& record) {
 
 UnicodeString DeviceNoOf(const CProtokoll& record) {
     const bool needsNumber = record.DeviceNo.IsEmpty() && HasTests(record);
-    return needsNumber ? u"InvNr " + record.TestDate + u"-" + record.RecordId : record.DeviceNo;
+    return needsNumber ? kMadeDeviceNoStart + record.TestDate + u"-" + record.RecordId : record.DeviceNo;
+}
+
+bool HoldsMadeDeviceNo(const CProtokoll& record) {
+    // The review gives the date back as the user's text, so the date between the two is not compared.
+    return record.DeviceNo.view().starts_with(kMadeDeviceNoStart) &&
+           record.DeviceNo.view().ends_with((u"-" + record.RecordId).view());
 }
 
 void CTransfer::LoadHostOptions() {

@@ -143,7 +143,9 @@ bool CTransfer::ReadFromTester() {
     }
     if (mode == AWU::kDataFileVia || mode == AWU::kDataFileFrom) {
         std::vector<CProtokoll> stored;
-        if (!ReadDataFile(stored)) {
+        // The run has asked for a serial number that the start block lacked; the same question again would refuse
+        // records that the run without the data file takes.
+        if (!ReadDataFile(stored, /*askForSerialNo=*/mode == AWU::kDataFileFrom)) {
             return false;
         }
         if (mode == AWU::kDataFileVia && !std::ranges::equal(stored, raw, {}, &CProtokoll::Text, &CProtokoll::Text)) {
@@ -227,7 +229,7 @@ bool CTransfer::TakeStartBlock(const UnicodeString& startBlock, std::vector<CPro
     return serialNo || raw.empty() || AskSerialNo(fTesterSerialNo);
 }
 
-bool CTransfer::ReadDataFile(std::vector<CProtokoll>& raw) {
+bool CTransfer::ReadDataFile(std::vector<CProtokoll>& raw, bool askForSerialNo) {
     AWU::CFileDataStream file(/*write=*/false, /*binary=*/true);
     const AWU::CTestDevInfo tester = file.ReadDeviceInfo();
     // Bytes without a whole header and device block before them may hold any number of records, of which none could
@@ -243,7 +245,7 @@ bool CTransfer::ReadDataFile(std::vector<CProtokoll>& raw) {
     if (file.IsCutOff()) {
         raw.push_back({.Damaged = true});
     }
-    if (raw.empty() || !fTesterSerialNo.IsEmpty()) {
+    if (raw.empty() || !fTesterSerialNo.IsEmpty() || !askForSerialNo) {
         return true;
     }
     if (AskSerialNo(fTesterSerialNo) && fTesterSerialNo.IsEmpty()) {

@@ -667,6 +667,24 @@ TEST_F(Review, ClosingNamesEachRecordThatIsNotStored) {
     EXPECT_FALSE(Shows(stored, "confirmation", EIDS::ReviewRecordsNotStored));
 }
 
+TEST_F(Review, ARecordWithoutTestNumberOrItemIsNamedByItsPlaceAsWithoutTheGrid) {
+    // The first record lost its test number, and an empty line parts it from its last test. The second names no item
+    // either, and is stored under the number that the import makes for it, which the tester never showed.
+    const std::string file =
+        "MODEL 6500-02\r\nSN 4711\r\n\r\n"
+        "TEST NUMBER\r\nDATE 05-MAR-21\r\nSITE Acme\r\nUSER Ann\r\nVISUAL P\r\n\r\nLOAD 12 A F\r\n\r\n"
+        "TEST NUMBER 3\r\nDATE 05-MAR-21\r\nSITE Acme\r\nUSER Ann\r\nVISUAL F\r\n\r\n";
+    const std::string firstByPlace = host.Text(static_cast<int>(EIDS::MsgRecordOfTheRun)) + "1 ";
+    for (const char* grid : {"0", "1"}) {
+        SCOPED_TRACE(grid);
+        host.Set("Use Importinterface", grid);
+        const ProcessResult run = *grid == '1' ? Work({kMarkAll, kImport}, file) : host.Import(file);
+        EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, firstByPlace));
+        EXPECT_THAT(run.output, Not(HasSubstr("(InvNr")));
+    }
+    EXPECT_EQ(Verdicts(), "InvNr 05-MAR-21-3|3\nInvNr 05-MAR-21-3|3");
+}
+
 TEST_F(Review, UndatedRowsAreNamedWithTheirFiles) {
     host.Set("Import from Divers ESCAP File", "1");
     host.Write("in/a.flk", ExportFile({Record("A", "05-MAR-21", "VISUAL P"), Record("B", "never", "VISUAL F")}));

@@ -81,6 +81,22 @@ TEST_F(TesterImport, FollowsTheDataFileMode) {
     EXPECT_EQ(reports(), "23");
 }
 
+TEST_F(TesterImport, ThroughTheDataFileTheRunKeepsTheSerialNumberItWasGiven) {
+    // The second start block lost its serial number, which the run asks for once.
+    for (const std::string header : {"MODEL 6500-02;SN 4711", "MODEL 6500-02"}) {
+        SCOPED_TRACE(header);
+        host.Write("tester.flk", ExportFile({Record("A", "05-MAR-21", "VISUAL F")}, header));
+        for (const char* mode : {"log", "via"}) {
+            SCOPED_TRACE(mode);
+            host.Set("Data file mode", mode, "IMPORT");
+            const ProcessResult run = ImportFrom({"--records", host.Native("tester.flk")});
+            EXPECT_TRUE(Succeeded(run));
+            EXPECT_FALSE(Shows(run, "warning", EIDS::MsgNoSerialNo));
+        }
+    }
+    EXPECT_EQ(Verdicts(), "A|3\nA|3\nA|3\nA|3");
+}
+
 TEST_F(TesterImport, TheDataFileGivesBackTheRecordsAsTheLineGaveThem) {
     // This model prints the site's name before its customer, which the firmware setting alone would join.
     host.Write("tester.flk", ExportFile({"DATE 05-MAR-21;ITEM A;SITE Hall 3;SITE1 Acme Ltd;USER Ann;VISUAL F"},
