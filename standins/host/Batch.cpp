@@ -6,6 +6,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/Script.h"
 #include "platform/win/Files.h"
 #include "platform/win/Paths.h"
@@ -199,6 +200,25 @@ private:
         return names.IsEmpty() ? UnicodeString(u"none") : names;
     }
 
+    /// As a user reaches an entry: each submenu above it opens first, and tells the add-in so, which may switch its
+    /// entries on or off.
+    void OpenMenusAbove(const MenuEntry& entry) {
+        if (entry.parent) {
+            OpenMenusAbove(*entry.parent);
+            host_.menus.Click(*entry.parent);
+        }
+    }
+
+    static UnicodeString SwitchedOff(const MenuEntry& entry) {
+        UnicodeString path;
+        for (const MenuEntry* step = &entry; step; step = step->parent) {
+            path = StripHotkey(step->Item().getCaption()) + (path.IsEmpty() ? u"" : u" > ") + path;
+        }
+        return u"The menu entry \"" + path + u"\" (command " + IntToStr(entry.command) +
+               u") is switched off, so it was not clicked. The add-in switches off what it cannot do now, such as a "
+               u"help or a manual whose file is not installed.";
+    }
+
     void RunCommand() {
         if (!options_.command) {
             return;
@@ -213,8 +233,9 @@ private:
         const std::int64_t statementsBefore = host_.storage.Statements();
         host_.storage.FailWrite(options_.failingWrite);
         Guarded([&] {
+            OpenMenusAbove(*entry);
             if (!entry->Item().getEnabled()) {
-                throw Exception(u"The menu entry is switched off.");
+                throw Exception(SwitchedOff(*entry));
             }
             host_.menus.Click(*entry);
             return true;

@@ -1,8 +1,11 @@
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "tests/support/SerialPorts.h"
 #include "tests/system/Imports.h"
+#include "tests/system/harness/Display.h"
 
 namespace test {
 namespace {
@@ -20,6 +23,32 @@ TEST(StagedTree, ACopyUsesItsOwnLibrariesAndNoneOfTheBuildTree) {
     EXPECT_THAT(run.output, HasSubstr("calling init: " + copy.Native("Bin/libtesmaro-platform.so")));
     EXPECT_THAT(run.output, HasSubstr("calling init: " + copy.Native("AddIns/TESMARO/AddIn_TESMARO.so")));
     EXPECT_THAT(run.output, Not(HasSubstr(StageDir() + "/")));
+}
+
+// As in the host's window, where each submenu tells the add-in that it opens, which switches help and manual on or off
+// by their files. An entry that stays off is named with the reason.
+TEST(StagedTree, HelpAndManualAreReachedAsThroughTheirMenu) {
+    StagedHost host;
+    host.Write("Desktop/xdg-open", "#!/bin/sh\necho \"$1\" >> \"$(dirname \"$0\")/opened\"\n");
+    std::filesystem::permissions(host.Native("Desktop/xdg-open"), std::filesystem::perms::owner_all);
+    host.environment["PATH"] = host.Native("Desktop") + ":" + std::getenv("PATH");
+    const auto opened = [&](const std::string& document) {
+        return Eventually([&] { return host.Read("Desktop/opened").find(document) != std::string::npos; });
+    };
+
+    const ProcessResult help = host.Run({"--command", "207"});
+    EXPECT_EQ(help.exitCode, 0) << help;
+    EXPECT_TRUE(opened("Help_en_GB.html"));
+
+    const ProcessResult off = host.Run({"--command", "208"});
+    EXPECT_EQ(off.exitCode, 1);
+    EXPECT_THAT(off.output, HasSubstr("error: The menu entry \"Zuzav 6500-2 > Manual...\" (command 208) is switched "
+                                      "off, so it was not clicked. The add-in switches off what it cannot do now, such "
+                                      "as a help or a manual whose file is not installed.\n"));
+    host.Write("AddIns/TESMARO/Docs/Manual_en_GB.pdf", "");
+    const ProcessResult manual = host.Run({"--command", "208"});
+    EXPECT_EQ(manual.exitCode, 0) << manual;
+    EXPECT_TRUE(opened("Manual_en_GB.pdf"));
 }
 
 /// The words of a command line, in which double quotes hold blanks.

@@ -278,7 +278,8 @@ TEST_F(Batch, AFaultFailsTheRunAndLeavesTheDatabaseAsItWas) {
     Expect({"--command", "310"}, 1, "host: misuse: The host was called from another thread than its main thread.\n");
     Expect({"--command", "304"}, 1, HasSubstr("error: A transaction was left open"));
     Expect({"--command", "305"}, 128 + SIGKILL, "");
-    Expect({"--command", "306"}, 1, "error: The menu entry is switched off.\n");
+    // The entry is named by its place in the menus, so that the user knows which one it was.
+    Expect({"--command", "306"}, 1, HasSubstr("error: The menu entry \"Minimal > Off\" (command 306) is switched off"));
     EXPECT_EQ(host.Dump(), before);
 }
 
@@ -308,7 +309,7 @@ TEST_F(Batch, CountsTheStatementsOfTheCommandAlone) {
     const int statements = std::stoi(run.output.substr(at + label.size()));
     EXPECT_GE(statements, 6);
     EXPECT_LT(statements, 40);
-    Expect({"--command", "306"}, 1, "error: The menu entry is switched off.\nstatements run: 0\n");
+    Expect({"--command", "306"}, 1, AllOf(HasSubstr("switched off"), HasSubstr("\nstatements run: 0\n")));
 }
 
 TEST_F(Batch, DetectionAndMeasuringRunBeforeTheCommand) {
