@@ -19,6 +19,8 @@ class TMenuItem;
 namespace F6500 {
 class CTransfer;
 enum class ELookupList;
+template <class Key, class Answer>
+class GHostCache;
 }  // namespace F6500
 
 /// The review grid. It keeps one row for each record of a run in a local table, where the user corrects, filters and
@@ -129,6 +131,28 @@ private:
     void ChooseHazardClass(bool allRows);
     /// Gives the selected rows all that the host knows of the device.
     void SetDeviceDetails(XQRO::GRef<XQRO::AwCDevice> device);
+    /// The device that a row's report goes to, as the write will find it; null for a new one.
+    XQRO::GRef<XQRO::AwCDevice> RowDevice(std::int32_t pos, const UnicodeString& customer,
+                                          const UnicodeString& deviceNo,
+                                          F6500::GHostCache<UnicodeString, std::int64_t>& customers);
+    /// What a row shows of its device, and what the device of the host that it names holds.
+    struct CShownDevice {
+        std::int32_t Pos = 0;
+        UnicodeString DeviceNo;
+        UnicodeString Type;
+        UnicodeString Location;
+        UnicodeString CostCentre;
+        /// The device's own texts, when the row's report goes to a device of the host.
+        std::optional<UnicodeString> DeviceType;
+        std::optional<UnicodeString> DeviceLocation;
+        std::optional<UnicodeString> DeviceCostCentre;
+    };
+    std::vector<CShownDevice> ShownDevices(const std::vector<std::int32_t>& positions);
+    /// Sets the customer of the rows, and what they show of their devices with it.
+    void CorrectCustomer(const UnicodeString& where, const F6500::CAssignment& customer);
+    /// Gives the rows of a changed customer the device columns of the device that the customer holds.
+    void FollowCustomer(const std::vector<CShownDevice>& shown, const UnicodeString& customer);
+    void ClearCurrentColumn(const UnicodeString& where);
     /// Marks whether the write finds the device of each of these rows in the host.
     void MarkExistingDevices(const std::vector<std::int32_t>& positions);
     void MarkForImport(bool allRows);

@@ -166,9 +166,151 @@ void TDLG_EditRecord::SetCustomer(bool allRows, std::int64_t customerId) {
     if (!MayChangeRows()) {
         return;
     }
-    if (const auto customer = Choose(fTransfer, &CTransfer::FindCustomerById, AW::kListCustomers, customerId)) {
-        Correct(WhereTarget(allRows), {{Column::kCustomer, CustomerText(customer), customer->Get_CUST_ID()}});
+    const auto customer = Choose(fTransfer, &CTransfer::FindCustomerById, AW::kListCustomers, customerId);
+    if (!customer) {
+        return;
     }
+    CorrectCustomer(WhereTarget(allRows), {Column::kCustomer, CustomerText(customer), customer->Get_CUST_ID()});
+}
+
+void TDLG_EditRecord::CorrectCustomer(const UnicodeString& where, const CAssignment& customer) {
+    // Before the statement, which may take rows out of the filters.
+    const std::vector<CShownDevice> shown =
+        ShownDevices(PositionsOf((where.IsEmpty() ? u" WHERE " : where + u" AND ") + u"NOT ISIMPORTED"));
+    Correct(where, {customer});
+    const auto* text = std::get_if<UnicodeString>(&customer.Value);
+    FollowCustomer(shown, text ? *text : UnicodeString());
+}
+
+XQRO::GRef<XQRO::AwCDevice> TDLG_EditRecord::RowDevice(std::int32_t pos, const UnicodeString& customer,
+                                                       const UnicodeString& deviceNo,
+                                                       GIdCache<UnicodeString>& customers) {
+    const CProtokoll& record = fRecords.at(pos);
+    // As the completion finds it, and as the write will: the chosen record, else one of the name.
+    const CChoice* choice = ChoiceOf(pos, Column::kCustomer);
+    const UnicodeString& name = customer.IsEmpty() ? record.Customer : customer;
+    const std::int64_t customerId =
+        choice && choice->Id != 0 && choice->Text == customer ? choice->Id : customers.Get(name, [&] {
+            const XQRO::GRef<XQRO::AwCCustomer> found = fTransfer->FindCustomerByName(name);
+            return found ? found->Get_CUST_ID() : kUnknownId;
+        });
+    return fTransfer->FindDevice(deviceNo.IsEmpty() ? record.DeviceNo : deviceNo, customerId);
+}
+
+namespace {
+
+/// What the grid shows of a host device, with the host ids of its location and cost centre. All empty for none.
+struct CDeviceTexts {
+    CDevTypeTexts Type;
+    UnicodeString Location;
+    std::int64_t LocationId = 0;
+    UnicodeString CostCentre;
+    std::int64_t CostCentreId = 0;
+};
+
+/// The rows of a run share few types, locations and cost centres.
+class CDeviceTextFinder {
+public:
+    CDeviceTexts Of(XQRO::GRef<XQRO::AwCDevice> device) {
+        CDeviceTexts texts;
+        texts.Type = types_.Get(device->Get_TYPE_ID(), [&] { return CDevTypeTexts(device->GetRef1()); });
+        texts.LocationId = device->Get_LOCATION_ID();
+        texts.Location = locations_.Get(texts.LocationId, [&] { return LocationText(device->GetRef4()); });
+        texts.CostCentreId = device->Get_COST_CENTRE_ID();
+        texts.CostCentre = costCentres_.Get(texts.CostCentreId, [&] { return CostCentreText(device->GetRef9()); });
+        return texts;
+    }
+
+private:
+    GHostCache<std::int64_t, CDevTypeTexts> types_;
+    GHostCache<std::int64_t, UnicodeString> locations_;
+    GHostCache<std::int64_t, UnicodeString> costCentres_;
+};
+
+/// Empty, or as the device that the row showed has it: the completion or a chosen device put it there.
+bool CameWithDevice(const UnicodeString& value, const std::optional<UnicodeString>& device) {
+    return value.IsEmpty() || (device && value == *device);
+}
+
+}  // namespace
+
+std::vector<TDLG_EditRecord::CShownDevice> TDLG_EditRecord::ShownDevices(const std::vector<std::int32_t>& positions) {
+    std::vector<CShownDevice> shown;
+    if (positions.empty()) {
+        return shown;
+    }
+    TUniQuery rows(nullptr);
+    rows.setConnection(UniConnection);
+    rows.setSQL(u"SELECT POS, CUST_APP, DEV_NO_APP, DEV_TYPE_APP, LOC_APP, COST_APP FROM RecordTable" +
+                WherePositions({positions.begin(), positions.end()}));
+    rows.Open();
+    GIdCache<UnicodeString> customers;
+    CDeviceTextFinder finder;
+    for (int recNo = 1; recNo <= rows.getRecordCount(); ++recNo) {
+        const TRowPeek row(rows, recNo);
+        CShownDevice& shownRow = shown.emplace_back();
+        shownRow.Pos = rows.FieldByName(Column::kPos)->getAsInteger();
+        shownRow.DeviceNo = rows.FieldByName(Column::kDeviceNo)->getAsString();
+        shownRow.Type = rows.FieldByName(Column::kDeviceType)->getAsString();
+        shownRow.Location = rows.FieldByName(Column::kLocation)->getAsString();
+        shownRow.CostCentre = rows.FieldByName(Column::kCostCentre)->getAsString();
+        if (const XQRO::GRef<XQRO::AwCDevice> device = RowDevice(
+                shownRow.Pos, rows.FieldByName(Column::kCustomer)->getAsString(), shownRow.DeviceNo, customers)) {
+            // Texts, not the record: the host may free its records before the customer is set.
+            const CDeviceTexts texts = finder.Of(device);
+            shownRow.DeviceType = texts.Type.Name;
+            shownRow.DeviceLocation = texts.Location;
+            shownRow.DeviceCostCentre = texts.CostCentre;
+        }
+    }
+    return shown;
+}
+
+// A row that shows what the former customer's device holds shows what the device of its number that the new customer
+// holds has, or, where there is none, the record's own texts: the write would otherwise give the new customer's device
+// a type, location and cost centre that neither it nor the record holds. A value that the user put in a cell stays.
+void TDLG_EditRecord::FollowCustomer(const std::vector<CShownDevice>& shown, const UnicodeString& customer) {
+    std::vector<std::pair<std::int32_t, CAssignments>> changes;
+    GIdCache<UnicodeString> customers;
+    CDeviceTextFinder finder;
+    for (const CShownDevice& row : shown) {
+        CDeviceTexts found;
+        if (const XQRO::GRef<XQRO::AwCDevice> device = RowDevice(row.Pos, customer, row.DeviceNo, customers)) {
+            found = finder.Of(device);
+        }
+        CAssignments assignments;
+        if (CameWithDevice(row.Type, row.DeviceType)) {
+            assignments = found.Type.ToAssignments();
+        }
+        if (!LocationIsDepartment() && CameWithDevice(row.Location, row.DeviceLocation)) {
+            assignments.push_back({Column::kLocation, found.Location, found.Location.IsEmpty() ? 0 : found.LocationId});
+        }
+        if (CameWithDevice(row.CostCentre, row.DeviceCostCentre)) {
+            assignments.push_back(
+                {Column::kCostCentre, found.CostCentre, found.CostCentre.IsEmpty() ? 0 : found.CostCentreId});
+        }
+        if (!assignments.empty()) {
+            changes.emplace_back(row.Pos, std::move(assignments));
+        }
+    }
+    if (changes.empty()) {
+        return;
+    }
+    // By position, without the filters: the customer just set may have taken the row out of them.
+    RunBatch([&] {
+        for (const auto& [pos, assignments] : changes) {
+            UnicodeString statement = u"UPDATE RecordTable SET ISCORRECTED = 1";
+            TParamValues values;
+            for (const CAssignment& assignment : assignments) {
+                statement += u", " + assignment.Column + u" = ?";
+                values.push_back(assignment.Value);
+            }
+            UniConnection->ExecSQL(statement + WherePositions({pos}), values);
+            NoteChoices({pos}, assignments);
+        }
+    });
+    Refresh();
+    FitColumnWidths();
 }
 
 void TDLG_EditRecord::SetTestPerson(bool allRows, std::int64_t employeeId) {
@@ -245,21 +387,8 @@ void TDLG_EditRecord::MarkExistingDevices(const std::vector<std::int32_t>& posit
     for (int recNo = 1; recNo <= rows.getRecordCount(); ++recNo) {
         const TRowPeek row(rows, recNo);
         const std::int32_t pos = rows.FieldByName(Column::kPos)->getAsInteger();
-        const CProtokoll& record = fRecords.at(pos);
-        const UnicodeString customer = rows.FieldByName(Column::kCustomer)->getAsString();
-        UnicodeString deviceNo = rows.FieldByName(Column::kDeviceNo)->getAsString();
-        if (deviceNo.IsEmpty()) {
-            deviceNo = record.DeviceNo;
-        }
-        // As the completion finds it, and as the write will: the chosen record, else one of the name.
-        const CChoice* choice = ChoiceOf(pos, Column::kCustomer);
-        const UnicodeString& name = customer.IsEmpty() ? record.Customer : customer;
-        const std::int64_t customerId =
-            choice && choice->Id != 0 && choice->Text == customer ? choice->Id : customers.Get(name, [&] {
-                const XQRO::GRef<XQRO::AwCCustomer> found = fTransfer->FindCustomerByName(name);
-                return found ? found->Get_CUST_ID() : kUnknownId;
-            });
-        known.emplace_back(pos, fTransfer->FindDevice(deviceNo, customerId) != nullptr);
+        known.emplace_back(pos, RowDevice(pos, rows.FieldByName(Column::kCustomer)->getAsString(),
+                                          rows.FieldByName(Column::kDeviceNo)->getAsString(), customers) != nullptr);
     }
     RunBatch([&] {
         for (const auto& [pos, isKnown] : known) {
@@ -279,15 +408,24 @@ bool TDLG_EditRecord::MayClear() const {
            MayChangeRows();
 }
 
+void TDLG_EditRecord::ClearCurrentColumn(const UnicodeString& where) {
+    if (fCurrentField == Column::kCustomer) {
+        // The row's report goes to the record's own customer again, and to its device.
+        CorrectCustomer(where, {Column::kCustomer, UnicodeString()});
+    } else {
+        Correct(where, ClearedColumn(fCurrentField));
+    }
+}
+
 void TDLG_EditRecord::fDeleteClomnClick(TObject*) {
     if (MayClear()) {
-        Correct(WhereTarget(true), ClearedColumn(fCurrentField));
+        ClearCurrentColumn(WhereTarget(true));
     }
 }
 
 void TDLG_EditRecord::fDeleteCelleClick(TObject*) {
     if (MayClear()) {
-        Correct(WherePositions({fCurrentPos}), ClearedColumn(fCurrentField));
+        ClearCurrentColumn(WherePositions({fCurrentPos}));
     }
 }
 

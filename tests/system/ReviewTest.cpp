@@ -296,7 +296,7 @@ TEST_F(Review, AStoredRowKeepsTheValuesThatItWasWrittenWith) {
         std::string rows;
         bool told;
     } cases[] = {
-        {{Pick("1,CUST_APP", "C1")}, odd + "|Workshop\nAcme|\nAcme|", false},
+        {{Pick("1,CUST_APP", "C1")}, odd + "|\nAcme|\nAcme|", false},
         {{Mark(1), kImport, Pick("1,CUST_APP", "C1")}, "Acme|Workshop\nAcme|\nAcme|", true},
         {{Mark(1), kImport, {"DBGrid=1,COST_APP", "fDeleteCelle"}}, "Acme|Workshop\nAcme|\nAcme|", true},
         {{Mark(1), kImport, {"fUmSetCustForAllDev"}}, "Acme|Workshop\n" + odd + "|\n" + odd + "|", false},
@@ -722,6 +722,59 @@ TEST_F(Review, AChosenDeviceBringsWhatItHoldsAndNothingElse) {
         host.Query("SELECT DEV_NO, TYPE_ID = 1, LOCATION_ID, COST_CENTRE_ID FROM C_DEVICE WHERE DEV_ID IN (1, 9)"),
         "D1|1|1|2\nD9|0|0|0");
     EXPECT_EQ(Verdicts(), "D9|0\nD2|0\nD1|3\nD9|0\nD2|0\nD1|3");
+}
+
+TEST_F(Review, ANewCustomerBringsWhatItsDeviceHoldsAndNothingElse) {
+    // C1 holds a D1 of its own: with nothing, or with all that differs from Acme's D1.
+    const std::string bare =
+        "DELETE FROM C_DEVICE WHERE DEV_ID = 9; INSERT INTO C_DEVICE (DEV_ID, DEV_NO, CUST_ID, "
+        "TYPE_ID, LOCATION_ID, COST_CENTRE_ID) VALUES (9, 'D1', 1, 0, 0, 0)";
+    const std::string full = "UPDATE C_DEVICE SET TYPE_ID = 2, LOCATION_ID = 2, COST_CENTRE_ID = 3 WHERE DEV_ID = 9";
+    host.Query(
+        "INSERT INTO C_LOCATION VALUES (2, 'Yard'); "
+        "INSERT INTO C_DEV_TYPE (TYPE_ID, DEV_KIND_ID, MANUFACTURER_ID, TYPE_NAME) VALUES (2, 1, 1, 'Saw')");
+    const Arguments toC1 = Pick("1,CUST_APP", "C1");
+    const struct {
+        std::string device;
+        std::vector<Arguments> actions;
+        const char* rows;
+    } cases[] = {
+        // Neither customer holds D2; what the user put in a cell stays.
+        {"", {Pick("2,LOC_APP", "Hall"), Pick("2,CUST_APP", "C1")}, "Drill|Hall|Workshop|X\n|Hall||?\n|||?"},
+        {"", {toC1}, "|||?\n|||?\n|||?"},
+        // Back to the record's own customer, whose device it shows again.
+        {"", {toC1, {"DBGrid=1,CUST_APP", "fDeleteCelle"}}, "Drill|Hall|Workshop|X\n|||?\n|||?"},
+        {bare, {toC1}, "|||X\n|||?\n|||?"},
+        {bare, {toC1, {"DBGrid=1,CUST_APP", "fDeleteClomn"}}, "Drill|Hall|Workshop|X\n|||?\n|||?"},
+        {full, {toC1}, "Saw|Yard|Stores|X\n|||?\n|||?"},
+        {full, {Pick("1,COST_APP", "Office"), toC1}, "Saw|Yard|Office|X\n|||?\n|||?"},
+        {full, {{"DBGrid=2,RESULT", "fUmSetCustForAllDev"}}, "Saw|Yard|Stores|X\n|||?\n|||?"},
+    };
+    for (const auto& [device, actions, rows] : cases) {
+        if (!device.empty()) {
+            host.Query(device);
+        }
+        const ProcessResult run = Work(actions);
+        EXPECT_EQ(Rows("DEV_TYPE_APP, LOC_APP, COST_APP, DEV_EXIST_ICON"), rows) << run;
+    }
+    EXPECT_EQ(Rows("DEV_TYPE_ID_APP, MANUFACTURER_APP, DEV_KIND_APP"), "2|Maker|Tool\n||\n||");
+
+    // The record has no type text of its own: the write gives it the placeholder, as for a new device.
+    host.Set("update device data", "1");
+    const struct {
+        std::string device;
+        const char* devices;
+    } writes[] = {
+        {bare, "D1|2|Drill|1|2\nD1|1|Unbekannt SK ?|0|0"},
+        {full, "D1|2|Drill|1|2\nD1|1|Saw|2|3"},
+    };
+    for (const auto& [device, devices] : writes) {
+        host.Query(device);
+        EXPECT_TRUE(Succeeded(Work({kMarkAll, toC1, kImport})));
+        EXPECT_EQ(host.Query("SELECT DEV_NO, CUST_ID, TYPE_NAME, LOCATION_ID, COST_CENTRE_ID FROM C_DEVICE "
+                             "LEFT JOIN C_DEV_TYPE USING (TYPE_ID) WHERE DEV_ID IN (1, 9) ORDER BY DEV_ID"),
+                  devices);
+    }
 }
 
 }  // namespace
