@@ -17,7 +17,8 @@ namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr int kPieceLength = 64 * 1024;
-/// Lines that the tester prints at the head of each record, after its record start.
+/// Lines that the tester prints at the head of each record, after its record start, as the shipped id files name them:
+/// the file is read before the labels are. A tester that prints others still shows its records by their marks.
 constexpr std::u16string_view kRecordHeadLabels[] = {u"DATE ", u"ITEM "};
 
 UnicodeString WorkingCopyName(const UnicodeString& path) {

@@ -21,6 +21,17 @@ constexpr const char16_t* kClearableColumns[] = {Column::kCustomer,   Column::kD
                                                  Column::kDeviceType, Column::kLocation, Column::kCostCentre,
                                                  Column::kHazardClass};
 
+/// Sets the assigned values, and marks the rows corrected, which keeps the completion from setting them again. The
+/// caller adds which rows.
+UnicodeString CorrectionStatement(const CAssignments& assignments, TParamValues& values) {
+    UnicodeString statement = u"UPDATE RecordTable SET " + UnicodeString(Column::kIsCorrected) + u" = 1";
+    for (const CAssignment& assignment : assignments) {
+        statement += u", " + assignment.Column + u" = ?";
+        values.push_back(assignment.Value);
+    }
+    return statement;
+}
+
 bool Require(bool right, EIDS refusal) {
     if (!right) {
         ShowError(Text(refusal));
@@ -56,12 +67,8 @@ UnicodeString TDLG_EditRecord::WhereTarget(bool allRows) {
 }
 
 void TDLG_EditRecord::Correct(const UnicodeString& where, const CAssignments& assignments) {
-    UnicodeString statement = u"UPDATE RecordTable SET ISCORRECTED = 1";
     TParamValues values;
-    for (const CAssignment& assignment : assignments) {
-        statement += u", " + assignment.Column + u" = ?";
-        values.push_back(assignment.Value);
-    }
+    const UnicodeString statement = CorrectionStatement(assignments, values);
     // Before the statement, which may take rows out of the filters.
     const bool namesChoices = std::ranges::any_of(assignments, [](const CAssignment& assignment) {
         return std::ranges::any_of(kChosenColumns,
@@ -299,12 +306,8 @@ void TDLG_EditRecord::FollowCustomer(const std::vector<CShownDevice>& shown, con
     // By position, without the filters: the customer just set may have taken the row out of them.
     RunBatch([&] {
         for (const auto& [pos, assignments] : changes) {
-            UnicodeString statement = u"UPDATE RecordTable SET ISCORRECTED = 1";
             TParamValues values;
-            for (const CAssignment& assignment : assignments) {
-                statement += u", " + assignment.Column + u" = ?";
-                values.push_back(assignment.Value);
-            }
+            const UnicodeString statement = CorrectionStatement(assignments, values);
             UniConnection->ExecSQL(statement + WherePositions({pos}), values);
             NoteChoices({pos}, assignments);
         }

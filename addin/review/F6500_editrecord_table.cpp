@@ -41,7 +41,7 @@ constexpr char16_t kInsertedRow[] = u"(?, ?, ?, ?, ?, ?, 0, ?, ?, 0, '?', 0, 0, 
 
 /// The columns that the review reads or writes besides those that the grid shows.
 constexpr const char16_t* kUnshownColumns[] = {Column::kPos, Column::kDeviceTypeId, Column::kDeviceExists,
-                                               Column::kIsImported, u"ISCORRECTED"};
+                                               Column::kIsImported, Column::kIsCorrected};
 
 }  // namespace
 

@@ -35,6 +35,8 @@ inline constexpr char16_t kDeviceExists[] = u"DEV_EXIST";
 inline constexpr char16_t kDeviceExistsIcon[] = u"DEV_EXIST_ICON";
 inline constexpr char16_t kDoImport[] = u"DOIMPORT";
 inline constexpr char16_t kIsImported[] = u"ISIMPORTED";
+/// Set by a correction, which the completion then leaves as it is.
+inline constexpr char16_t kIsCorrected[] = u"ISCORRECTED";
 }  // namespace Column
 
 /// The columns whose chosen host record the import writes by its id, and the record's field for that id.
