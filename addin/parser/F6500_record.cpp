@@ -18,6 +18,14 @@ CProtokoll& Append(std::vector<CProtokoll>& records, CProtokoll&& record) {
     return records.emplace_back(std::move(record));
 }
 
+void MarkDamaged(CProtokoll& record, EFlaw flaw, std::int32_t line) {
+    record.Damaged = true;
+    if (record.Flaw == EFlaw::None) {
+        record.Flaw = flaw;
+        record.FlawLine = line;
+    }
+}
+
 bool HasTests(const CProtokoll& record) {
     return !std::ranges::all_of(record.Values, IsSetting);
 }

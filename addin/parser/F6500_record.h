@@ -86,11 +86,34 @@ private:
     std::unique_ptr<CReviewChoices> choices_;
 };
 
+/// Why a record is not written, which the warning tells beside its name. Each reader, the conversion and the transfer
+/// add the ones they find; the first that is found stays. `None` on a record that is refused tells nothing more
+/// particular than that it is damaged.
+enum class EFlaw : std::uint8_t {
+    None = 0,
+    // The cutting and the readers.
+    CutOff,   ///< Its end is lost: the transfer or the file stopped, or an empty line was lost.
+    TooLong,  ///< A line or the whole record is longer than any the tester prints.
+    // The account of its lines. `FlawLine` says which.
+    SecondLabel,  ///< A line holds a second label, or the start of another line.
+    Unclaimed,    ///< A line that no rule of the account claims.
+    // The header.
+    NoRecordId,  ///< Its test number cannot be read.
+    NoTestDate,  ///< Its date cannot be read.
+    // Held against the other records of the run.
+    CopiesDiffer,  ///< Copies of it in the run do not agree.
+    // The write.
+    NoTests,        ///< It holds no test.
+    DeviceRefused,  ///< The host did not create its device.
+};
+
 /// One test record on its way from a reader, through the conversion and the review grid, to the host.
 struct CProtokoll {
     // Set by a reader.
-    UnicodeString Text{};  ///< The raw text. The transfer frees it once the record is converted.
-    bool Damaged = false;  ///< Cut off or unreadable: `Values` may lack a failure, so the record is never written.
+    UnicodeString Text{};       ///< The raw text. The transfer frees it once the record is converted.
+    bool Damaged = false;       ///< Cut off or unreadable: `Values` may lack a failure, so the record is never written.
+    EFlaw Flaw = EFlaw::None;   ///< Why it is damaged, or refused by the transfer.
+    std::int32_t FlawLine = 0;  ///< The line of the flaw, counted from 1 in the record's text; 0 for none.
 
     // Set by the conversion.
     UnicodeString RecordId{};
@@ -120,6 +143,9 @@ struct CProtokoll {
     std::int64_t HazardClassId = 0;
     UnicodeString TestKind{};
 };
+
+/// Marks the record as damaged. A flaw found before stays, as the first explains the others.
+void MarkDamaged(CProtokoll& record, EFlaw flaw, std::int32_t line = 0);
 
 /// No tester holds this many records. A file of noise may seem to, and must not fill the memory.
 inline constexpr std::size_t kMaxRecords = 500'000;

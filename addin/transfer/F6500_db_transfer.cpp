@@ -86,7 +86,7 @@ std::optional<EIDS> FindMissingLabel(AIdFile& file) {
 CRecordName NameOf(const CProtokoll& record) {
     // The review fills in a made number before the import; the user would look for it on the tester in vain.
     const UnicodeString deviceNo = HoldsMadeDeviceNo(record) ? UnicodeString() : Trim(record.DeviceNo);
-    return {Trim(record.RecordId), deviceNo, record.SourceFile, record.Pos, record.Place};
+    return {Trim(record.RecordId), deviceNo, record.SourceFile, record.Pos, record.Place, record.Flaw, record.FlawLine};
 }
 
 UnicodeString ListRecords(const std::vector<CRecordName>& records, bool withFiles) {

@@ -53,6 +53,8 @@ struct CRecordName {
     UnicodeString SourceFile;  ///< Empty from the tester.
     std::int32_t Pos = 0;      ///< In the run, counted from 0.
     std::int32_t Place = 0;    ///< In its file, or in the tester's transfer, counted from 0. Users see it + 1.
+    EFlaw Flaw = EFlaw::None;  ///< Why it is left out, where that is known.
+    std::int32_t FlawLine = 0;
 };
 CRecordName NameOf(const CProtokoll& record);
 
