@@ -101,6 +101,10 @@ public:
     XQRO::GRef<XQRO::AwCCustomer> FindCustomerById(std::int64_t id);
     XQRO::GRef<XQRO::AwCDevType> FindDeviceTypeByName(const UnicodeString& name);
     XQRO::GRef<XQRO::AwCDevice> FindDevice(const UnicodeString& deviceNo, std::int64_t customerId);
+    /// The device that the record's report would go to under this number: that of `FindDevice`, except that a number
+    /// that `DeviceNoOf` made finds no device that holds another tester's reports, where the write files none of it.
+    XQRO::GRef<XQRO::AwCDevice> FindDeviceOf(const CProtokoll& record, const UnicodeString& deviceNo,
+                                             std::int64_t customerId);
     // These are for display, and answer an error with null:
     XQRO::GRef<XQRO::AwCLocation> FindLocationById(std::int64_t id);
     XQRO::GRef<XQRO::AwCDevType> FindDeviceTypeById(std::int64_t id);

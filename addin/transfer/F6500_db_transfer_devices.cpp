@@ -391,6 +391,17 @@ GRef<AwCDevice> CTransfer::FindDevice(const UnicodeString& deviceNo, std::int64_
     });
 }
 
+GRef<AwCDevice> CTransfer::FindDeviceOf(const CProtokoll& record, const UnicodeString& deviceNo,
+                                        std::int64_t customerId) {
+    const GRef<AwCDevice> device = FindDevice(deviceNo, customerId);
+    if (!device || !IsMadeNumberOf(deviceNo, record)) {
+        return device;
+    }
+    const std::set<UnicodeString> testers = TestersOfDevice(device->Get_DEV_ID());
+    return testers.empty() || (testers.size() == 1 && *testers.begin() == Trim(record.TesterSerialNo)) ? device
+                                                                                                       : nullptr;
+}
+
 GRef<AwCDevice> CTransfer::FindDeviceById(std::int64_t id) {
     return LoadForDisplay<AwCDevice>(fDatabase, kIdField, id);
 }

@@ -76,6 +76,9 @@ TEST_F(Appliances, AMadeNumberNeverJoinsTwoAppliances) {
         std::string reports;
         std::string devices;
         std::vector<std::string> named;  ///< In the warning of the last import; none for no warning.
+        /// What the review shows of the devices at its end, where it matters: a device is known only where it
+        /// takes the row's report.
+        std::string reviewed = {};
     } cases[] = {
         {"two testers with items",
          {{{"a.flk", ExportFile({Record("K-1", "03-MAR-25", "VISUAL F")}, kFirstTester)},
@@ -84,8 +87,8 @@ TEST_F(Appliances, AMadeNumberNeverJoinsTwoAppliances) {
          "K-1|Acme|4\nK-2|Acme|3",
          {}},
         {"two testers without items",
-         {{{"a.flk", ExportFile({Unnamed("03-MAR-25", "VISUAL F")}, kFirstTester)},
-           {"b.flk", ExportFile({Unnamed("03-MAR-25", "VISUAL P")}, kSecondTester)}}},
+         {{{"a.flk", ExportFile({Unnamed("03-MAR-25", "VISUAL F", "Ghost")}, kFirstTester)},
+           {"b.flk", ExportFile({Unnamed("03-MAR-25", "VISUAL P", "Ghost")}, kSecondTester)}}},
          "",
          "",
          {"a.flk: 1 (03-MAR-25", "b.flk: 1 (03-MAR-25"}},
@@ -106,13 +109,15 @@ TEST_F(Appliances, AMadeNumberNeverJoinsTwoAppliances) {
           {{"b.flk", ExportFile({Unnamed("03-MAR-25", "VISUAL P")}, kSecondTester)}}},
          "InvNr 03-MAR-25-1|3",
          "InvNr 03-MAR-25-1|Acme|4",
-         {"1 (03-MAR-25"}},
+         {"1 (03-MAR-25"},
+         "?|"},
         {"the same tester imported again",
          {{{"a.flk", ExportFile({Unnamed("03-MAR-25", "VISUAL F")}, kFirstTester)}},
           {{"b.flk", ExportFile({Unnamed("03-MAR-25", "VISUAL F"), Unnamed("03-MAR-25", "VISUAL P")}, kFirstTester)}}},
          "InvNr 03-MAR-25-1|3\nInvNr 03-MAR-25-1|3\nInvNr 03-MAR-25-2|0",
          "InvNr 03-MAR-25-1|Acme|4\nInvNr 03-MAR-25-2|Acme|3",
-         {}},
+         {},
+         "X|InvNr 03-MAR-25-1\nX|InvNr 03-MAR-25-2"},
         // Without its test number, a record without item would share its number with every such record of its day.
         {"a test number and an item",
          {{{"a.flk", ExportFile({}, kFirstTester) + "TEST NUMBER\r\nDATE 03-MAR-25\r\nITEM K-1\r\nSITE Acme\r\n"
@@ -121,7 +126,7 @@ TEST_F(Appliances, AMadeNumberNeverJoinsTwoAppliances) {
          "K-1|Acme|4",
          {}},
         {"neither test number nor item",
-         {{{"a.flk", ExportFile({}, kFirstTester) + "TEST NUMBER\r\nDATE 03-MAR-25\r\nSITE Acme\r\nUSER Ann\r\n"
+         {{{"a.flk", ExportFile({}, kFirstTester) + "TEST NUMBER\r\nDATE 03-MAR-25\r\nSITE Ghost\r\nUSER Ann\r\n"
                                                     "VISUAL F\r\n\r\n"}}},
          "",
          "",
@@ -138,7 +143,13 @@ TEST_F(Appliances, AMadeNumberNeverJoinsTwoAppliances) {
             for (const std::string& name : c.named) {
                 EXPECT_THAT(warning, HasSubstr(name));
             }
-            EXPECT_THAT(host.Query("SELECT F_ACRONYM FROM C_CUSTOMER"), testing::Not(HasSubstr("Ghost")));
+            EXPECT_THAT(host.Query("SELECT F_ACRONYM FROM C_CUSTOMER"), testing::Not(HasSubstr("Ghost")))
+                << "nothing of a record that is not written";
+            if (grid && !c.reviewed.empty()) {
+                EXPECT_EQ(host.Query("ATTACH '" + host.Native("UserData/Temp/F6500.db") +
+                                     "' AS review; SELECT DEV_EXIST_ICON, DEV_NO_APP FROM RecordTable"),
+                          c.reviewed);
+            }
         }
     }
 }
