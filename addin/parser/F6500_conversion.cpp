@@ -195,8 +195,10 @@ void ReadNamesUncut(const UnicodeString& raw, CProtokoll& record, const CConvers
     const std::u16string_view starts[] = {rules.Labels[EIDS::LabelDeviceNo].view(),
                                           rules.Labels[EIDS::LabelSite].view(), kSiteStart,
                                           rules.Labels[EIDS::LabelDepartment].view()};
+    // As the cut, which drops what follows the last line end: a line that has lost its end may have lost a part.
+    const std::u16string_view ended = raw.view().substr(0, raw.view().find_last_of(u"\r\n") + 1);
     UnicodeString text;
-    ForEachLine(raw.view(), [&](std::u16string_view line) {
+    ForEachLine(ended, [&](std::u16string_view line) {
         if (std::ranges::any_of(starts,
                                 [&](std::u16string_view start) { return !start.empty() && line.starts_with(start); })) {
             text += UnicodeString(line) + kLineEnd;

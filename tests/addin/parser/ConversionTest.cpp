@@ -138,6 +138,11 @@ TEST(Conversion, NamesAreReadFromTheWholeLineAndTestsFromTheCut) {
             EXPECT_EQ(HasPassed(record), !c.damaged);
         }
     }
+    // A line that has lost its end may have lost a part of the name too.
+    const CProtokoll cutOff =
+        ConvertRecord({.Text = Lines(u"TEST NUMBER 1;DATE 05-MAR-21;VISUAL P;") + u"ITEM KITCHEN-KETTLE-1"}, Rules());
+    EXPECT_TRUE(cutOff.Damaged);
+    EXPECT_EQ(cutOff.DeviceNo, u"");
 }
 
 TEST(Conversion, ReadsValuesLimitsAndProtectionClass) {
