@@ -26,6 +26,8 @@ constexpr char16_t kModelLabel[] = u"MODEL";
 constexpr char16_t kSerialNoLabel[] = u"SN";
 constexpr char16_t kOtherSerialNoLabel[] = u"SerNr";
 constexpr std::u16string_view kStartLabels[] = {kModelLabel, kSerialNoLabel, kOtherSerialNoLabel};
+/// Fixed: the start of the site lines of the models "6500" and "6500-02".
+constexpr std::u16string_view kSiteStart = u"SITE";
 /// No label, no mark and no record's first line: no rule of the line account claims it.
 constexpr char16_t kDamageLine[] = u"?";
 
@@ -80,6 +82,23 @@ void ParseSiteByFirmware(CHeaderLines& lines, CProtokoll& record, const CConvers
     }
 }
 
+/// The customer and the location, from the site lines as each model and firmware prints them.
+void ParseSite(const UnicodeString& text, CHeaderLines& lines, CProtokoll& record, const CConversionRules& rules) {
+    if (rules.Model == u"6500") {
+        ParseSiteLines(text, record.Location, record.Customer);
+    } else if (rules.Model == u"6500-02") {
+        ParseSiteLines(text, record.Customer, record.Location);
+    } else {
+        ParseSiteByFirmware(lines, record, rules);
+    }
+    record.Customer = TrimTrailingBlanks(record.Customer);
+}
+
+void ParseDepartment(CHeaderLines& lines, CProtokoll& record, const CConversionRules& rules) {
+    (rules.SaveDepartmentAsLocation ? record.Location : record.Department) =
+        lines.TakeJoined(EIDS::LabelDepartment, kDepartmentLines);
+}
+
 /// The test number and the item, by which the user is told of a record that is not written.
 void ReadName(const UnicodeString& text, CProtokoll& record, const CLabels& labels) {
     UnicodeString cut = LimitLineLength(text, kLineEnd);
@@ -129,6 +148,10 @@ CProtokoll ConvertText(const UnicodeString& raw, bool damaged, const CConversion
         // Room for about a value a line, given back below: the records stay through the whole write.
         record.Values.reserve(lineCount + 1);
         ParseRecordByLabels(text, record, rules);
+        // The cut only shortens lines.
+        if (cut.Length() != raw.Length()) {
+            ReadNamesUncut(raw, record, rules);
+        }
         ParseMeasuredValues(text, record, rules.Labels);
         AccountForLines(raw, cut, text, record, rules.Labels);
         readWhole = true;
@@ -153,15 +176,7 @@ void ParseRecordByLabels(UnicodeString& text, CProtokoll& record, const CConvers
     record.TestDate = lines.TakeValue(EIDS::LabelDate);
     record.DeviceNo = lines.TakeValue(EIDS::LabelDeviceNo);
     record.UserDef = lines.TakeValue(EIDS::LabelUserDef);
-
-    if (rules.Model == u"6500") {
-        ParseSiteLines(text, record.Location, record.Customer);
-    } else if (rules.Model == u"6500-02") {
-        ParseSiteLines(text, record.Customer, record.Location);
-    } else {
-        ParseSiteByFirmware(lines, record, rules);
-    }
-    record.Customer = TrimTrailingBlanks(record.Customer);
+    ParseSite(text, lines, record, rules);
 
     record.TesterName = lines.TakeValue(EIDS::LabelTester);
     if (!HasTesterName(record)) {
@@ -170,13 +185,32 @@ void ParseRecordByLabels(UnicodeString& text, CProtokoll& record, const CConvers
     }
 
     record.DeviceType = lines.TakeJoined(EIDS::LabelDeviceType, kDeviceTypeLines);
-    (rules.SaveDepartmentAsLocation ? record.Location : record.Department) =
-        lines.TakeJoined(EIDS::LabelDepartment, kDepartmentLines);
+    ParseDepartment(lines, record, rules);
     record.Memo = lines.TakeJoined(EIDS::LabelMemo, kMemoLines);
 }
 
+void ReadNamesUncut(const UnicodeString& raw, CProtokoll& record, const CConversionRules& rules) {
+    // Only the lines that begin with these labels, so that no label is found in a part of another line that the cut
+    // hid from the reading, and the lines are those that it took.
+    const std::u16string_view starts[] = {rules.Labels[EIDS::LabelDeviceNo].view(),
+                                          rules.Labels[EIDS::LabelSite].view(), kSiteStart,
+                                          rules.Labels[EIDS::LabelDepartment].view()};
+    // As the cut, which drops what follows the last line end: a line that has lost its end may have lost a part.
+    const std::u16string_view ended = raw.view().substr(0, raw.view().find_last_of(u"\r\n") + 1);
+    UnicodeString text;
+    ForEachLine(ended, [&](std::u16string_view line) {
+        if (std::ranges::any_of(starts,
+                                [&](std::u16string_view start) { return !start.empty() && line.starts_with(start); })) {
+            text += UnicodeString(line) + kLineEnd;
+        }
+    });
+    CHeaderLines lines(text, rules.Labels);
+    record.DeviceNo = lines.TakeValue(EIDS::LabelDeviceNo);
+    ParseSite(text, lines, record, rules);
+    ParseDepartment(lines, record, rules);
+}
+
 void ParseSiteLines(const UnicodeString& text, UnicodeString& siteText, UnicodeString& siteRest) {
-    constexpr std::u16string_view kSiteStart = u"SITE";
     std::optional<UnicodeString> site;
     UnicodeString site1;
     UnicodeString site2;

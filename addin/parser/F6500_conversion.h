@@ -34,6 +34,11 @@ bool HasTesterName(const CProtokoll& record);
 /// Moves the header lines of `text` into the record.
 void ParseRecordByLabels(UnicodeString& text, CProtokoll& record, const CConversionRules& rules);
 
+/// Reads the texts that name the appliance and where it stands (its item, customer, location and department) again,
+/// from the uncut lines of the record's raw text that `ParseRecordByLabels` took them from after the cut: two items
+/// that differ only past the cut are two appliances.
+void ReadNamesUncut(const UnicodeString& raw, CProtokoll& record, const CConversionRules& rules);
+
 /// The two texts that the models "6500" and "6500-02" spread over their site lines.
 void ParseSiteLines(const UnicodeString& text, UnicodeString& siteText, UnicodeString& siteRest);
 

@@ -105,6 +105,9 @@ enum class EFlaw : std::uint8_t {
     // The write.
     NoTests,        ///< It holds no test.
     DeviceRefused,  ///< The host did not create its device.
+    /// It names no item, and the number made of its date and test number is not its own: another tester's records
+    /// hold it, or it lacks the test number, which every such record of that day would lack.
+    MadeDeviceNoShared,
 };
 
 /// One test record on its way from a reader, through the conversion and the review grid, to the host.

@@ -201,7 +201,7 @@ XQRO::GRef<XQRO::AwCDevice> TDLG_EditRecord::RowDevice(std::int32_t pos, const U
             const XQRO::GRef<XQRO::AwCCustomer> found = fTransfer->FindCustomerByName(name);
             return found ? found->Get_CUST_ID() : kUnknownId;
         });
-    return fTransfer->FindDevice(deviceNo.IsEmpty() ? record.DeviceNo : deviceNo, customerId);
+    return fTransfer->FindDeviceOf(record, deviceNo.IsEmpty() ? record.DeviceNo : deviceNo, customerId);
 }
 
 namespace {

@@ -80,7 +80,7 @@ void TDLG_EditRecord::CompleteFromHost() {
         for (const CProtokoll& record : fRecords) {
             std::optional<CCustomer> customer = customers.Get(
                 record.Customer, [&] { return Describe(fTransfer->FindCustomerByName(record.Customer)); });
-            const auto device = fTransfer->FindDevice(record.DeviceNo, customer ? customer->Id : kUnknownId);
+            const auto device = fTransfer->FindDeviceOf(record, record.DeviceNo, customer ? customer->Id : kUnknownId);
             if (device && !customer) {
                 customer = Describe(fTransfer->FindCustomerById(kUnknownId));
             }

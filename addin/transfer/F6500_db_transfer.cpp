@@ -86,7 +86,10 @@ std::optional<EIDS> FindMissingLabel(AIdFile& file) {
 CRecordName NameOf(const CProtokoll& record) {
     // The review fills in a made number before the import; the user would look for it on the tester in vain.
     const UnicodeString deviceNo = HoldsMadeDeviceNo(record) ? UnicodeString() : Trim(record.DeviceNo);
-    return {Trim(record.RecordId), deviceNo, record.SourceFile, record.Pos, record.Place, record.Flaw, record.FlawLine};
+    // Its number alone may be that of another appliance, tested on another day or by another tester.
+    const UnicodeString date = record.Flaw == EFlaw::MadeDeviceNoShared ? MadeNumberDate(record) : UnicodeString();
+    return {Trim(record.RecordId), deviceNo,    record.SourceFile, record.Pos,
+            record.Place,          record.Flaw, record.FlawLine,   date};
 }
 
 UnicodeString ListRecords(const std::vector<CRecordName>& records, bool withFiles) {
@@ -100,6 +103,9 @@ UnicodeString ListRecords(const std::vector<CRecordName>& records, bool withFile
         }
         if (name.IsEmpty()) {
             name = ReplaceFirst(positionText, u"%1", IntToStr(record.Place + 1));
+        }
+        if (record.DeviceNo.IsEmpty() && !record.TestDate.IsEmpty()) {
+            name += u" (" + record.TestDate + u")";
         }
         const bool newFile = withFiles && (!previous || previous->SourceFile != record.SourceFile);
         if (!list.IsEmpty()) {
@@ -335,6 +341,7 @@ TDateTime CTransfer::ReadTestDate(const CProtokoll& record) const {
 void CTransfer::WriteMasterData(const CINIFile& settings) {
     TDLG_PROGRESSBAR& progress = Progress();
     progress.PrepareMasterData(kMasterDataStages);
+    SetAsideMadeNumbersNotOwn(settings);
     WriteCustomers(settings);
     progress.ShowStage(1, EIDS::MsgStageLocations);
     WriteLocations();

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -45,6 +46,9 @@ inline constexpr int kHazardClassCount = 8;
 UnicodeString DeviceNoOf(const CProtokoll& record);
 /// Whether the device number is one that `DeviceNoOf` made, which the tester never showed.
 bool HoldsMadeDeviceNo(const CProtokoll& record);
+/// The date that the tester printed, within a number that `DeviceNoOf` made for the record, on either road: the review
+/// gives the record's own date back as the user's text. Empty where the record holds no such number.
+UnicodeString MadeNumberDate(const CProtokoll& record);
 
 /// What the user is told of a record that the import leaves out, so that it can be found on the tester.
 struct CRecordName {
@@ -55,6 +59,9 @@ struct CRecordName {
     std::int32_t Place = 0;    ///< In its file, or in the tester's transfer, counted from 0. Users see it + 1.
     EFlaw Flaw = EFlaw::None;  ///< Why it is left out, where that is known.
     std::int32_t FlawLine = 0;
+    /// As printed, for a record that names no item and so is told apart by its date: its test number alone may be
+    /// another's of another day or tester.
+    UnicodeString TestDate;
 };
 CRecordName NameOf(const CProtokoll& record);
 
@@ -94,6 +101,10 @@ public:
     XQRO::GRef<XQRO::AwCCustomer> FindCustomerById(std::int64_t id);
     XQRO::GRef<XQRO::AwCDevType> FindDeviceTypeByName(const UnicodeString& name);
     XQRO::GRef<XQRO::AwCDevice> FindDevice(const UnicodeString& deviceNo, std::int64_t customerId);
+    /// The device that the record's report would go to under this number: that of `FindDevice`, except that a number
+    /// that `DeviceNoOf` made finds no device that holds another tester's reports, where the write files none of it.
+    XQRO::GRef<XQRO::AwCDevice> FindDeviceOf(const CProtokoll& record, const UnicodeString& deviceNo,
+                                             std::int64_t customerId);
     // These are for display, and answer an error with null:
     XQRO::GRef<XQRO::AwCLocation> FindLocationById(std::int64_t id);
     XQRO::GRef<XQRO::AwCDevType> FindDeviceTypeById(std::int64_t id);
@@ -192,6 +203,12 @@ private:
         bool Inserted = false;
         std::int64_t Id = 0;  ///< Once inserted; 0 when the host refused it.
     };
+    /// Sets aside, before anything is written, the records whose device number `DeviceNoOf` makes and that the
+    /// number cannot stand for alone: it lacks the test number, or it is held by another tester's records in the
+    /// host, or by the records of several testers in this write. They are named, and nothing of them is written.
+    void SetAsideMadeNumbersNotOwn(const CINIFile& settings);
+    /// The serial numbers of the testers that made the device's reports in the host, trimmed.
+    std::set<UnicodeString> TestersOfDevice(std::int64_t deviceId);
     void WriteDevices(const CINIFile& settings);
     /// Whether the host might find two device numbers of one customer in this run as one: it may compare them
     /// regardless of case, of blanks around them, or of what Windows-1252 cannot hold.

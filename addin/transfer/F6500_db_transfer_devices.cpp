@@ -1,11 +1,14 @@
 // Device types and devices. The error texts keep their established spelling.
 
 #include <map>
+#include <optional>
+#include <set>
 #include <utility>
 
 #include "addin/base/F6500_ini_file.h"
 #include "addin/host/F6500_host_records.h"
 #include "addin/transfer/F6500_db_transfer.h"
+#include "hostlink/AW_RO_Cursor.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace F6500 {
@@ -14,6 +17,7 @@ using XQRO::AwCCostCentre;
 using XQRO::AwCDevice;
 using XQRO::AwCDevType;
 using XQRO::AwCEmployee;
+using XQRO::AwCTestReport;
 
 namespace {
 
@@ -26,6 +30,9 @@ constexpr int kDeviceNumberField = 8;
 constexpr int kCostCentreNameField = 2;
 constexpr int kEmployeeLastNameField = 2;
 constexpr int kEmployeeNumberField = 5;
+constexpr int kReportDeviceField = 1;
+/// Where the report keeps the serial number of the tester that made it.
+constexpr char16_t kReportSerialNoField[] = u"F_TE_SERIAL_NO_1";
 
 /// What `DeviceNoOf` puts before the date of a record that names no device.
 constexpr char16_t kMadeDeviceNoStart[] = u"InvNr ";
@@ -42,6 +49,14 @@ int ProtectionClassOf(const CProtokoll& record) {
     return number > 0 && number < std::ssize(kPlaceholderTypeNames) ? number : 0;
 }
 
+/// Whether `DeviceNoOf` may have made the number for the record. The review gives the date back as the user's text, so
+/// the date between the two is not compared.
+bool IsMadeNumberOf(const UnicodeString& deviceNo, const CProtokoll& record) {
+    const std::u16string_view start = kMadeDeviceNoStart;
+    return deviceNo.view().size() > start.size() + record.RecordId.view().size() &&
+           deviceNo.view().starts_with(start) && deviceNo.view().ends_with((u"-" + record.RecordId).view());
+}
+
 }  // namespace
 
 UnicodeString DeviceNoOf(const CProtokoll& record) {
@@ -49,10 +64,33 @@ UnicodeString DeviceNoOf(const CProtokoll& record) {
     return needsNumber ? kMadeDeviceNoStart + record.TestDate + u"-" + record.RecordId : record.DeviceNo;
 }
 
+UnicodeString MadeNumberDate(const CProtokoll& record) {
+    const UnicodeString deviceNo = record.DeviceNo.IsEmpty() ? DeviceNoOf(record) : record.DeviceNo;
+    if (!IsMadeNumberOf(deviceNo, record)) {
+        return {};
+    }
+    const std::u16string_view start = kMadeDeviceNoStart;
+    return Trim(UnicodeString(deviceNo.view().substr(
+        start.size(), deviceNo.view().size() - start.size() - record.RecordId.view().size() - 1)));
+}
+
+namespace {
+
+/// Whether the record is filed under a number that `DeviceNoOf` makes, on either road.
+bool IsFiledUnderMadeNo(const CProtokoll& record) {
+    return record.DeviceNo.IsEmpty() ? HasTests(record) : HoldsMadeDeviceNo(record);
+}
+
+/// As the host may compare device numbers: regardless of case, of blanks around them, or of what Windows-1252 cannot
+/// hold.
+UnicodeString AsHostCompares(const UnicodeString& deviceNo) {
+    return AnsiUpperCase(Trim(UnicodeString(AnsiString(deviceNo))));
+}
+
+}  // namespace
+
 bool HoldsMadeDeviceNo(const CProtokoll& record) {
-    // The review gives the date back as the user's text, so the date between the two is not compared.
-    return record.DeviceNo.view().starts_with(kMadeDeviceNoStart) &&
-           record.DeviceNo.view().ends_with((u"-" + record.RecordId).view());
+    return IsMadeNumberOf(record.DeviceNo, record);
 }
 
 void CTransfer::LoadHostOptions() {
@@ -159,6 +197,99 @@ std::int64_t CTransfer::InsertDeviceType(const UnicodeString& name, int protecti
     });
 }
 
+void CTransfer::SetAsideMadeNumbersNotOwn(const CINIFile& settings) {
+    /// A made number at one customer: the host's id, or the name of a customer that this write will insert.
+    using CKey = std::pair<UnicodeString, UnicodeString>;
+    std::vector<std::optional<CKey>> keys(fRecords.size());
+    std::vector<bool> notOwn(fRecords.size());
+    std::map<CKey, std::set<UnicodeString>> runTesters;
+    std::map<CKey, std::pair<UnicodeString, std::int64_t>> hostDevices;
+    ExplainOnce(u"searching inventory record", [&] {
+        GHostCache<UnicodeString, std::optional<std::int64_t>> customers;
+        for (std::size_t i = 0; i < fRecords.size(); ++i) {
+            const CProtokoll& record = fRecords[i];
+            if (!IsFiledUnderMadeNo(record)) {
+                continue;
+            }
+            if (Trim(record.RecordId).IsEmpty()) {
+                notOwn[i] = true;
+                continue;
+            }
+            // The customer as the customer step will find it, without inserting one.
+            std::optional<std::int64_t> customerId;
+            if (record.Review->CustIdApp != 0) {
+                customerId = record.Review->CustIdApp;
+            } else if (record.Customer.IsEmpty()) {
+                customerId = GetDefaultCustomer(settings);
+            } else {
+                customerId = customers.Get(record.Customer, [&]() -> std::optional<std::int64_t> {
+                    const auto customer = FindCustomerByName(record.Customer);
+                    return customer ? std::optional(customer->Get_CUST_ID()) : std::nullopt;
+                });
+            }
+            const UnicodeString deviceNo = DeviceNoOf(record);
+            const CKey key{AsHostCompares(deviceNo),
+                           customerId ? u"#" + IntToStr(*customerId) : u"=" + record.Customer};
+            keys[i] = key;
+            runTesters[key].insert(Trim(record.TesterSerialNo));
+            if (customerId) {
+                hostDevices.try_emplace(key, deviceNo, *customerId);
+            }
+        }
+        // The device's own tester, where it has one: that of its reports in the host, or else that of this write's
+        // records.
+        std::map<CKey, std::optional<UnicodeString>> owners;
+        for (auto& [key, testers] : runTesters) {
+            std::set<UnicodeString> holders;
+            if (const auto known = hostDevices.find(key); known != hostDevices.end()) {
+                if (const GRef<AwCDevice> device = FindDevice(known->second.first, known->second.second)) {
+                    holders = TestersOfDevice(device->Get_DEV_ID());
+                }
+            }
+            const std::set<UnicodeString>& all = holders.empty() ? testers : holders;
+            owners[key] = all.size() == 1 ? std::optional(*all.begin()) : std::nullopt;
+        }
+        for (std::size_t i = 0; i < fRecords.size(); ++i) {
+            if (keys[i]) {
+                notOwn[i] = owners[*keys[i]] != Trim(fRecords[i].TesterSerialNo);
+            }
+        }
+    });
+
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < fRecords.size(); ++i) {
+        if (notOwn[i]) {
+            MarkDamaged(fRecords[i], EFlaw::MadeDeviceNoShared);
+            fRefused.push_back(NameOf(fRecords[i]));
+            continue;
+        }
+        if (kept != i) {
+            fRecords[kept] = std::move(fRecords[i]);
+            fTestDates[kept] = fTestDates[i];
+        }
+        ++kept;
+    }
+    fRecords.resize(kept);
+    fTestDates.resize(kept);
+}
+
+std::set<UnicodeString> CTransfer::TestersOfDevice(std::int64_t deviceId) {
+    std::set<UnicodeString> testers;
+    AW::CRoCursor cursor(fDatabase, HostClass::kTestReport);
+    if (!cursor.Open4(AW::CRoKey(deviceId), AW::CRoFieldNos(kReportDeviceField), AW::CRoFieldNos(kIdField))) {
+        return testers;
+    }
+    std::optional<std::int32_t> serialNoField;
+    for (; !cursor.isEof(); cursor.Next()) {
+        const GRef<AwCTestReport> report = cursor.getCurRecord();
+        if (!serialNoField) {
+            serialNoField = report->GetFieldNo(kReportSerialNoField);
+        }
+        testers.insert(Trim(report->GetString(*serialNoField)));
+    }
+    return testers;
+}
+
 void CTransfer::WriteDevices(const CINIFile& settings) {
     /// The device of a record; a new one also by its index in `fNewDevices`.
     struct CDeviceChoice {
@@ -235,8 +366,7 @@ bool CTransfer::DeviceNumbersMayMeet() const {
         if (deviceNo.IsEmpty()) {
             continue;
         }
-        const auto [known, first] =
-            numbers.try_emplace({AnsiUpperCase(Trim(UnicodeString(AnsiString(deviceNo)))), fCustomerIds[i]}, deviceNo);
+        const auto [known, first] = numbers.try_emplace({AsHostCompares(deviceNo), fCustomerIds[i]}, deviceNo);
         if (!first && known->second != deviceNo) {
             return true;
         }
@@ -259,6 +389,17 @@ GRef<AwCDevice> CTransfer::FindDevice(const UnicodeString& deviceNo, std::int64_
         return fDatabase.LoadRecord(AwCDevice::kClassId, AW::CRoKey(deviceNo) << customerId,
                                     AW::CRoFieldNos(kDeviceNumberField) << kDeviceCustomerField);
     });
+}
+
+GRef<AwCDevice> CTransfer::FindDeviceOf(const CProtokoll& record, const UnicodeString& deviceNo,
+                                        std::int64_t customerId) {
+    const GRef<AwCDevice> device = FindDevice(deviceNo, customerId);
+    if (!device || !IsMadeNumberOf(deviceNo, record)) {
+        return device;
+    }
+    const std::set<UnicodeString> testers = TestersOfDevice(device->Get_DEV_ID());
+    return testers.empty() || (testers.size() == 1 && *testers.begin() == Trim(record.TesterSerialNo)) ? device
+                                                                                                       : nullptr;
 }
 
 GRef<AwCDevice> CTransfer::FindDeviceById(std::int64_t id) {

@@ -60,6 +60,91 @@ TEST(Conversion, SiteLinesFollowModelAndFirmware) {
     }
 }
 
+TEST(Conversion, NamesAreReadFromTheWholeLineAndTestsFromTheCut) {
+    const struct {
+        UnicodeString model;
+        EFirmware firmware;
+        bool departmentAsLocation;
+        UnicodeString lines, deviceNo, customer, location;
+        bool damaged;
+    } cases[] = {
+        {u"6500-02", {}, false, u"ITEM KETTLE-1;SITE Acme;SITE1 Hall;", u"KETTLE-1", u"Acme", u"Hall", false},
+        {u"6500-02", {}, false, u"ITEM KITCHEN-KETTLE-1;SITE Acme;", u"KITCHEN-KETTLE-1", u"Acme", u"", false},
+        {u"6500-02",
+         {},
+         false,
+         u"ITEM KITCHEN-KETTLE-1;SITE Hartig Elektro GmbH Nord;SITE1 Canteen kitchen east;",
+         u"KITCHEN-KETTLE-1",
+         u"Hartig Elektro GmbH Nord",
+         u"Canteen kitchen east",
+         false},
+        {u"6500",
+         {},
+         false,
+         u"ITEM A;SITE Canteen kitchen east;SITE1 Hartig Elektro GmbH Nord;",
+         u"A",
+         u"Hartig Elektro GmbH Nord",
+         u"Canteen kitchen east",
+         false},
+        {u"", EFirmware::V1_13, false, u"ITEM A;SITE Hartig Elektro GmbH Nord;", u"A", u"Hartig Elektro GmbH Nord", u"",
+         false},
+        {u"", EFirmware::V1_18, false, u"ITEM A;SITE Hartig Elektro GmbH Nord;SITE1 Works;", u"A",
+         u"Hartig Elektro GmbH NordWork", u"", false},
+        {u"6500-02",
+         {},
+         true,
+         u"ITEM A;SITE Acme;DEPT1 Production hall north;DEPT2 , bay 4;",
+         u"A",
+         u"Acme",
+         u"Production hall north, bay 4",
+         false},
+        // What the account finds past the cut still damages the record, whose name is read whole.
+        {u"6500-02",
+         {},
+         false,
+         u"ITEM KITCHEN-KETTLE-1 EARTH 1.87 OHM F;SITE Acme;",
+         u"KITCHEN-KETTLE-1 EARTH 1.87 OHM F",
+         u"Acme",
+         u"",
+         true},
+        {u"6500-02",
+         {},
+         false,
+         u"ITEM KITCHEN-KETTLE-1;SITE Hartig Elektro GmbH NordCODE K7;",
+         u"KITCHEN-KETTLE-1",
+         u"Hartig Elektro GmbH NordCODE K7",
+         u"",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.model + u": " + c.lines));
+        CConversionRules rules = Rules(c.model);
+        rules.Firmware = c.firmware;
+        rules.SaveDepartmentAsLocation = c.departmentAsLocation;
+        const UnicodeString lines =
+            u"TEST NUMBER 1;DATE 05-MAR-21;" + c.lines + u"USER Ann;TYPE1 POWER SUPPLY 12V;VISUAL P;";
+        // The cut keeps a line's first 18 and its last two characters, of which LF is one.
+        const std::pair<UnicodeString, UnicodeString> ends[] = {
+            {Lines(lines), u"POWER SUPPLY"},
+            {StringReplace(lines, u";", u"\n", rfReplaceAll), u"POWER SUPPLYV"},
+        };
+        for (const auto& [text, type] : ends) {
+            const CProtokoll record = ConvertRecord({.Text = text}, rules);
+            EXPECT_EQ(record.DeviceNo, c.deviceNo);
+            EXPECT_EQ(record.Customer, c.customer);
+            EXPECT_EQ(record.Location, c.location);
+            EXPECT_EQ(record.Damaged, c.damaged);
+            EXPECT_EQ(record.DeviceType, type) << "only names are read whole";
+            EXPECT_EQ(HasPassed(record), !c.damaged);
+        }
+    }
+    // A line that has lost its end may have lost a part of the name too.
+    const CProtokoll cutOff =
+        ConvertRecord({.Text = Lines(u"TEST NUMBER 1;DATE 05-MAR-21;VISUAL P;") + u"ITEM KITCHEN-KETTLE-1"}, Rules());
+    EXPECT_TRUE(cutOff.Damaged);
+    EXPECT_EQ(cutOff.DeviceNo, u"");
+}
+
 TEST(Conversion, ReadsValuesLimitsAndProtectionClass) {
     const struct {
         UnicodeString lines;
