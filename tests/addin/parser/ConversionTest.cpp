@@ -586,6 +586,42 @@ TEST(Numbers, AreReadAsPrintedOrNotAtAll) {
     EXPECT_EQ(ValueDigits(u"0,08"), ValueDigits(u"0.08"));
 }
 
+TEST(Numbers, ThatTheLineCutShortensAreNeverReadAsOthers) {
+    // Only the first 18 characters of a line are read: a number that runs past them is refused with its record, or
+    // stored without its number, but never as its first digits. Each beside a line that the cut leaves whole.
+    const struct {
+        const char16_t* lines;
+        bool cut;
+        double value;
+        double limit;
+    } cases[] = {
+        {u"EARTH 0.0812 OHM P;LIMIT 0.3000 OHM", false, 0.0812, 0.3},
+        {u"EARTH      0.0812 OHM P;LIMIT 0.3000 OHM", false, 0.0812, 0.3},
+        {u"EARTH       0.0812345 OHM P;LIMIT 0.3000 OHM", true, 0.0812345, 0.3},
+        {u"EARTH 0.08123456789 OHM P;LIMIT 0.3000 OHM", true, 0.08123456789, 0.3},
+        {u"EARTH 0.0812 OHM P;LIMIT      0.3000 OHM", false, 0.0812, 0.3},
+        {u"EARTH 0.0812 OHM P;LIMIT        0.3000 OHM", true, 0.0812, 0.3},
+        {u"EARTH 0.0812 OHM P;LIMIT       0.30001 OHM", true, 0.0812, 0.30001},
+    };
+    for (const char16_t* lineEnd : {u"\r\n", u"\n"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(ToUtf8(c.lines));
+            const UnicodeString text = u"TEST NUMBER 1;DATE 05-MAR-21;ITEM A;" + UnicodeString(c.lines) + u";";
+            const CProtokoll record =
+                ConvertRecord({.Text = StringReplace(text, u";", lineEnd, rfReplaceAll)}, Rules());
+            EXPECT_TRUE(c.cut || GetsPassedReport(record));
+            if (record.Damaged) {
+                continue;
+            }
+            ASSERT_EQ(record.Values.size(), 1U);
+            const auto value = TryTextToDouble(record.Values[0].Value);
+            const auto limit = TryTextToDouble(record.Values[0].Limit);
+            EXPECT_TRUE(c.cut ? !value || *value == c.value : value == c.value) << ToUtf8(record.Values[0].Value);
+            EXPECT_TRUE(c.cut ? !limit || *limit == c.limit : limit == c.limit) << ToUtf8(record.Values[0].Limit);
+        }
+    }
+}
+
 TEST(IdFiles, HoldTheSameIdsAndLabelsInEveryLanguage) {
     const TIniFile german = IdFile("de");
     const TIniFile english = IdFile("en_GB");
