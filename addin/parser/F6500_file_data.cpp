@@ -8,6 +8,7 @@
 #include "addin/parser/F6500_conversion.h"
 #include "addin/parser/F6500_cutting.h"
 #include "addin/parser/F6500_text.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Files.h"
@@ -16,6 +17,13 @@ namespace F6500 {
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
+constexpr std::size_t kUtf16UnitLength = 2;
+constexpr unsigned kByteBits = 8;
+/// A high surrogate, the first half of a character beyond the first 65536, is read with its second half.
+constexpr unsigned kFirstHighSurrogate = 0xD800;
+constexpr unsigned kLastHighSurrogate = 0xDBFF;
 constexpr int kPieceLength = 64 * 1024;
 /// Lines that the tester prints at the head of each record, after its record start, as the shipped id files name them:
 /// the file is read before the labels are. A tester that prints others still shows its records by their marks.
@@ -93,11 +101,53 @@ CFlkFileData::~CFlkFileData() = default;
 bool CFlkFileData::ReadPiece(std::string& piece) {
     piece.resize(kPieceLength);
     piece.resize(stream_ ? static_cast<std::size_t>(std::max(stream_->Read(piece.data(), kPieceLength), 0)) : 0);
-    const bool read = !piece.empty();
+    // Half a character that the file's end leaves is read on its own, as the one character that cannot be read.
+    const bool read = !piece.empty() || !pendingUtf16_.empty();
+    if (std::exchange(atStart_, false)) {
+        TakeMark(piece);
+    }
+    if (utf16_) {
+        piece = DecodeUtf16(piece);
+    }
     if (piece.find('\0') != piece.npos) {
         std::erase(piece, '\0');
     }
     return read;
+}
+
+void CFlkFileData::TakeMark(std::string& piece) {
+    isUtf8_ = false;
+    utf16_ = nullptr;
+    if (piece.starts_with(kUtf8Mark)) {
+        isUtf8_ = true;
+        piece.erase(0, kUtf8Mark.size());
+    } else if (piece.starts_with(kUtf16LeMark) || piece.starts_with(kUtf16BeMark)) {
+        utf16_ = piece.starts_with(kUtf16LeMark) ? TEncoding::getUnicode() : TEncoding::getBigEndianUnicode();
+        // The rest of the reading sees UTF-8, which keeps every character and the byte values of the labels.
+        isUtf8_ = true;
+        piece.erase(0, kUtf16LeMark.size());
+    }
+}
+
+std::string CFlkFileData::DecodeUtf16(std::string_view bytes) {
+    std::string units = std::exchange(pendingUtf16_, {});
+    units += bytes;
+    // A character that the piece's end parts waits for the next piece; at the file's end nothing follows.
+    if (!bytes.empty()) {
+        std::size_t whole = units.size() - units.size() % kUtf16UnitLength;
+        if (whole >= kUtf16UnitLength) {
+            const auto first = static_cast<unsigned char>(units[whole - kUtf16UnitLength]);
+            const auto second = static_cast<unsigned char>(units[whole - 1]);
+            const unsigned last =
+                utf16_ == TEncoding::getUnicode() ? (second << kByteBits) | first : (first << kByteBits) | second;
+            if (last >= kFirstHighSurrogate && last <= kLastHighSurrogate) {
+                whole -= kUtf16UnitLength;
+            }
+        }
+        pendingUtf16_ = units.substr(whole);
+        units.resize(whole);
+    }
+    return ToUtf8(utf16_->GetString(AnsiString(units)));
 }
 
 UnicodeString CFlkFileData::ReadHeader() {
@@ -106,12 +156,7 @@ UnicodeString CFlkFileData::ReadHeader() {
     std::string rest;
     bool found = false;
     bool whole = true;
-    bool atStart = true;
     for (std::string piece; !found && ReadPiece(piece);) {
-        if (std::exchange(atStart, false) && piece.starts_with(kUtf8Mark)) {
-            isUtf8_ = true;
-            piece.erase(0, kUtf8Mark.size());
-        }
         rest += piece;
         const std::size_t start = rest.find(kRecordStartBytes);
         found = start != rest.npos;
@@ -151,11 +196,13 @@ std::vector<CProtokoll> CFlkFileData::ReadRecords() {
     }
     CRecordCutter cutter(isUtf8_);
     cutter.Feed(std::exchange(firstRecord_, {}));
-    // The header's bytes, as it counted them: without the mark and without bytes of value 0.
+    // The header's bytes, as it counted them: without the mark, decoded, and without bytes of value 0.
     std::size_t skipped = 0;
     if (rereadFrom_) {
         stream_->setPosition(0);
-        skipped = *rereadFrom_ + (isUtf8_ ? kUtf8Mark.size() : 0);
+        atStart_ = true;
+        pendingUtf16_.clear();
+        skipped = *rereadFrom_;
     }
     for (std::string piece; ReadPiece(piece);) {
         const std::size_t skip = std::min(skipped, piece.size());

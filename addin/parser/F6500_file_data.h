@@ -3,10 +3,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "addin/parser/F6500_record.h"
 
+class TEncoding;
 class TFileStream;
 
 namespace F6500 {
@@ -16,7 +18,8 @@ inline constexpr char16_t kFlkWorkingCopy[] = u"ZUZAV6500_FLK.flk";
 inline constexpr char16_t kEscapWorkingCopy[] = u"ZUZAVDMS_ESCAP.escap";
 
 /// An export file: a header, then records that each begin with "TEST NUMBER" and end with an empty line. It is
-/// Windows-1252 text, or UTF-8 after its mark. Call `ReadHeader` first, and once, then `ReadRecords`.
+/// Windows-1252 text, or UTF-8 or UTF-16 (either byte order) after its mark. Call `ReadHeader` first, and once, then
+/// `ReadRecords`.
 /// The file is read piece by piece, so that memory grows with its largest record, not with its size.
 class CFlkFileData {
 public:
@@ -38,8 +41,13 @@ public:
     bool HeadUnreadable() const { return headUnreadable_; }
 
 private:
-    /// The next piece of the file, without bytes of value 0. False at its end.
+    /// The next piece of the file, without its mark, as UTF-8 where the file is UTF-16, and without bytes of value 0.
+    /// False at its end.
     bool ReadPiece(std::string& piece);
+    /// Takes the mark off the file's first piece, and sets the encoding by it.
+    void TakeMark(std::string& piece);
+    /// UTF-8 of the UTF-16 bytes, which may end in the middle of a character; an empty piece ends the file.
+    std::string DecodeUtf16(std::string_view bytes);
 
     std::unique_ptr<TFileStream> stream_;
     std::string firstRecord_;  ///< What the header's search read beyond the start block.
@@ -47,7 +55,11 @@ private:
     std::optional<std::size_t> rereadFrom_;
     bool isTesterFile_ = false;
     bool headUnreadable_ = false;
+    /// Whether the pieces are UTF-8, as they are for a UTF-16 file too once decoded.
     bool isUtf8_ = false;
+    const TEncoding* utf16_ = nullptr;  ///< The byte order of a UTF-16 file; null for any other.
+    std::string pendingUtf16_;          ///< The part of a character that the last piece of a UTF-16 file ended in.
+    bool atStart_ = true;               ///< The next piece is the file's first.
 };
 
 }  // namespace F6500

@@ -6,18 +6,28 @@
 #include "BTL/text/BTL_STR_SetDecimalSeparator.h"
 #include "BTL/text/UTL_STR_Utilities.h"
 #include "addin/base/F6500_messages.h"
+#include "platform/rtl/Character.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace F6500 {
 namespace {
 
-constexpr std::u16string_view kDigitsAndPoint = u"0123456789.";
-constexpr std::u16string_view kNumberCharacters = u"0123456789.+-";
+/// The tester prints a decimal point or, in some languages, a decimal comma. Both stand for the point.
+constexpr std::u16string_view kDecimalSeparators = u".,";
+constexpr char16_t kPoint = u'.';
+constexpr std::u16string_view kDigitsAndSeparators = u"0123456789.,";
+/// What a number may hold. Where one of these follows a number's unit, the number is not read whole.
+constexpr std::u16string_view kNumberCharacters = u"0123456789.,+-";
+constexpr std::u16string_view kBlanks = u" \t";
 
 constexpr std::u16string_view kSigns = u"<>";
 
-bool IsDigitOrPoint(char16_t character) {
-    return kDigitsAndPoint.find(character) != kDigitsAndPoint.npos;
+bool IsSeparator(char16_t character) {
+    return kDecimalSeparators.find(character) != kDecimalSeparators.npos;
+}
+
+bool IsDigitOrSeparator(char16_t character) {
+    return kDigitsAndSeparators.find(character) != kDigitsAndSeparators.npos;
 }
 
 /// The precision and the decimals of a text that holds only digits and points; 1 each when it is empty.
@@ -32,13 +42,14 @@ std::pair<int, int> FloatFormat(const UnicodeString& digits) {
     return {precision, decimals};
 }
 
-/// The digits and points of a text, in their order. With `sign`, which must hold a blank, the text's first '<' or
+/// The digits and points of a text, in their order, a decimal comma as a point. With `sign`, which must hold a blank,
+/// the text's first '<' or
 /// '>' goes there too, if it has one: both come from the same walk.
 UnicodeString DigitsAndPoints(const UnicodeString& text, char16_t* sign = nullptr) {
     UnicodeString digits;
     for (const char16_t character : text) {
-        if (IsDigitOrPoint(character)) {
-            digits += character;
+        if (IsDigitOrSeparator(character)) {
+            digits += IsSeparator(character) ? kPoint : character;
         } else if (sign && *sign == u' ' && kSigns.find(character) != kSigns.npos) {
             *sign = character;
         }
@@ -49,12 +60,32 @@ UnicodeString DigitsAndPoints(const UnicodeString& text, char16_t* sign = nullpt
 }  // namespace
 
 std::optional<double> TryTextToDouble(const UnicodeString& text) {
-    const std::size_t first = text.view().find_first_of(kNumberCharacters);
-    if (first == std::u16string_view::npos) {
+    const std::u16string_view all = text.view();
+    const std::size_t first = all.find_first_of(kNumberCharacters);
+    // A letter glued to the front is a spoilt digit, as the "O" of "O.5": what follows it is not the printed number.
+    if (first == all.npos || (first > 0 && TCharacter::IsLetter(all[first - 1]))) {
         return std::nullopt;
     }
-    const std::u16string_view rest = text.view().substr(first);
-    const UnicodeString number(rest.substr(0, rest.find_first_not_of(kNumberCharacters)));
+    std::size_t end = first;
+    if (all[end] == u'+' || all[end] == u'-') {
+        ++end;
+    }
+    std::u16string number(all.substr(first, end - first));
+    std::size_t digits = 0;
+    std::size_t separators = 0;
+    for (; end < all.size() && IsDigitOrSeparator(all[end]); ++end) {
+        const bool isSeparator = IsSeparator(all[end]);
+        separators += isSeparator ? 1 : 0;
+        digits += isSeparator ? 0 : 1;
+        number += isSeparator ? kPoint : all[end];
+    }
+    // A unit may follow, as in "230V", but no further part of a number: an exponent ("1.2E3"), a stray letter ("1O5")
+    // or a second point would make another number of it. A blank ends the value.
+    const std::size_t blank = std::min(all.find_first_of(kBlanks, end), all.size());
+    const std::u16string_view tail = all.substr(end, blank - end);
+    if (digits == 0 || separators > 1 || tail.find_first_of(kNumberCharacters) != tail.npos) {
+        return std::nullopt;
+    }
     double value = 0;
     return UTL::GetDouble(number.c_str(), value) ? std::optional(value) : std::nullopt;
 }

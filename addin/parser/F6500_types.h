@@ -7,12 +7,15 @@
 
 namespace F6500 {
 
-/// The first number in a value text such as "<0.10" or "230V"; nothing when it holds none.
+/// The number that a value text prints, as in "<0.10", "0,08" (a decimal comma) or "230V" (a unit after it); what
+/// follows a blank is not read. Nothing when the text holds no number, or one that cannot be read whole: a letter
+/// glued before it or inside it ("O.5", "1O5"), an exponent ("1.2E3"), or a second point or sign ("1.2.3", "1-2").
 std::optional<double> TryTextToDouble(const UnicodeString& text);
 /// The same, but a text without a number raises, with a message for the user.
 double TextToDouble(const UnicodeString& text);
 
-/// The significant digits, and the digits after the point, of the number in a value text; 1 when it holds none.
+/// The significant digits, and the digits after the point or comma, of the number in a value text; 1 when it holds
+/// none.
 int ValuePrecision(const UnicodeString& text);
 std::uint8_t ValueDigits(const UnicodeString& text);
 

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <cmath>
 
 #include "addin/base/F6500_messages.h"
 #include "addin/dialogs/F6500_dlg_progressbar.h"
 #include "addin/dialogs/F6500_dlg_readvalue.h"
+#include "addin/parser/F6500_types.h"
 #include "addin/tester/F6500_com_port.h"
 #include "addin/tester/F6500_com_protocol.h"
 #include "addin/tester/F6500_driver.h"
@@ -63,17 +65,20 @@ void WaitForTester(int steps) {
 }
 
 /// A damaged reading counts as missing, or it could pass for a good one: a text that is no number converts to 0, a
-/// damaged first digit is taken for a prefix, which makes 0.5 of 1.5, and garbled digits can give any number at all.
-AW::CResultValue ToResult(const UnicodeString& text, double maximum) {
+/// damaged first digit is taken for a prefix, which makes 0.5 of 1.5, and a garbled digit inside the number, as in
+/// "9.#9", would give another. A reading beyond the ends of a range is passed on: we do not know those ends.
+AW::CResultValue ToResult(const UnicodeString& text) {
     const AW::CResultValue result(text);
     const bool saysZero = text.Contains(u"0") && text.view().find_first_not_of(u" <>=:+.,0") == text.view().npos;
     const bool soundPrefix =
         result.Prefix == 0 || kPrefixes.find(static_cast<char16_t>(result.Prefix)) != kPrefixes.npos;
-    const bool inRange = result.Value >= 0 && result.Value <= maximum;
-    return soundPrefix && inRange && (result.Value != 0 || saysZero) ? result : AW::CResultValue(kMissingValue);
+    const bool readWhole = TryTextToDouble(text).has_value();
+    const bool belowZero = std::signbit(result.Value);
+    return soundPrefix && readWhole && !belowZero && (result.Value != 0 || saysZero) ? result
+                                                                                     : AW::CResultValue(kMissingValue);
 }
 
-/// Whether the upper-cased line holds the word on its own, not as a part of another ("PASSED", "BYPASS").
+/// Whether the upper-cased line holds the word on its own, not as a part of another ("BYPASS", "PASSPORT").
 bool HoldsWord(const UnicodeString& line, std::u16string_view word) {
     const std::u16string_view text = line.view();
     for (std::size_t at = text.find(word); at != text.npos; at = text.find(word, at + 1)) {
@@ -86,15 +91,16 @@ bool HoldsWord(const UnicodeString& line, std::u16string_view word) {
     return false;
 }
 
-/// Only a plain "PASS" passes. Any mention of a failure wins, so that a line with both words is no pass, and a line
-/// that negates ("NOT PASSED", "NOT PASS") or says something else gives no verdict.
-void AddVerdict(const UnicodeString& line, AW::CResults& results) {
+/// A failure that any line of the answer mentions wins, wherever it stands: a line with both words is no pass, nor is
+/// a pass on one line beside a failure on another. Only a plain "PASS" or "PASSED" passes; a line that negates
+/// ("NOT PASSED", "NOT PASS") or says something else gives no verdict.
+void AddVerdict(const CLines& lines, const UnicodeString& line, AW::CResults& results) {
     const UnicodeString upper = line.UpperCase();
-    if (line.IsEmpty()) {
-        results.Add(AW::CResultValue(kMissingValue));
-    } else if (upper.Contains(u"FAIL")) {
+    if (std::ranges::any_of(lines, [](const UnicodeString& each) { return each.UpperCase().Contains(u"FAIL"); })) {
         results.Add(AW::CResultValue(kFailed));
-    } else if (HoldsWord(upper, u"PASS") && !HoldsWord(upper, u"NOT")) {
+    } else if (line.IsEmpty()) {
+        results.Add(AW::CResultValue(kMissingValue));
+    } else if ((HoldsWord(upper, u"PASS") || HoldsWord(upper, u"PASSED")) && !HoldsWord(upper, u"NOT")) {
         results.Add(AW::CResultValue(kPassed));
     }
 }
@@ -102,10 +108,6 @@ void AddVerdict(const UnicodeString& line, AW::CResults& results) {
 /// A reading settles while the tester measures, so a later line replaces an earlier one.
 void AddResults(const CMeasuringFunction& function, const CLines& lines, AW::CResults& results) {
     CLines values(function.markers.size());
-    std::vector<double> maxima(function.markers.size());
-    for (const CValueMarker& marker : function.markers) {
-        maxima[marker.result] = marker.maximum;
-    }
     UnicodeString verdict;
     for (const UnicodeString& line : lines) {
         const auto marker =
@@ -116,11 +118,11 @@ void AddResults(const CMeasuringFunction& function, const CLines& lines, AW::CRe
             values[marker->result] = CDriver::ValueOfMarker(line, marker->text);
         }
     }
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        results.Add(ToResult(values[i], maxima[i]));
+    for (const UnicodeString& value : values) {
+        results.Add(ToResult(value));
     }
     if (function.verdict == EVerdict::Tester) {
-        AddVerdict(verdict, results);
+        AddVerdict(lines, verdict, results);
     }
 }
 

@@ -21,19 +21,11 @@ constexpr CFunctionItem kLeadItems[] = {
 };
 constexpr CFunctionItem kPelvItems[] = {{AW::kItemKindCheck, EIDS::QuestionPelv, u""}};
 
-// The ends of the tester's ranges, in the unit of each reading, as far as we know them: no real tester has shown
-// them to us.
-constexpr double kMaxOhm = 19.99;
-constexpr double kMaxMegaohm = 299;
-constexpr double kMaxMilliampere = 19.99;
-constexpr double kMaxAmpere = 19.99;
-constexpr double kMaxVoltAmpere = 9999;
-
-constexpr CValueMarker kEarth[] = {{u"R", 0, kMaxOhm}};
-constexpr CValueMarker kInsulation[] = {{u"M", 0, kMaxMegaohm}};
-constexpr CValueMarker kCurrent[] = {{u"mA", 0, kMaxMilliampere}};
-constexpr CValueMarker kLoad[] = {{u"mA", 2, kMaxMilliampere}, {u"A", 0, kMaxAmpere}, {u"W", 1, kMaxVoltAmpere}};
-constexpr CValueMarker kLead[] = {{u"R", 0, kMaxOhm}, {u"M", 1, kMaxMegaohm}};
+constexpr CValueMarker kEarth[] = {{u"R", 0}};
+constexpr CValueMarker kInsulation[] = {{u"M", 0}};
+constexpr CValueMarker kCurrent[] = {{u"mA", 0}};
+constexpr CValueMarker kLoad[] = {{u"mA", 2}, {u"A", 0}, {u"W", 1}};
+constexpr CValueMarker kLead[] = {{u"R", 0}, {u"M", 1}};
 
 // clang-format off
 constexpr CMeasuringFunction kFunctions[] = {

@@ -22,7 +22,6 @@ struct CFunctionItem {
 struct CValueMarker {
     const char16_t* text;
     std::size_t result;
-    double maximum;  ///< The largest reading that we take the tester to show in this range. A larger one is damaged.
 };
 
 /// Who says whether a function has passed.

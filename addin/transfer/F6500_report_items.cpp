@@ -52,7 +52,8 @@ constexpr CKindIds kMeasuredKinds[] = {
 };
 // clang-format on
 
-/// A text without a number leaves the field empty.
+/// A text without a number, or with one that cannot be read whole, leaves the field empty: the host shows no value
+/// rather than another one.
 void SetNumber(AW::ARoObject& result, int fieldNo, const UnicodeString& text) {
     if (const auto number = TryTextToDouble(text)) {
         result.SetFloat(fieldNo, *number);
@@ -142,7 +143,8 @@ void CReportItems::AddCheck(const CKind& kind, EResult result) {
 void CReportItems::AddMeasurement(const CKind& kind, const CMesswerte& value) {
     AW::ARoObject& result = AddItem(kind, value.Result);
     result.SetInteger(kResultKind, kMeasurement);
-    const CShownNumber shown = ReadShownNumber(value.Value);
+    // An unreadable value is shown as a text without a number is; its verdict stays the tester's mark.
+    const CShownNumber shown = TryTextToDouble(value.Value) ? ReadShownNumber(value.Value) : CShownNumber{};
     result.SetString(kResultSign, UnicodeString(shown.Sign));
     result.SetInteger(kResultPrecision, shown.Precision);
     result.SetInteger(kResultDigits, shown.Digits);

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "addin/parser/F6500_types.h"
+#include "platform/rtl/Encoding.h"
 #include "tests/addin/parser/Reading.h"
 
 namespace F6500 {
@@ -88,12 +90,16 @@ void Check(std::string bytes) {
     rules.Firmware = static_cast<EFirmware>(bytes.size() % kFirmwareCount);
 
     const std::vector<CProtokoll> records = ReadExport(folder.Write("input", bytes), folder.Path(), rules);
-    std::erase(bytes, '\0');
-    // The reader takes a file that begins with the UTF-8 mark for UTF-8, and any other for ANSI.
-    constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-    const bool isUtf8 = bytes.starts_with(kUtf8Mark);
-    const std::string_view text = std::string_view(bytes).substr(isUtf8 ? kUtf8Mark.size() : 0);
-    CheckRecords(records, (isUtf8 ? FromUtf8(text) : UnicodeString(AnsiString(text))).view(), rules.Labels);
+    // The reader takes a file that begins with a mark of UTF-8 or UTF-16 for such, and any other for ANSI. It drops
+    // bytes of value 0 before it reads 8-bit text, and the characters of value 0 after it decodes UTF-16.
+    const TEncoding* encoding = TEncoding::Detect(AnsiString(bytes));
+    const bool isWide = encoding == TEncoding::getUnicode() || encoding == TEncoding::getBigEndianUnicode();
+    if (!isWide) {
+        std::erase(bytes, '\0');
+    }
+    std::u16string text(encoding->GetString(AnsiString(bytes)).view());
+    std::erase(text, u'\0');
+    CheckRecords(records, text, rules.Labels);
     std::ranges::for_each(records, ReadNumbers);
 }
 

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "platform/rtl/Encoding.h"
 #include "platform/win/IniFiles.h"
 #include "tests/system/Imports.h"
 
@@ -192,6 +193,33 @@ TEST_F(FileImport, AFileWhoseHeadIsLostIsRefusedAndSaysSo) {
     EXPECT_TRUE(Shows(folder, "warning", EIDS::MsgFileHeadUnreadable, "b.flk."));
     EXPECT_TRUE(Shows(folder, "warning", EIDS::MsgFilesWithoutRecords, "c.flk."));
     EXPECT_EQ(Verdicts(), "A|3\nB|0");
+}
+
+TEST_F(FileImport, ReadsAFileInUtf16ByItsMarkInEitherByteOrder) {
+    const auto file = [](const TEncoding* encoding, const std::string& item, const std::string& verdict) {
+        const std::string utf8 =
+            ExportFile({"DATE 05-MAR-21;ITEM " + item + ";SITE Ωmega;USER J. Brückner;VISUAL " + verdict});
+        return std::string(encoding->GetPreamble().view()) + std::string(encoding->GetBytes(FromUtf8(utf8)).view());
+    };
+    constexpr char kRecords[] =
+        "SELECT DEV_NO, FINAL_RSLT, F_ACRONYM, TESTER_NAME FROM TEST_REPORT JOIN C_DEVICE USING (DEV_ID) "
+        "JOIN C_CUSTOMER USING (CUST_ID) ORDER BY DEV_NO";
+    ASSERT_TRUE(Succeeded(host.Import(file(TEncoding::getUnicode(), "LE", "F"))));
+    EXPECT_EQ(host.Query(kRecords), "LE|3|Ωmega|J. Brückner");
+
+    // In a folder, each file by its own mark, an export of the data management software too.
+    host.Set("Import from Divers ESCAP File", "1");
+    host.Write("in/a.flk", file(TEncoding::getUTF8(), "U8", "P"));
+    host.Write("in/b.flk", file(TEncoding::getUnicode(), "LE2", "P"));
+    host.Write("in/c.escap", file(TEncoding::getBigEndianUnicode(), "BE", "F"));
+    host.Write("in/d.escap", file(TEncoding::getUnicode(), "LE3", "P"));
+    const ProcessResult run = host.Run({"--command", "201", "--folder", host.Native("in")});
+    ASSERT_TRUE(Succeeded(run));
+    EXPECT_THAT(run.output, testing::Not(HasSubstr("warning")));
+    EXPECT_EQ(host.Query(kRecords),
+              "BE|3|Ωmega|J. Brückner\nLE|3|Ωmega|J. Brückner\nLE2|0|Ωmega|J. Brückner\nLE3|0|Ωmega|J. Brückner\n"
+              "U8|0|Ωmega|J. Brückner");
+    EXPECT_EQ(host.Query("SELECT count(*) FROM C_CUSTOMER WHERE F_ACRONYM = 'Ωmega'"), "1");
 }
 
 TEST_F(FileImport, AFailureAtAnyWriteLeavesTheDatabaseAsItWasAndIsShown) {

@@ -76,19 +76,33 @@ TEST_F(Measuring, AMissingOrDamagedReadingIsMarkedAndNeverAPerfectZero) {
     EXPECT_EQ(Results(Run(tester, {"Id/Il", "Rpe 200mA", "Rpe 10A", "Iea"})), "?0 ?0 <0.1 ?0 0 ?0");
 }
 
-TEST_F(Measuring, AReadingBelowZeroOrBeyondTheRangeIsMarked) {
-    const test::TesterSim tester({"--reply", "rpe200=-.87 R", "--reply", "rpe10=9999999999999 R", "--reply",
-                                  "riso=300 M", "--reply", "iea=19.99 mA", "--reply", "load=20 A;9999 W;-0 mA"});
-    EXPECT_EQ(Results(Run(tester, {"Rpe 200mA", "Rpe 10A", "Riso", "Iea", "Id/Il"})), "?0 ?0 ?0 19.99 ?0 9999 ?0");
+TEST_F(Measuring, AReadingBelowZeroIsMarkedAndOneBeyondTheRangeThatWeAssumedIsPassedOn) {
+    const test::TesterSim tester({"--reply", "rpe200=-.87 R", "--reply", "rpe10=25.0 R", "--reply", "riso=300 M",
+                                  "--reply", "iea=19.99 mA", "--reply", "load=20.5 A;99999 W;-0 mA"});
+    EXPECT_EQ(Results(Run(tester, {"Rpe 200mA", "Rpe 10A", "Riso", "Iea", "Id/Il"})), "?0 25 300 19.99 20.5 99999 ?0");
 }
 
 TEST_F(Measuring, OnlyAClearVerdictPassesALead) {
-    const std::pair<std::string, std::string> cases[] = {{";FAIL", " 0"}, {";PASS FAIL", " 0"}, {";WAIT", ""},
-                                                         {"", " ?0"},     {";NOT PASSED", ""},  {";NOT PASS", ""},
-                                                         {";BYPASS", ""}, {";PASS.", " 1"},     {";FAILED PASS", " 0"}};
-    for (const auto& [verdict, result] : cases) {
-        const test::TesterSim tester({"--reply", "lead=1.5 R;2 M" + verdict});
-        EXPECT_EQ(Results(Run(tester, {"L-Test"})), "1.5 2" + result) << verdict;
+    const std::pair<std::string, std::string> cases[] = {
+        {"1.5 R;2 M;FAIL", "1.5 2 0"},
+        {"1.5 R;2 M;PASS FAIL", "1.5 2 0"},
+        {"1.5 R;2 M;WAIT", "1.5 2"},
+        {"1.5 R;2 M", "1.5 2 ?0"},
+        {"1.5 R;2 M;NOT PASSED", "1.5 2"},
+        {"1.5 R;2 M;NOT PASS", "1.5 2"},
+        {"1.5 R;2 M;BYPASS", "1.5 2"},
+        {"1.5 R;2 M;PASS.", "1.5 2 1"},
+        {"1.5 R;2 M;FAILED PASS", "1.5 2 0"},
+        {"1.5 R;2 M;PASSED", "1.5 2 1"},
+        // A failure on any line of the answer wins over a pass on another.
+        {"1.5 R FAIL;2 M;PASS", "?0 2 0"},
+        {"1.5 R;2 M FAIL;PASS", "1.5 ?0 0"},
+        {"FAIL;1.5 R;PASS", "1.5 ?0 0"},
+        {"PASS;1.5 R;2 M", "1.5 2 1"},
+    };
+    for (const auto& [reply, result] : cases) {
+        const test::TesterSim tester({"--reply", "lead=" + reply});
+        EXPECT_EQ(Results(Run(tester, {"L-Test"})), result) << reply;
     }
 }
 

@@ -61,5 +61,40 @@ TEST_F(StoredResults, AVisualCheckThatLostItsMarkIsStoredAsFailed) {
               "A|3|i F6500 Sicht|3\nB|0|i F6500 Sicht|2");
 }
 
+TEST_F(StoredResults, AValueIsStoredAsPrintedOrAsUnreadableWithItsMark) {
+    // Each spoilt value beside the sound one that it was; an insulation value's limit is its lower one.
+    const struct {
+        const char* item;
+        const char* tests;
+        const char* stored;
+    } cases[] = {
+        {"Point", "EARTH 0.08 OHM P;LIMIT 0.30 OHM", "Point|0| |0.08||0.3|2|0"},
+        {"Comma", "EARTH 0,08 OHM P;LIMIT 0,30 OHM", "Comma|0| |0.08||0.3|2|0"},
+        {"CommaFailed", "EARTH 1,87 OHM F;LIMIT 0,30 OHM", "CommaFailed|0| |1.87||0.3|3|3"},
+        {"Exponent", "EARTH 1.8E1 OHM P;LIMIT 0.30 OHM", "Exponent|0| |||0.3|2|0"},
+        {"ExpFailed", "EARTH 1.8E1 OHM F;LIMIT 3E-1 OHM", "ExpFailed|0| ||||3|3"},
+        {"Letter", "EARTH 0.O8 OHM P;LIMIT 0.30 OHM", "Letter|0| |||0.3|2|0"},
+        {"Glued", "INS 1 >299MOHM P;LIMIT 1,00 MOHM", "Glued|0|>|299.0|1.0||2|0"},
+        {"GluedSpoilt", "INS 1 >2g9MOHM P;LIMIT 1,00 MOHM", "GluedSpoilt|0| ||1.0||2|0"},
+    };
+    std::vector<std::string> records;
+    std::string stored;
+    for (const auto& c : cases) {
+        records.push_back(Record(c.item, "05-MAR-21", c.tests));
+        stored += (stored.empty() ? "" : "\n") + std::string(c.stored);
+    }
+    ASSERT_TRUE(Succeeded(host.Import(ExportFile(records))));
+    EXPECT_EQ(
+        host.Query("SELECT DEV_NO, KIND, SIGN, VALUE, LOWER_LIMIT, UPPER_LIMIT, RESULT, FINAL_RSLT FROM TEST_REPORT "
+                   "JOIN C_DEVICE USING (DEV_ID) JOIN TEST_REPORT_ITEM USING (REPORT_ID) "
+                   "JOIN TEST_RSLT USING (ITEM_ID) ORDER BY REPORT_ID"),
+        stored);
+    EXPECT_EQ(host.Query("SELECT DISTINCT PRECISION, DIGITS FROM TEST_RSLT JOIN TEST_REPORT_ITEM USING (ITEM_ID) "
+                         "JOIN TEST_REPORT USING (REPORT_ID) JOIN C_DEVICE USING (DEV_ID) "
+                         "WHERE DEV_NO IN ('Point', 'Comma')"),
+              host.Query("SELECT DISTINCT PRECISION, DIGITS FROM TEST_RSLT JOIN TEST_REPORT_ITEM USING (ITEM_ID) "
+                         "JOIN TEST_REPORT USING (REPORT_ID) JOIN C_DEVICE USING (DEV_ID) WHERE DEV_NO = 'Point'"));
+}
+
 }  // namespace
 }  // namespace test

@@ -648,6 +648,65 @@ TEST(Numbers, AreReadWithAPointInEveryLocale) {
     EXPECT_EQ(GetSignChar(u"299"), u' ');
 }
 
+TEST(Numbers, AreReadAsPrintedOrNotAtAll) {
+    // Each spoilt text beside the sound one that it was.
+    const struct {
+        const char16_t* text;
+        std::optional<double> number;
+    } cases[] = {
+        {u"0.08", 0.08}, {u"0,08", 0.08}, {u"1.87", 1.87},    {u"1,87", 1.87},   {u"1.87E1", {}}, {u"1.8e-1", {}},
+        {u"1E3", {}},    {u"105", 105},   {u"1O5", {}},       {u"10.5", 10.5},   {u"0.5", 0.5},   {u"O.5", {}},
+        {u"l.5", {}},    {u"230V", 230},  {u"230V5", {}},     {u"12.5mA", 12.5}, {u"0.4 M", 0.4}, {u"0.4 M 5", 0.4},
+        {u"<0.10", 0.1}, {u"<0,10", 0.1}, {u">299", 299},     {u">2g9", {}},     {u"1.2", 1.2},   {u"1.2.3", {}},
+        {u"1,2.3", {}},  {u"1.2,", {}},   {u"-0.5 mA", -0.5}, {u"-0.5-", {}},    {u"0x10", {}},   {u"\u00B10,50", 0.5},
+        {u"OPEN", {}},   {u",", {}},
+    };
+    for (const char16_t* locale : {u"en_GB", u"de_DE"}) {
+        test::UseLocale(locale);
+        for (const auto& [text, number] : cases) {
+            EXPECT_EQ(TryTextToDouble(text), number) << ToUtf8(text) << " in " << ToUtf8(locale);
+        }
+    }
+    EXPECT_EQ(ValuePrecision(u"0,08"), ValuePrecision(u"0.08"));
+    EXPECT_EQ(ValueDigits(u"0,08"), ValueDigits(u"0.08"));
+}
+
+TEST(Numbers, ThatTheLineCutShortensAreNeverReadAsOthers) {
+    // Only the first 18 characters of a line are read: a number that runs past them is refused with its record, or
+    // stored without its number, but never as its first digits. Each beside a line that the cut leaves whole.
+    const struct {
+        const char16_t* lines;
+        bool cut;
+        double value;
+        double limit;
+    } cases[] = {
+        {u"EARTH 0.0812 OHM P;LIMIT 0.3000 OHM", false, 0.0812, 0.3},
+        {u"EARTH      0.0812 OHM P;LIMIT 0.3000 OHM", false, 0.0812, 0.3},
+        {u"EARTH       0.0812345 OHM P;LIMIT 0.3000 OHM", true, 0.0812345, 0.3},
+        {u"EARTH 0.08123456789 OHM P;LIMIT 0.3000 OHM", true, 0.08123456789, 0.3},
+        {u"EARTH 0.0812 OHM P;LIMIT      0.3000 OHM", false, 0.0812, 0.3},
+        {u"EARTH 0.0812 OHM P;LIMIT        0.3000 OHM", true, 0.0812, 0.3},
+        {u"EARTH 0.0812 OHM P;LIMIT       0.30001 OHM", true, 0.0812, 0.30001},
+    };
+    for (const char16_t* lineEnd : {u"\r\n", u"\n"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(ToUtf8(c.lines));
+            const UnicodeString text = u"TEST NUMBER 1;DATE 05-MAR-21;ITEM A;" + UnicodeString(c.lines) + u";";
+            const CProtokoll record =
+                ConvertRecord({.Text = StringReplace(text, u";", lineEnd, rfReplaceAll)}, Rules());
+            EXPECT_TRUE(c.cut || GetsPassedReport(record));
+            if (record.Damaged) {
+                continue;
+            }
+            ASSERT_EQ(record.Values.size(), 1U);
+            const auto value = TryTextToDouble(record.Values[0].Value);
+            const auto limit = TryTextToDouble(record.Values[0].Limit);
+            EXPECT_TRUE(c.cut ? !value || *value == c.value : value == c.value) << ToUtf8(record.Values[0].Value);
+            EXPECT_TRUE(c.cut ? !limit || *limit == c.limit : limit == c.limit) << ToUtf8(record.Values[0].Limit);
+        }
+    }
+}
+
 TEST(IdFiles, HoldTheSameIdsAndLabelsInEveryLanguage) {
     const TIniFile german = IdFile("de");
     const TIniFile english = IdFile("en_GB");

@@ -1,4 +1,5 @@
 #include "addin/parser/F6500_cutting.h"
+#include "platform/rtl/Encoding.h"
 #include "tests/addin/parser/Fixture.h"
 
 namespace F6500 {
@@ -6,6 +7,12 @@ namespace {
 
 std::string Bytes(const UnicodeString& lines) {
     return std::string(AnsiString(Lines(lines)).view());
+}
+
+/// The file in UTF-16 after its mark.
+std::string Utf16(const TEncoding* encoding, const std::string& ansi) {
+    return std::string(encoding->GetPreamble().view()) +
+           std::string(encoding->GetBytes(UnicodeString(AnsiString(ansi))).view());
 }
 
 class ExportFile : public testing::Test {
@@ -144,6 +151,8 @@ TEST_F(ExportFile, RecordsThatAllLostTheirStartAreReadHoweverLongTheFile) {
         // One record start at the end: the records before it are read all the same.
         {header + spoilt + second, count + 1U},
         {"\xEF\xBB\xBF" + header + spoilt + second, count + 1U},
+        {Utf16(TEncoding::getUnicode(), header + spoilt + second), count + 1U},
+        {Utf16(TEncoding::getBigEndianUnicode(), header + spoilt + second), count + 1U},
         // Nothing but a start block, with a note or a second start block after it, or text that is no export, holds
         // no record.
         {header, 0},
@@ -186,6 +195,29 @@ TEST_F(ExportFile, HonoursAUtf8Mark) {
                   .at(0)
                   .TesterName,
               u"J. Brückner");
+}
+
+TEST_F(ExportFile, ReadsUtf16ByItsMarkInEitherByteOrder) {
+    // A character of two halves ends the reader's first piece of the file, where the title runs up to it.
+    constexpr std::size_t kPieceUnits = 64 * 1024 / 2;
+    const UnicodeString name = u"ZUZAV ";
+    const UnicodeString title = name + UnicodeString(std::u16string(kPieceUnits - 2 - name.Length(), u'x')) + u"𝛀";
+    const UnicodeString record = Lines(u"TEST NUMBER 1;DATE 05-MAR-21;ITEM A;SITE Ωmega;USER J. Brückner;VISUAL P;;");
+    for (const TEncoding* encoding :
+         {TEncoding::getUTF8(), TEncoding::getUnicode(), TEncoding::getBigEndianUnicode()}) {
+        for (const UnicodeString& start : {Lines(u"MODEL 6500-02;SN 1;;"), title + Lines(u";MODEL 6500-02;SN 1;;")}) {
+            SCOPED_TRACE(std::to_string(encoding->GetPreamble().Length()) + " " + std::to_string(start.Length()));
+            const std::string bytes =
+                std::string(encoding->GetPreamble().view()) + std::string(encoding->GetBytes(start + record).view());
+            CFlkFileData file(folder.Write("in/tests.flk", bytes), folder.Path());
+            EXPECT_EQ(file.ReadHeader(), start);
+            const std::vector<CProtokoll> records = ConvertBlocks(start, file.ReadRecords(), rules);
+            ASSERT_EQ(records.size(), 1U);
+            EXPECT_EQ(records[0].Customer, u"Ωmega");
+            EXPECT_EQ(records[0].TesterName, u"J. Brückner");
+            EXPECT_TRUE(GetsPassedReport(records[0]));
+        }
+    }
 }
 
 TEST_F(ExportFile, OnlyTheEndMarkEndsTheFile) {
