@@ -123,9 +123,9 @@ Storage::Storage(const UnicodeString& fileName, const UnicodeString& language, i
                         Native(fileName));
     }
     sqlite3* handle = nullptr;
-    const int code = sqlite3_open_v2(
-        platform::ToNativePath(fileName).c_str(), &handle,
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
+    // Not SQLITE_OPEN_NOFOLLOW: it refuses a link anywhere in the path, and a linked folder above is the user's own.
+    const int code = sqlite3_open_v2(platform::ToNativePath(fileName).c_str(), &handle,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     handle_.reset(handle);
     if (code != SQLITE_OK) {
         const UnicodeString reason = FromUtf8(sqlite3_errstr(code));

@@ -289,6 +289,12 @@ TEST_F(Batch, ADatabaseThatIsALinkIsNeitherFollowedNorHidden) {
     Expect({"--command", "200"}, 0, "reports written: 1\n");
     EXPECT_FALSE(std::filesystem::is_symlink(database));
     EXPECT_FALSE(std::filesystem::exists(kept));
+
+    // The sound twin: a linked folder above the database is the user's own layout.
+    std::filesystem::rename(host.Native("UserData/DB"), host.Native("elsewhere/DB"));
+    std::filesystem::create_symlink(host.Native("elsewhere/DB"), host.Native("UserData/DB"));
+    Expect({"--command", "200"}, 0, "reports written: 1\n");
+    EXPECT_EQ(host.Query("SELECT count(*) FROM TEST_REPORT"), "2");
 }
 
 TEST_F(Batch, ADatabaseThatAnotherProgramHoldsIsNamedAndLeftAsItWas) {
