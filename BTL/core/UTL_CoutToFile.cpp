@@ -2,12 +2,12 @@
 
 #include <iostream>
 
-#include "platform/win/Paths.h"
+#include "platform/win/Files.h"
 
 namespace UTL {
 
 CCoutToFile::CCoutToFile(const char* fileName, bool redirect)
-    : File(platform::ToNativePath(AnsiString(fileName))), redirect_(fileName && redirect) {
+    : File(platform::NativePathToWrite(AnsiString(fileName))), redirect_(fileName && redirect) {
     if (redirect_) {
         savedBuffer_ = std::cout.rdbuf(File.rdbuf());
     }

@@ -6,7 +6,7 @@
 
 #include "BTL/system/BTL_Paths.h"
 #include "platform/rtl/DateTime.h"
-#include "platform/win/Paths.h"
+#include "platform/win/Files.h"
 
 namespace UTL {
 namespace {
@@ -47,7 +47,7 @@ struct DebugLog {
             fileName = BTL::GetLogPath() + u"CLog.txt";
         }
         stream.emplace(&file);
-        if (!file.Open(platform::ToNativePath(fileName))) {
+        if (!file.Open(platform::NativePathToWrite(fileName))) {
             stream->setstate(std::ios::badbit);
         }
         *stream << '\n' << AnsiString(DateTimeToStr(Now())).view() << ' ' << std::string(kRuleLength, '-') << std::endl;

@@ -4,7 +4,7 @@
 
 #include "BTL/system/BTL_Paths.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/win/Paths.h"
+#include "platform/win/Files.h"
 
 namespace BTL {
 namespace {
@@ -22,7 +22,7 @@ void SetLogFile(const UnicodeString& file) {
 
 void Log(const UnicodeString& line) {
     // A stream that could not be opened, as for the empty name, drops what it is given.
-    std::ofstream(platform::ToNativePath(LogFile()), std::ios::app) << AnsiString(line + sLineBreak).view();
+    std::ofstream(platform::NativePathToWrite(LogFile()), std::ios::app) << AnsiString(line + sLineBreak).view();
 }
 
 }  // namespace BTL

@@ -7,7 +7,7 @@
 
 #include "BTL/system/BTL_Paths.h"
 #include "platform/rtl/Memory.h"
-#include "platform/win/Paths.h"
+#include "platform/win/Files.h"
 
 namespace BTL {
 namespace {
@@ -139,7 +139,7 @@ void CMemoryManager::StressMemoryManager() {
 
 void CMemoryManager::LogLeaks(const UnicodeString& fileName) {
     const CMemLeaks leaks = Tracker::Instance().TakeLeaks();
-    std::ofstream report(platform::ToNativePath(fileName));
+    std::ofstream report(platform::NativePathToWrite(fileName));
     report << leaks.size() << " Leaks\n";
     for (const auto& [address, leak] : leaks) {
         report << "--------------------------------\n"

@@ -7,6 +7,7 @@
 #include "addin/base/F6500_utilities.h"
 #include "hostlink/AW_RO_Database.h"
 #include "hostlink/records/XQRO_Classes.h"
+#include "platform/db/Field.h"
 #include "platform/rtl/Exceptions.h"
 
 // What the steps that write to the host share.
@@ -112,12 +113,15 @@ void SaveChange(AW::CRoDatabase& database, int table, AW::ARoObject* record);
 [[noreturn]] void RaiseExplained(const UnicodeString& action);
 bool IsExplained(const Exception& error);
 
-/// Runs `step`, and names the action in its errors.
+/// Runs `step`, and names the action in its errors. A failure that the host has told in the user's words passes as
+/// it is, since an English heading would only stand in front of them.
 template <class Step>
 auto Explain(const char16_t* action, Step step) {
     try {
         return step();
     } catch (const CChosenRecordGone&) {
+        throw;
+    } catch (const EDatabaseToldError&) {
         throw;
     } catch (const Exception&) {
         RaiseExplained(action);
@@ -129,6 +133,8 @@ template <class Step>
 void ExplainOnce(const char16_t* action, Step step) {
     try {
         step();
+    } catch (const EDatabaseToldError&) {
+        throw;
     } catch (const Exception& error) {
         if (IsExplained(error)) {
             throw;

@@ -14,6 +14,13 @@ public:
     using Exception::Exception;
 };
 
+/// A failure that the database has already told in the user's words: which file, that nothing was stored, and what to
+/// do. Whoever catches it passes it on as it is, without a heading of its own.
+class EDatabaseToldError : public EDatabaseError {
+public:
+    using EDatabaseError::EDatabaseError;
+};
+
 /// A value as the database stores it: null, a number or a text. A boolean is 0 or 1, and a date is the text
 /// "YYYY-MM-DD HH:MM:SS".
 using TFieldValue = std::variant<std::monostate, std::int64_t, double, UnicodeString>;

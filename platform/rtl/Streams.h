@@ -85,7 +85,8 @@ inline constexpr std::uint16_t fmShareDenyNone = 0x0040;
 /// one is known at once. Sharing modes bind the file streams of all processes.
 class TFileStream : public TStream {
 public:
-    /// Raises EFCreateError with fmCreate and EFOpenError otherwise, and sets the last error.
+    /// Raises EFCreateError with fmCreate and EFOpenError otherwise, and sets the last error. With fmCreate, a link in
+    /// the file's place is replaced by a new file, and what it points to stays as it was.
     TFileStream(const UnicodeString& fileName, std::uint16_t mode);
     ~TFileStream() override;
 

@@ -9,6 +9,7 @@
 #include "platform/rtl/Streams.h"
 #include "platform/win/LastError.h"
 #include "platform/win/Paths.h"
+#include "platform/win/private/WholeFile.h"
 
 namespace {
 
@@ -78,8 +79,12 @@ TFileStream::TFileStream(const UnicodeString& fileName, std::uint16_t mode) : fi
     const bool creates = (mode & fmCreate) == fmCreate;
     writable_ = creates || (mode & kAccessBits) != fmOpenRead;
     // Without O_NONBLOCK, opening a named pipe would wait for ever.
-    const int flags = O_CLOEXEC | O_NONBLOCK | (writable_ ? O_RDWR : O_RDONLY) | (creates ? O_CREAT : 0);
-    descriptor_ = open(platform::ToNativePath(fileName).c_str(), flags, DEFFILEMODE);
+    // A new file is one of its own: a link in its place is replaced, and where it points stays as it was.
+    const int flags = O_CLOEXEC | O_NONBLOCK | (writable_ ? O_RDWR : O_RDONLY) | (creates ? O_CREAT | O_NOFOLLOW : 0);
+    const std::string native = platform::ToNativePath(fileName);
+    if (!creates || platform::DetachFromLinkAt(native)) {
+        descriptor_ = open(native.c_str(), flags, DEFFILEMODE);
+    }
 
     const std::uint32_t error =
         descriptor_ < 0 ? platform::ErrorFromErrno(errno) : Prepare(descriptor_, mode, writable_, creates);

@@ -385,6 +385,15 @@ bool platform::ReplaceFileContent(const UnicodeString& fileName, const AnsiStrin
     return RewriteFile(Native(fileName), [&](const AnsiString&) { return bytes; });
 }
 
+bool platform::DetachFromLink(const UnicodeString& fileName) {
+    return DetachFromLinkAt(Native(fileName)) || FailWithErrno();
+}
+
+std::string platform::NativePathToWrite(const UnicodeString& fileName) {
+    DetachFromLink(fileName);
+    return ToNativePath(fileName);
+}
+
 bool platform::IsInsideFolder(const UnicodeString& path, const UnicodeString& folder) {
     std::error_code error;
     const fs::path inner = fs::weakly_canonical(Native(path), error);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/rtl/Strings.h"
@@ -75,6 +76,13 @@ namespace platform {
 /// Gives a settings file new content in one step, so that a writer who fails or is killed leaves the former content.
 /// Without content, a missing file stays missing.
 bool ReplaceFileContent(const UnicodeString& fileName, const AnsiString& bytes);
+
+/// Makes the next writer at `fileName` make a file of its own: a symbolic link in its place is removed, and the file
+/// that it points to, wherever that is, stays as it was. Every write that makes a file anew goes through it, so that no
+/// link can lead a write elsewhere. True when no link is left there; a failure sets the last error.
+bool DetachFromLink(const UnicodeString& fileName);
+/// The native path for a stream of the standard library that makes or appends to the file, after DetachFromLink.
+std::string NativePathToWrite(const UnicodeString& fileName);
 
 /// Whether `path`, which need not exist, is the existing `folder` or lies below it, by whatever links.
 bool IsInsideFolder(const UnicodeString& path, const UnicodeString& folder);

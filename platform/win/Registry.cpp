@@ -17,6 +17,7 @@
 #include "platform/win/ComTable.h"
 #include "platform/win/LastError.h"
 #include "platform/win/ShellFolders.h"
+#include "platform/win/private/WholeFile.h"
 
 using platform::FromQt;
 using platform::ToQt;
@@ -113,9 +114,10 @@ std::uint32_t Update(const TRegistryKey& key, Change change) {
         return error;
     }
     change(keys, FullName(key.Root, key.Path));
+    // The save file would write where a link in its place points.
     QSaveFile file(StoreFile());
-    const bool saved =
-        file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(keys).toJson()) >= 0 && file.commit();
+    const bool saved = platform::DetachFromLinkAt(StoreFile().toStdString()) && file.open(QIODevice::WriteOnly) &&
+                       file.write(QJsonDocument(keys).toJson()) >= 0 && file.commit();
     return saved ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
 }
 

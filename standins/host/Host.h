@@ -49,7 +49,7 @@ public:
     AddInLink& addIn;
     const Installation installation;
     Rights rights;
-    Storage storage{installation.DatabaseFile(), installation.language};
+    Storage storage{installation.DatabaseFile(), installation.language, installation.databaseRoom};
     Objects objects;
     Records records{storage, objects, addIn};
     Menus menus{objects, addIn};

@@ -58,18 +58,27 @@ Installation::Installation() : root(ExtractFilePath(ExtractFileDir(GetModuleFile
     const TIniFile product(root + u"ProgramData\\Product\\Application.ini");
     title = product.ReadString(kProductSection, u"Title", u"Host");
     userData = FindUserData(root, product);
+    // The string tables are read as the add-in reads its own texts, so that both speak one language. They come before
+    // the folders, so that a folder that cannot be made is told in that language too: the one that the first start
+    // gives the settings file.
+    language = platform::ShippedLanguage(
+        TIniFile(userData + u"Ini\\Language.ini").ReadString(u"MAIN", u"Language", SystemLanguage()));
+    platform::LoadStringTables(root + u"ProgramData\\IDS\\", language);
 
     for (const char16_t* folder : {u"Ini", u"Log", u"Temp", u"DB"}) {
         if (!ForceDirectories(userData + folder)) {
-            throw Exception(u"The folder " + FromUtf8(platform::ToNativePath(userData + folder)) +
-                            u" cannot be made. Check that you may write there.");
+            const UnicodeString native = FromUtf8(platform::ToNativePath(userData + folder));
+            const UnicodeString text = I18N_ValueEvalSect(u"ids_Host", u"FolderNotMade", native);
+            throw Exception(!text.IsEmpty() ? text
+                                            : u"The folder " + native +
+                                                  u" cannot be made, so the host cannot start and nothing was stored. "
+                                                  u"Check that you may write there, and that no file has its name.");
         }
     }
     MakeMissingSettings(userData + u"Ini\\");
-    // The string tables are read as the add-in reads its own texts, so that both speak one language.
-    language =
-        platform::ShippedLanguage(TIniFile(userData + u"Ini\\Language.ini").ReadString(u"MAIN", u"Language", u"de"));
-    platform::LoadStringTables(root + u"ProgramData\\IDS\\", language);
+    if (const char* pages = std::getenv("TESMARO_DATABASE_ROOM")) {
+        databaseRoom = static_cast<int>(std::strtol(pages, nullptr, 10));
+    }
 }
 
 }  // namespace host

@@ -17,6 +17,8 @@ struct Installation {
     UnicodeString userData;
     UnicodeString title;
     UnicodeString language;
+    /// For tests: the pages by which the database may grow, as on a full disk; -1 for no bound.
+    int databaseRoom = -1;
 };
 
 }  // namespace host

@@ -32,7 +32,7 @@ Exit status: 0 on success; 1 after an error, an import that committed nothing, o
 
 For tests, TESMARO_CLOCK_SPEED=F runs the clock F times as fast, and TESMARO_FAIL_WRITE=N fails the Nth write of a
 command's transaction, of which the commit is the last. TESMARO_COUNT_STATEMENTS=1 prints how many SQL statements the
-command ran.
+command ran. TESMARO_DATABASE_ROOM=N lets the database grow by N pages alone, as on a full disk.
 )";
 
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/db/private/Statement.h"
 #include "platform/ids/StringTable.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/Files.h"
 #include "platform/win/Paths.h"
 #include "standins/host/Misuse.h"
 
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int kSchemaVersion = 1;
 constexpr int kBusyMilliseconds = 5000;
+/// An extended result code holds its primary one in the low byte.
+constexpr int kPrimaryCode = 0xFF;
 /// For the statements that belong to no table.
 constexpr std::int32_t kNoTable = 0;
 
@@ -97,9 +100,9 @@ UnicodeString Native(const UnicodeString& fileName) {
 
 /// A complaint about the database in the user's language, or in English where the string table lacks it.
 template <class... Texts>
-EDatabaseError Complaint(const char16_t* id, const UnicodeString& english, const Texts&... inserts) {
+EDatabaseToldError Complaint(const char16_t* id, const UnicodeString& english, const Texts&... inserts) {
     const UnicodeString text = I18N_ValueEvalSect(u"ids_Host", id, inserts...);
-    return EDatabaseError(text.IsEmpty() ? english : text);
+    return EDatabaseToldError(text.IsEmpty() ? english : text);
 }
 
 }  // namespace
@@ -108,8 +111,19 @@ void Storage::Close::operator()(sqlite3* handle) const {
     sqlite3_close_v2(handle);
 }
 
-Storage::Storage(const UnicodeString& fileName, const UnicodeString& language) : fileName_(fileName) {
+Storage::Storage(const UnicodeString& fileName, const UnicodeString& language, int room) : fileName_(fileName) {
+    // The host writes a database of its own. A link that leads nowhere gives way to the new database, as every file
+    // that the host or the add-in makes does; one that leads to a file is refused, rather than followed or hidden
+    // behind an empty database.
+    if (IsSymbolicLink(fileName) && (FileExists(fileName) || !platform::DetachFromLink(fileName))) {
+        throw Complaint(u"DatabaseIsLink",
+                        u"The database " + Native(fileName) +
+                            u" is a symbolic link, and the host writes only a file of its own, so it cannot start. Put "
+                            u"the database itself in the link's place.",
+                        Native(fileName));
+    }
     sqlite3* handle = nullptr;
+    // Not SQLITE_OPEN_NOFOLLOW: it refuses a link anywhere in the path, and a linked folder above is the user's own.
     const int code = sqlite3_open_v2(platform::ToNativePath(fileName).c_str(), &handle,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     handle_.reset(handle);
@@ -136,8 +150,12 @@ Storage::Storage(const UnicodeString& fileName, const UnicodeString& language) :
         // Room for the changes of a large import, so that they are written once.
         Execute(u"PRAGMA cache_size = -32768");
         CreateUnlessPresent(fileName, language);
+        CheckPages();
+        if (room >= 0) {
+            Execute(u"PRAGMA max_page_count = " + IntToStr(PageCount() + room));
+        }
     } catch (const EDatabaseError&) {
-        switch (sqlite3_errcode(handle)) {
+        switch (lastCode_ & kPrimaryCode) {
             case SQLITE_BUSY:
                 // Most often another start of the host, in the middle of an import.
                 throw Complaint(u"DatabaseLockedAtStart",
@@ -162,22 +180,63 @@ Storage::Storage(const UnicodeString& fileName, const UnicodeString& language) :
 Storage::~Storage() = default;
 
 void Storage::Execute(const UnicodeString& script) {
-    if (sqlite3_exec(handle_.get(), ToUtf8(script).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    lastCode_ = sqlite3_exec(handle_.get(), ToUtf8(script).c_str(), nullptr, nullptr, nullptr);
+    if (lastCode_ != SQLITE_OK) {
         throw EDatabaseError(FromUtf8(sqlite3_errmsg(handle_.get())));
     }
 }
 
+std::int64_t Storage::ReadNumber(const UnicodeString& pragma) {
+    platform::Statement read(handle_.get(), pragma);
+    try {
+        return Run(read, {}).at(0);
+    } catch (const EDatabaseError&) {
+        // Finalizing the statement forgets the cause.
+        lastCode_ = sqlite3_errcode(handle_.get());
+        throw;
+    }
+}
+
+std::int64_t Storage::PageCount() {
+    return ReadNumber(u"PRAGMA page_count");
+}
+
+/// A reader that holds the file costs a start nothing: only a new database takes the write lock, which keeps a second
+/// start from making it too.
 void Storage::CreateUnlessPresent(const UnicodeString& fileName, const UnicodeString& language) {
+    if (const std::int64_t version = ReadNumber(u"PRAGMA user_version"); version != 0) {
+        if (version != kSchemaVersion) {
+            throw Complaint(u"DatabaseVersion",
+                            u"The database was made by another version of the host: " + Native(fileName),
+                            Native(fileName));
+        }
+        return;
+    }
     Execute(u"BEGIN IMMEDIATE");
-    platform::Statement readVersion(handle_.get(), u"PRAGMA user_version");
-    const std::int64_t version = Run(readVersion, {}).at(0);
-    if (version == 0) {
+    if (ReadNumber(u"PRAGMA user_version") == 0) {
         Execute(CreationScript(language) + u"PRAGMA user_version = " + IntToStr(kSchemaVersion));
-    } else if (version != kSchemaVersion) {
-        throw Complaint(u"DatabaseVersion",
-                        u"The database was made by another version of the host: " + Native(fileName), Native(fileName));
     }
     Execute(u"COMMIT");
+}
+
+/// A damaged page shows only when a statement meets it: an import would then fail in its middle, or pass it by and
+/// report success. Reading every page once costs the start about 0.8 s for a database of 240 MB (four million
+/// measured values); the full check, which also compares each index with its table, would take twice as long.
+void Storage::CheckPages() {
+    platform::Statement check(handle_.get(), u"PRAGMA quick_check(1)");
+    std::optional<TFieldValue> verdict;
+    try {
+        while (check.Step()) {
+            verdict = check.Value(0);
+        }
+    } catch (const EDatabaseError&) {
+        lastCode_ = sqlite3_errcode(handle_.get());
+        throw;
+    }
+    if (!verdict || *verdict != TFieldValue(UnicodeString(u"ok"))) {
+        lastCode_ = SQLITE_CORRUPT;
+        throw EDatabaseError(u"The database fails its check.");
+    }
 }
 
 template <class Key, class MakeSql>
@@ -198,7 +257,7 @@ void Storage::StartTransaction() {
     if (inTransaction_) {
         ReportMisuse(u"A transaction is open already.");
     }
-    UnlessLocked([&] { connection_.ExecSQL(u"BEGIN IMMEDIATE"); });
+    Translated([&] { connection_.ExecSQL(u"BEGIN IMMEDIATE"); });
     inTransaction_ = true;
     changesBefore_ = sqlite3_total_changes64(handle_.get());
     nextIds_.clear();
@@ -212,30 +271,38 @@ void Storage::Commit() {
     auto& store =
         Prepared(kNoTable, Purpose::StoreGenerator, [] { return u"UPDATE GENERATOR SET VALUE = ?1 WHERE NAME = ?2"; });
     for (const auto& [generator, value] : generated_) {
-        Run(store, Row{value, generator});
+        Translated([&] { Run(store, Row{value, generator}); });
     }
-    UnlessLocked([&] { connection_.Commit(); });
+    // A transaction that changed nothing needs no moment alone with the file, which a reader would make it wait for.
+    Translated([&] { WroteInTransaction() ? connection_.Commit() : connection_.Rollback(); });
     inTransaction_ = false;
     generated_.clear();
     ++commits_;
     committedReports_ += pendingReports_;
 }
 
-/// SQLite's own text, "database is locked", says neither which file, nor that nothing was stored, nor what to do.
-void Storage::UnlessLocked(const std::function<void()>& step) {
+/// SQLite's own texts, "database is locked" and "database or disk is full", say neither which file, nor that nothing
+/// was stored, nor what to do.
+void Storage::Translated(const std::function<void()>& step) {
     try {
         step();
     } catch (const EDatabaseError&) {
-        if (sqlite3_errcode(handle_.get()) != SQLITE_BUSY) {
-            throw;
+        const int code = sqlite3_errcode(handle_.get()) & kPrimaryCode;
+        if (code == SQLITE_BUSY) {
+            throw Complaint(u"DatabaseLocked",
+                            u"The database " + Native(fileName_) +
+                                u" is locked by another program, so nothing was stored. Try again once that program "
+                                u"has finished writing, or close it.",
+                            Native(fileName_));
         }
-        UnicodeString text = I18N_ValueEvalSect(u"ids_Host", u"DatabaseLocked", Native(fileName_));
-        if (text.IsEmpty()) {
-            text = u"The database " + Native(fileName_) +
-                   u" is locked by another program, so nothing was stored. Try again once that program has "
-                   u"finished writing, or close it.";
+        if (code == SQLITE_FULL) {
+            throw Complaint(u"DatabaseFull",
+                            u"The database " + Native(fileName_) +
+                                u" cannot grow, as the disk is full, so nothing was stored. Make room on the disk, "
+                                u"then try again.",
+                            Native(fileName_));
         }
-        throw EDatabaseError(text);
+        throw;
     }
 }
 
@@ -278,7 +345,7 @@ void Storage::Insert(const RecordClass& table, std::span<TFieldValue> row) {
     });
     row.front() = nextId;
     try {
-        Run(insert, row);
+        Translated([&] { Run(insert, row); });
     } catch (...) {
         row.front() = {};
         throw;
@@ -293,7 +360,7 @@ bool Storage::Update(const RecordClass& table, std::span<const TFieldValue> row)
     // an entry taken out and one put in, so they are first left alone where the row holds in them what the update
     // would store; where it does not, or the row has gone, the whole row is written.
     if (platform::Statement* besideIndexes = UpdateBesideIndexes(table)) {
-        Run(*besideIndexes, row);
+        Translated([&] { Run(*besideIndexes, row); });
         if (sqlite3_changes(handle_.get()) == 1) {
             return true;
         }
@@ -303,7 +370,7 @@ bool Storage::Update(const RecordClass& table, std::span<const TFieldValue> row)
         return u"UPDATE " + table.name + u" SET " + Listed(1, row.size(), assignment) + u" WHERE " + table.IdName() +
                u" = ?1";
     });
-    Run(update, row);
+    Translated([&] { Run(update, row); });
     return sqlite3_changes(handle_.get()) == 1;
 }
 
@@ -334,7 +401,7 @@ platform::Statement* Storage::UpdateBesideIndexes(const RecordClass& table) {
 
 void Storage::InsertSnapshot(std::int64_t reportId) {
     BeforeWrite();
-    Run(Prepared(kNoTable, Purpose::Snapshot, [] { return kInsertSnapshot; }), Row{reportId});
+    Translated([&] { Run(Prepared(kNoTable, Purpose::Snapshot, [] { return kInsertSnapshot; }), Row{reportId}); });
     if (sqlite3_changes(handle_.get()) != 1) {
         ReportMisuse(u"There is no report " + IntToStr(reportId) + u" to take a snapshot of.");
     }
@@ -342,7 +409,8 @@ void Storage::InsertSnapshot(std::int64_t reportId) {
 
 std::int64_t Storage::Generate(const UnicodeString& generator) {
     if (!inTransaction_) {
-        Run(Prepared(kNoTable, Purpose::Generate, [] { return kAdvanceGenerator; }), Row{generator});
+        Translated(
+            [&] { Run(Prepared(kNoTable, Purpose::Generate, [] { return kAdvanceGenerator; }), Row{generator}); });
         return ReadGenerator(generator);
     }
     BeforeWrite();

@@ -19,11 +19,14 @@ using Row = TParamValues;
 /// The host's database file. Statements are prepared once; failures raise EDatabaseError.
 class Storage {
 public:
-    /// Makes the database, with rows in that language, when the file is missing or empty.
-    Storage(const UnicodeString& fileName, const UnicodeString& language);
+    /// Makes the database, with rows in that language, when the file is missing or empty. A database that is a link,
+    /// is damaged, or was made by another version raises an error in the user's words. With `room` of 0 or more, the
+    /// file may grow by that many pages alone, as on a full disk.
+    Storage(const UnicodeString& fileName, const UnicodeString& language, int room = -1);
     ~Storage();
 
-    /// Another program that holds the file past the wait raises an error that names the file and says what to do.
+    /// Another program that holds the file past the wait, or a full disk, raises an error that names the file, says
+    /// that nothing was stored and what to do; so does each write below.
     void StartTransaction();
     void Commit();
     /// Does nothing without a transaction.
@@ -77,7 +80,12 @@ private:
     };
 
     void Execute(const UnicodeString& script);
+    /// The first column of a statement's one row.
+    std::int64_t ReadNumber(const UnicodeString& pragma);
+    std::int64_t PageCount();
     void CreateUnlessPresent(const UnicodeString& fileName, const UnicodeString& language);
+    /// Raises when a page of the file is damaged.
+    void CheckPages();
     template <class Key>
     using StatementCache = std::map<Key, std::unique_ptr<platform::Statement>>;
 
@@ -91,11 +99,13 @@ private:
     /// values that the whole row would give them. Null for a table without indexes, or with nothing beside them.
     platform::Statement* UpdateBesideIndexes(const RecordClass& table);
     std::int64_t ReadGenerator(const UnicodeString& generator);
-    /// Runs a step that waits for the other programs on the file.
-    void UnlessLocked(const std::function<void()>& step);
+    /// Runs a step that writes, or waits for the other programs on the file.
+    void Translated(const std::function<void()>& step);
 
     UnicodeString fileName_;
     std::unique_ptr<sqlite3, Close> handle_;
+    /// SQLite's code of the last failure while the file was opened.
+    int lastCode_ = 0;
     TUniConnection connection_{nullptr};
     StatementCache<std::pair<std::int32_t, Purpose>> prepared_;
     /// By the table, the number of key fields, and the key and order fields.

@@ -1,6 +1,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
+#include <functional>
 
 #include "addin_base/AWU_FileDataStream.h"
 #include "addin_base/AWU_FileLogStream.h"
@@ -43,6 +45,24 @@ TEST(Log, TheRichFormColoursTheDirectionsAndEscapesMarkup) {
                          R"( today   Port: COM1 - existent - \highlight0\cf7\b busy\highlight0\cf0\b0  - 4.80\par)"
                          "\r\n" +
                          rule + "a\nb}"));
+}
+
+/// A log or data file that is a link, put there by whoever, must not lead the traffic into another file.
+TEST(Log, ALinkInThePlaceOfTheLogOrDataFileIsReplacedAndWhereItPointsStaysAsItWas) {
+    const test::TempFolder folder;
+    const std::function<void(const UnicodeString&)> writers[] = {
+        [](const UnicodeString& path) { AWU::CFileLogStream(path, AWU::kLogText).WriteText("traffic"); },
+        [](const UnicodeString& path) { AWU::CFileDataStream(path, true, true).WriteData("traffic"); },
+    };
+    for (const auto& write : writers) {
+        folder.Write("elsewhere/kept.txt", "kept");
+        std::filesystem::remove(folder.Native("AddIn_TESMARO.log"));
+        std::filesystem::create_symlink(folder.Native("elsewhere/kept.txt"), folder.Native("AddIn_TESMARO.log"));
+        write(folder.Path("AddIn_TESMARO.log"));
+        EXPECT_EQ(folder.Read("elsewhere/kept.txt"), "kept");
+        EXPECT_FALSE(std::filesystem::is_symlink(folder.Native("AddIn_TESMARO.log")));
+        EXPECT_THAT(folder.Read("AddIn_TESMARO.log"), HasSubstr("traffic"));
+    }
 }
 
 class DataFile : public testing::Test {

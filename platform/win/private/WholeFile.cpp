@@ -56,6 +56,14 @@ bool ReplaceFile(const std::filesystem::path& path, const AnsiString& bytes, con
 
 }  // namespace
 
+bool DetachFromLinkAt(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+        return true;
+    }
+    return unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
 bool ReadWholeFile(const std::string& path, AnsiString& bytes, struct stat& status) {
     const Descriptor file = Open(path, O_RDONLY);
     if (!file || fstat(file.get(), &status) != 0) {
@@ -81,11 +89,10 @@ bool ReadWholeFile(const std::string& path, AnsiString& bytes, struct stat& stat
 }
 
 bool RewriteFile(const std::string& file, const std::function<AnsiString(const AnsiString&)>& change) {
-    // A link is followed, or the rename would replace it.
     std::error_code error;
-    const std::filesystem::path path = std::filesystem::weakly_canonical(file, error);
-    if (error) {
-        return Fail(path.empty() ? ERROR_PATH_NOT_FOUND : ErrorFromErrno(error.value()));
+    const std::filesystem::path path = std::filesystem::absolute(file, error);
+    if (error || !path.has_filename()) {
+        return Fail(ERROR_PATH_NOT_FOUND);
     }
 
     // Writers take turns, so that none loses another's change. The file cannot carry the lock, since it is replaced.
@@ -96,22 +103,27 @@ bool RewriteFile(const std::string& file, const std::function<AnsiString(const A
     while (flock(folder.get(), LOCK_EX) != 0 && errno == EINTR) {
     }
 
+    // What a link shows is what the change builds on, but the rename puts the file in the link's place: the link's
+    // target is never written, so its rights do not matter.
+    struct stat own {};
+    const bool link = lstat(path.c_str(), &own) == 0 && S_ISLNK(own.st_mode);
     AnsiString bytes;
     struct stat status {};
     const bool exists = ReadWholeFile(path, bytes, status);
     if (!exists && errno != ENOENT) {
         return FailToWrite();
     }
-    if (exists && !(status.st_mode & S_IWUSR)) {
+    const bool kept = exists && !link;
+    if (kept && !(status.st_mode & S_IWUSR)) {
         return Fail(ERROR_ACCESS_DENIED);
     }
     // The rename asks only for the right to change the folder.
-    if (exists && access(path.c_str(), W_OK) != 0) {
+    if (kept && access(path.c_str(), W_OK) != 0) {
         return FailToWrite();
     }
 
     const AnsiString changed = change(bytes);
-    return changed == bytes || ReplaceFile(path, changed, exists ? &status : nullptr);
+    return changed == bytes || ReplaceFile(path, changed, kept ? &status : nullptr);
 }
 
 bool FlushFile(const std::string& path) {

@@ -1,6 +1,9 @@
 #include <filesystem>
+#include <functional>
 
+#include "platform/rtl/Streams.h"
 #include "platform/win/Files.h"
+#include "platform/win/IniFiles.h"
 #include "platform/win/LastError.h"
 #include "platform/win/OpenFolder.h"
 #include "tests/support/Folders.h"
@@ -63,6 +66,47 @@ TEST_F(Files, CopyingOntoItselfAndMovingOntoAnotherLoseNothing) {
     EXPECT_FALSE(MoveFile(folder.Write("second", "two"), file));
     EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
     EXPECT_EQ(folder.Read("F6500.DB") + folder.Read("second"), "onetwo");
+}
+
+/// What a link showed is no longer there to read, and where it pointed stays as it was, or missing.
+TEST_F(Files, EveryWriterReplacesALinkInItsPlaceAndLeavesWhereItPoints) {
+    const UnicodeString source = folder.Write("source", "copied");
+    struct Writer {
+        const char* name;
+        std::function<void(const UnicodeString&)> write;
+        const char* wrote;
+    };
+    const Writer writers[] = {
+        {"file stream", [](const UnicodeString& path) { TFileStream(path, fmCreate).WriteBuffer("streamed", 8); },
+         "streamed"},
+        {"settings file", [](const UnicodeString& path) { TIniFile(path).WriteString(u"S", u"k", u"1"); }, "k=1"},
+        {"whole file", [](const UnicodeString& path) { platform::ReplaceFileContent(path, "whole"); }, "whole"},
+        {"copy", [&](const UnicodeString& path) { CopyFile(source, path, false); }, "copied"},
+    };
+    enum class Place { File, Link, LinkToNothing };
+    for (const auto& [name, write, wrote] : writers) {
+        for (const Place place : {Place::File, Place::Link, Place::LinkToNothing}) {
+            SCOPED_TRACE(testing::Message() << name << ", place " << static_cast<int>(place));
+            std::filesystem::remove_all(folder.Native("outside"));
+            std::filesystem::remove(folder.Native("written"));
+            if (place == Place::File) {
+                folder.Write("written", "[S]\nformer\n");
+            } else {
+                if (place == Place::Link) {
+                    folder.Write("outside/target", "[S]\nelsewhere\n");
+                }
+                std::filesystem::create_directories(folder.Native("outside"));
+                std::filesystem::create_symlink(folder.Native("outside/target"), folder.Native("written"));
+            }
+            write(folder.Path("written"));
+            EXPECT_FALSE(std::filesystem::is_symlink(folder.Native("written")));
+            EXPECT_THAT(folder.Read("written"), testing::HasSubstr(wrote));
+            EXPECT_EQ(std::filesystem::exists(folder.Native("outside/target")), place == Place::Link);
+            if (place == Place::Link) {
+                EXPECT_EQ(folder.Read("outside/target"), "[S]\nelsewhere\n");
+            }
+        }
+    }
 }
 
 TEST_F(Files, AnOpenFolderActsOnItsOwnEntriesOnlyAndThroughNoLink) {

@@ -138,14 +138,21 @@ TEST_F(Profile, AWriterThatIsKilledLeavesTheOldFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Native()), {}), 1);
 }
 
-TEST_F(Profile, AWriteKeepsLinksAndRights) {
-    folder.Write("real.ini", "[S]\n");
+/// A link is read through, and then replaced by a file of its own: what it points to is never written.
+TEST_F(Profile, AWriteKeepsRightsAndReplacesALink) {
     const fs::perms rights = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-    fs::permissions(folder.Native("real.ini"), rights);
+    Given("[S]\n");
+    fs::permissions(folder.Native("a.ini"), rights);
+    EXPECT_TRUE(Put(u"k", u"1"));
+    EXPECT_EQ(fs::status(folder.Native("a.ini")).permissions(), rights);
+
+    fs::remove(folder.Native("a.ini"));
+    folder.Write("real.ini", "[S]\nj=0\n");
     fs::create_symlink("real.ini", folder.Native("a.ini"));
     EXPECT_TRUE(Put(u"k", u"1"));
-    EXPECT_EQ(folder.Read("real.ini"), "[S]\nk=1\n");
-    EXPECT_EQ(fs::status(folder.Native("real.ini")).permissions(), rights);
+    EXPECT_FALSE(fs::is_symlink(folder.Native("a.ini")));
+    EXPECT_EQ(folder.Read("a.ini"), "[S]\nj=0\nk=1\n");
+    EXPECT_EQ(folder.Read("real.ini"), "[S]\nj=0\n");
 }
 
 TEST_F(Profile, WritersAtTheSameTimeLoseNoKey) {

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -153,11 +154,40 @@ TEST_F(Batch, APathDialogSaysWhatAnsweredItAndAnAnswerThatNoDialogTookIsNamed) {
 
 TEST_F(Batch, AUserDataFolderOrDatabaseThatCannotBeUsedIsNamedAsTheUserWritesIt) {
     const std::string database = host.Native("UserData/DB/host.db");
-    // The folder is made before the string tables can be read, so its complaint is English alone.
+    // Without a settings file, the system's language is the one that the first start would give it.
     std::filesystem::remove_all(host.Native("UserData"));
     host.Write("UserData", "a file in the folder's place");
+    const std::string folder = host.Native("UserData/Ini");
+    host.environment["LC_ALL"] = "C.UTF-8";
     Expect({}, 1,
-           "host: The folder " + host.Native("UserData/Ini") + " cannot be made. Check that you may write there.\n");
+           "host: Der Ordner " + folder +
+               " lässt sich nicht anlegen, daher kann der Host nicht starten, und es wurde nichts gespeichert. Prüfen "
+               "Sie, ob Sie dort schreiben dürfen und ob eine Datei seinen Namen trägt.\n");
+    host.environment["LC_ALL"] = "en_GB.UTF-8";
+    Expect({}, 1,
+           "host: The folder " + folder +
+               " cannot be made, so the host cannot start and nothing was stored. Check that you may write there, and "
+               "that no file has its name.\n");
+    host.environment.erase("LC_ALL");
+    const std::string damaged =
+        "Die Datei " + database +
+        " ist keine Datenbank des Hosts oder beschädigt, daher kann der Host nicht starten. Legen Sie eine "
+        "aufbewahrte Kopie an ihre Stelle, oder verschieben Sie die Datei: Der nächste Start legt dann eine "
+        "leere Datenbank an.";
+    const std::string damagedEnglish =
+        "The file " + database +
+        " is no database of the host, or it is damaged, so the host cannot start. Put back a copy that you have "
+        "kept, or move the file away: the next start then makes an empty database.";
+    // One page of a table, in the middle of the file: without a check, an import passes it by and reports success.
+    const auto spoilPage = [&](const char* table, std::size_t offset) {
+        Expect({"--command", "200"}, 0, "reports written: 1\n");
+        const int page =
+            std::stoi(host.Query(std::string("SELECT rootpage FROM sqlite_schema WHERE name = '") + table + "'"));
+        const int pageSize = std::stoi(host.Query("PRAGMA page_size"));
+        std::fstream file(database, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(page - 1) * pageSize + static_cast<std::streamoff>(offset));
+        file.write("\xff\xff\xff\xff\xff\xff\xff\xff", 8);
+    };
 
     struct Case {
         std::function<void()> spoil;
@@ -177,16 +207,14 @@ TEST_F(Batch, AUserDataFolderOrDatabaseThatCannotBeUsedIsNamedAsTheUserWritesIt)
          "Die Datenbank wurde von einer anderen Version des Hosts angelegt: " + database,
          "The database was made by another version of the host: " + database},
         // SQLite's own words are "file is not a database", which say neither which file nor what to do.
-        {[&] { host.Write("UserData/DB/host.db", std::string(4096, 'x')); },
-         "Die Datei " + database +
-             " ist keine Datenbank des Hosts oder beschädigt, daher kann der Host nicht starten. Legen Sie eine "
-             "aufbewahrte Kopie an ihre Stelle, oder verschieben Sie die Datei: Der nächste Start legt dann eine "
-             "leere Datenbank an.",
-         "The file " + database +
-             " is no database of the host, or it is damaged, so the host cannot start. Put back a copy that you have "
-             "kept, or move the file away: the next start then makes an empty database."},
+        {[&] { host.Write("UserData/DB/host.db", std::string(4096, 'x')); }, damaged, damagedEnglish},
         // Its sound twin: an empty file is a new database, and is made one.
         {[&] { host.Write("UserData/DB/host.db", ""); }, "", ""},
+        // A page's header, and the cell pointers of an index page, damaged.
+        {[&] { spoilPage("TEST_REPORT", 0); }, damaged, damagedEnglish},
+        {[&] { spoilPage("C_DEVICE_1", 8); }, damaged, damagedEnglish},
+        // Their sound twin: the same page of the table, in the free room between its header and its one row.
+        {[&] { spoilPage("TEST_REPORT", 512); }, "", ""},
     };
     for (const auto& [spoil, german, english] : cases) {
         for (const auto& [language, complaint] : {std::pair{"de", german}, std::pair{"en_GB", english}}) {
@@ -231,6 +259,42 @@ TEST_F(Batch, ADatabaseThatMayNotBeChangedIsNamedAtTheStart) {
         std::filesystem::permissions(path, before);
     }
     Expect({"--command", "200"}, 0, "reports written: 1\n");
+}
+
+/// A link could lead the host's writes anywhere. One that leads to a file is refused, and the file left as it was;
+/// one that leads nowhere gives way to the new database, and nothing is made where it pointed.
+TEST_F(Batch, ADatabaseThatIsALinkIsNeitherFollowedNorHidden) {
+    Expect({}, 0, "");
+    const std::string database = host.Native("UserData/DB/host.db");
+    const std::string kept = host.Native("elsewhere/kept.db");
+    std::filesystem::create_directories(host.Native("elsewhere"));
+    std::filesystem::rename(database, kept);
+    std::filesystem::create_symlink(kept, database);
+    const std::string bytes = host.Read("elsewhere/kept.db");
+    const std::pair<std::string, std::string> cases[] = {
+        {"de", "Die Datenbank " + database +
+                   " ist ein symbolischer Verweis, und der Host schreibt nur in eine eigene Datei, daher kann er nicht "
+                   "starten. Legen Sie die Datenbank selbst an die Stelle des Verweises."},
+        {"en_GB", "The database " + database +
+                      " is a symbolic link, and the host writes only a file of its own, so it cannot start. Put the "
+                      "database itself in the link's place."},
+    };
+    for (const auto& [language, complaint] : cases) {
+        host.Write("UserData/Ini/Language.ini", "[MAIN]\nLanguage=" + language + "\n");
+        Expect({"--command", "200"}, 1, "host: " + complaint + "\n");
+        EXPECT_EQ(host.Read("elsewhere/kept.db"), bytes);
+    }
+
+    std::filesystem::remove(kept);
+    Expect({"--command", "200"}, 0, "reports written: 1\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(database));
+    EXPECT_FALSE(std::filesystem::exists(kept));
+
+    // The sound twin: a linked folder above the database is the user's own layout.
+    std::filesystem::rename(host.Native("UserData/DB"), host.Native("elsewhere/DB"));
+    std::filesystem::create_symlink(host.Native("elsewhere/DB"), host.Native("UserData/DB"));
+    Expect({"--command", "200"}, 0, "reports written: 1\n");
+    EXPECT_EQ(host.Query("SELECT count(*) FROM TEST_REPORT"), "2");
 }
 
 TEST_F(Batch, ADatabaseThatAnotherProgramHoldsIsNamedAndLeftAsItWas) {
