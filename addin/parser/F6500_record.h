@@ -94,9 +94,12 @@ enum class EFlaw : std::uint8_t {
     // The cutting and the readers.
     CutOff,   ///< Its end is lost: the transfer or the file stopped, or an empty line was lost.
     TooLong,  ///< A line or the whole record is longer than any the tester prints.
+    Parted,   ///< A stray empty line has parted tests from it.
     // The account of its lines. `FlawLine` says which.
     SecondLabel,  ///< A line holds a second label, or the start of another line.
     Unclaimed,    ///< A line that no rule of the account claims.
+    Repeated,     ///< A second line of a label that a record prints once.
+    LineEnd,      ///< A lone CR or LF has joined two lines.
     // The header.
     NoRecordId,  ///< Its test number cannot be read.
     NoTestDate,  ///< Its date cannot be read.
@@ -105,6 +108,7 @@ enum class EFlaw : std::uint8_t {
     // The write.
     NoTests,        ///< It holds no test.
     DeviceRefused,  ///< The host did not create its device.
+    TypeRefused,    ///< The host did not create the device type that it names.
 };
 
 /// One test record on its way from a reader, through the conversion and the review grid, to the host.

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <string_view>
+
 #include "addin/parser/F6500_labels.h"
 #include "addin/parser/F6500_record.h"
 
 namespace F6500 {
+
+/// No label, no mark and no record's first line: no rule of the line account claims it. It marks where a record was
+/// cut off, in the text that the data file keeps.
+inline constexpr std::u16string_view kDamageLine = u"?";
 
 /// Whether every line end of the text is CR LF, or every one LF. A lone CR or LF among CR LF joins two lines.
 bool HasUniformLineEnds(const UnicodeString& text);
@@ -15,5 +21,11 @@ bool HasUniformLineEnds(const UnicodeString& text);
 /// a test line that the reading left over adds a value unless it passed. Never raises.
 void AccountForLines(const UnicodeString& raw, const UnicodeString& cut, const UnicodeString& leftover,
                      CProtokoll& record, const CLabels& labels);
+
+/// Marks a record as damaged whose reading raised, with the line that it could not read where one shows: a lone CR or
+/// LF, a line of which the reading took a part, or a measurement's line without its value or unit. `leftover` is what
+/// the reading left of `cut` when it raised.
+void MarkUnreadable(const UnicodeString& raw, const UnicodeString& cut, const UnicodeString& leftover,
+                    CProtokoll& record, const CLabels& labels);
 
 }  // namespace F6500
