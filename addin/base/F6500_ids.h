@@ -72,6 +72,7 @@ enum class EIDS : std::int32_t {
     ReasonDeviceRefused = 200000141,
     ReasonTypeRefused = 200000142,
     ReasonDamaged = 200000143,
+    ReasonPartedOff = 200000144,
     MsgChosenRecordGone = 200000180,
     MsgTesterSentNothing = 300000330,
     MsgTypesNotWritten = 300000360,

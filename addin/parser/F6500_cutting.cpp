@@ -414,9 +414,14 @@ std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConve
             if (readWhole) {
                 record.Text = std::move(piece.Text);
             }
+            // Without a date the parted tests are refused anyway, and are told as what they are.
+            const bool refusedAnyway = !hasHeader && !hasDate;
             place(std::move(record));
             if (partedTests) {
                 MarkDamaged(raw[*lastRecord], EFlaw::Parted);
+                if (refusedAnyway) {
+                    MarkDamaged(raw[written - 1], EFlaw::PartedOff);
+                }
             }
             if (hasHeader || hasDate) {
                 lastRecord = written - 1;

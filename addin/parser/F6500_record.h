@@ -92,9 +92,10 @@ private:
 enum class EFlaw : std::uint8_t {
     None = 0,
     // The cutting and the readers.
-    CutOff,   ///< Its end is lost: the transfer or the file stopped, or an empty line was lost.
-    TooLong,  ///< A line or the whole record is longer than any the tester prints.
-    Parted,   ///< A stray empty line has parted tests from it.
+    CutOff,     ///< Its end is lost: the transfer or the file stopped, or an empty line was lost.
+    TooLong,    ///< A line or the whole record is longer than any the tester prints.
+    Parted,     ///< A stray empty line has parted tests from it.
+    PartedOff,  ///< It is the tests that a stray empty line has parted from the record before, without a head.
     // The account of its lines. `FlawLine` says which.
     SecondLabel,  ///< A line holds a second label, or the start of another line.
     Unclaimed,    ///< A line that no rule of the account claims.

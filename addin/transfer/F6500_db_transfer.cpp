@@ -114,6 +114,7 @@ constexpr CFlawText kFlawTexts[] = {
     {EFlaw::CutOff, EIDS::ReasonCutOff, u"cut off"},
     {EFlaw::TooLong, EIDS::ReasonTooLong, u"too long for a record of the tester"},
     {EFlaw::Parted, EIDS::ReasonParted, u"an empty line has parted tests from it"},
+    {EFlaw::PartedOff, EIDS::ReasonPartedOff, u"tests parted from the record before"},
     {EFlaw::SecondLabel, EIDS::ReasonSecondLabel, u"line %1 holds a second label"},
     {EFlaw::Unclaimed, EIDS::ReasonUnclaimed, u"line %1 cannot be read"},
     {EFlaw::Repeated, EIDS::ReasonRepeated, u"line %1 comes a second time"},

@@ -78,12 +78,12 @@ TEST_F(Transmission, RecordsAfterAStartLineAmidTheTransferAreNamed) {
         const char* verdicts;
         const char* named;  // Null where none is.
     } cases[] = {
-        {"MODEL 6500-02\r\n\r\n", "A|0", "2 (B), 3 (C)."},
-        {"ZUZAV TEST RECORDS\r\nMODEL 6500-02\r\nSN 4711\r\n\r\n", "A|0", "2 (B), 3 (C)."},
+        {"MODEL 6500-02\r\n\r\n", "A|0", "2 (B), 3 (C) – "},
+        {"ZUZAV TEST RECORDS\r\nMODEL 6500-02\r\nSN 4711\r\n\r\n", "A|0", "2 (B), 3 (C) – "},
         // The copy of what came before it is no record of its own.
         {"MODEL 6500-02\r\nSN 4711\r\n\r\n" +
              bytes.substr(bytes.find("TEST NUMBER 1"), secondRecord - bytes.find("TEST NUMBER 1")),
-         "A|0", "2 (B), 3 (C)."},
+         "A|0", "2 (B), 3 (C) – "},
         {"", "A|0\nB|3\nC|0", nullptr},
     };
     for (const auto& [inserted, verdicts, named] : cases) {
@@ -130,7 +130,8 @@ TEST_F(Transmission, ASecondTransmissionBehindAGarbledEndIsNotImportedAgain) {
                              "WHERE REPORT_ID > " +
                              last + " ORDER BY REPORT_ID"),
                   offset < endMark ? "A|0\nB|3" : allVerdicts);
-        EXPECT_EQ(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "3 (C)."), offset < endMark);
+        EXPECT_EQ(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "3 (C) – line 7 has a damaged line end."),
+                  offset < endMark);
     }
 }
 

@@ -76,7 +76,7 @@ TEST(Flaw, EachDamagedRecordSaysWhyOnBothRoadsAndItsSoundTwinSaysNothing) {
          {{u"1", EFlaw::CutOff}}},
         {"tests parted by an empty line",
          Bytes(std::string(kHead) + "VISUAL P;;EARTH 1.87 OHM F;LIMIT 0.30 OHM;;"),
-         {{u"1", EFlaw::Parted}, {u""}}},
+         {{u"1", EFlaw::Parted}, {u"", EFlaw::PartedOff}}},
         {"two records without the empty line between",
          Bytes(std::string(kHead) + "VISUAL P;TEST NUMBER 2;DATE 05-MAR-21;ITEM B;VISUAL P;;"),
          {{u"1", EFlaw::CutOff}, {u"2"}}},
