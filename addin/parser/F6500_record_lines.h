@@ -17,8 +17,9 @@ bool HasUniformLineEnds(const UnicodeString& text);
 /// Judges a record by one account of all the lines of its raw text, after its labels were read from `cut`, the raw
 /// text with its lines cut to 18 characters; `leftover` is what that reading left of it. Every line must be claimed by
 /// exactly one rule. A line that none claims, a line that holds a second one, and a line that the reading took
-/// otherwise than the account mark the record as damaged. A test that was read takes its mark from its uncut line, and
-/// a test line that the reading left over adds a value unless it passed. Never raises.
+/// otherwise than the account mark the record as damaged, with the flaw and the line that show it first. A test that
+/// was read takes its mark from its uncut line, and a test line that the reading left over adds a value unless it
+/// passed. Never raises.
 void AccountForLines(const UnicodeString& raw, const UnicodeString& cut, const UnicodeString& leftover,
                      CProtokoll& record, const CLabels& labels);
 
