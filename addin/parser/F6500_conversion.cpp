@@ -28,8 +28,6 @@ constexpr char16_t kOtherSerialNoLabel[] = u"SerNr";
 constexpr std::u16string_view kStartLabels[] = {kModelLabel, kSerialNoLabel, kOtherSerialNoLabel};
 /// Fixed: the start of the site lines of the models "6500" and "6500-02".
 constexpr std::u16string_view kSiteStart = u"SITE";
-/// No label, no mark and no record's first line: no rule of the line account claims it.
-constexpr char16_t kDamageLine[] = u"?";
 
 /// Takes the header's lines out of a record's text.
 class CHeaderLines {
@@ -124,27 +122,28 @@ std::optional<UnicodeString> TakeStartValue(UnicodeString& startBlock, const Uni
 
 CProtokoll ConvertRecord(const CProtokoll& raw, const CConversionRules& rules) {
     bool readWhole = false;
-    CProtokoll record = ConvertText(raw.Text, raw.Damaged, rules, readWhole);
+    CProtokoll record = ConvertText(raw.Text, raw.Damaged, raw.Flaw, rules, readWhole);
     if (readWhole) {
         record.Text = raw.Text;
     }
     return record;
 }
 
-CProtokoll ConvertText(const UnicodeString& raw, bool damaged, const CConversionRules& rules, bool& readWhole) {
+CProtokoll ConvertText(const UnicodeString& raw, bool damaged, EFlaw flaw, const CConversionRules& rules,
+                       bool& readWhole) {
     readWhole = false;
     // One record for every way out, so that it is made in the caller's place.
-    CProtokoll record{.Damaged = damaged};
+    CProtokoll record{.Damaged = damaged, .Flaw = damaged ? flaw : EFlaw::None};
     if (raw.Length() > kMaxBlockLength) {
         // Too long to be judged, but the user is told which record it was.
-        record.Damaged = true;
+        MarkDamaged(record, EFlaw::TooLong);
         ReadName(raw.SubString(1, kMaxBlockLength), record, rules.Labels);
         return record;
     }
+    std::size_t lineCount = 0;
+    const UnicodeString cut = LimitLineLength(raw, kLineEnd, lineCount);
+    UnicodeString text = cut;
     try {
-        std::size_t lineCount = 0;
-        const UnicodeString cut = LimitLineLength(raw, kLineEnd, lineCount);
-        UnicodeString text = cut;
         // Room for about a value a line, given back below: the records stay through the whole write.
         record.Values.reserve(lineCount + 1);
         ParseRecordByLabels(text, record, rules);
@@ -156,7 +155,7 @@ CProtokoll ConvertText(const UnicodeString& raw, bool damaged, const CConversion
         AccountForLines(raw, cut, text, record, rules.Labels);
         readWhole = true;
     } catch (const Exception&) {
-        record.Damaged = true;
+        MarkUnreadable(raw, cut, text, record, rules.Labels);
     }
     record.Values.shrink_to_fit();
     if (record.Damaged && !HasUniformLineEnds(raw)) {
@@ -259,7 +258,7 @@ std::optional<UnicodeString> ParseStartBlock(UnicodeString startBlock) {
 
 UnicodeString WithDamageLine(std::u16string_view text) {
     text = text.substr(0, text.find_last_not_of(u"\r\n") + 1);
-    return UnicodeString(text) + kLineEnd + kDamageLine + kLineEnd;
+    return UnicodeString(text) + kLineEnd + UnicodeString(kDamageLine) + kLineEnd;
 }
 
 std::optional<CProtokoll> FindRecordInStartBlock(const UnicodeString& startBlock) {
@@ -267,12 +266,14 @@ std::optional<CProtokoll> FindRecordInStartBlock(const UnicodeString& startBlock
     // of its lines bears a mark. A line that nothing claims keeps it damaged in its text too, as the data file holds
     // it.
     if (const std::size_t start = startBlock.view().find(kRecordStart); start != std::u16string_view::npos) {
-        return CProtokoll{.Text = WithDamageLine(startBlock.view().substr(start)), .Damaged = true};
+        return CProtokoll{
+            .Text = WithDamageLine(startBlock.view().substr(start)), .Damaged = true, .Flaw = EFlaw::CutOff};
     }
     // The stand-in for a record without its start has no date, which keeps it from being written either way.
     for (const char16_t mark : {kFailMark, kPassMark}) {
         if (HasLineMarked(startBlock, mark)) {
-            return CProtokoll{.Text = UnicodeString(u"? ") + mark + kLineEnd, .Damaged = true};
+            return CProtokoll{
+                .Text = UnicodeString(u"? ") + mark + kLineEnd, .Damaged = true, .Flaw = EFlaw::NoRecordId};
         }
     }
     return std::nullopt;

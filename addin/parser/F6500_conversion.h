@@ -26,8 +26,9 @@ std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConve
 /// Never raises for bad text: the record then is `Damaged`, and holds what was found before.
 CProtokoll ConvertRecord(const CProtokoll& raw, const CConversionRules& rules);
 /// The same for the text of a block, which it leaves there. `readWhole` tells whether the record was read from all of
-/// it, and so takes it as its `Text`.
-CProtokoll ConvertText(const UnicodeString& raw, bool damaged, const CConversionRules& rules, bool& readWhole);
+/// it, and so takes it as its `Text`. `flaw` is why a `damaged` block is, and comes before any that the reading finds.
+CProtokoll ConvertText(const UnicodeString& raw, bool damaged, EFlaw flaw, const CConversionRules& rules,
+                       bool& readWhole);
 
 bool HasTesterName(const CProtokoll& record);
 

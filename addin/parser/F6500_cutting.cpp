@@ -135,15 +135,18 @@ void CRecordCutter::SpillPart() {
     // Records that lost the empty lines between them: each part ends where a record begins, so that every record is
     // read whole and named by its test number and item. None of them has its end, so none is written.
     if (const std::size_t start = FindLastRecordStart(block_, kPartLength); start != block_.npos) {
-        Append(records_,
-               {.Text = WithDamageLine(Decode(std::string_view(block_).substr(0, start)).view()), .Damaged = true});
+        Append(records_, {.Text = WithDamageLine(Decode(std::string_view(block_).substr(0, start)).view()),
+                          .Damaged = true,
+                          .Flaw = EFlaw::CutOff});
         block_.erase(0, start);
         return;
     }
     // One record too long to judge: its head, through its last whole line, still names it.
     const std::size_t lineEnd = block_.find_last_of("\r\n", kPartLength - 1);
     const std::string_view head = std::string_view(block_).substr(0, lineEnd == block_.npos ? 0 : lineEnd + 1);
-    Append(records_, {.Text = head.empty() ? UnicodeString() : WithDamageLine(Decode(head).view()), .Damaged = true});
+    Append(records_, {.Text = head.empty() ? UnicodeString() : WithDamageLine(Decode(head).view()),
+                      .Damaged = true,
+                      .Flaw = EFlaw::TooLong});
     block_.erase(0, head.size());
     oversized_ = true;
 }
@@ -164,7 +167,8 @@ void CRecordCutter::EndBlock() {
     // The whole end mark with an empty line after it, as a file that was saved once more may have, is no record.
     if (const std::string_view held = Trimmed(block_); !oversized_ && !held.empty() && held != kDataEnd) {
         const std::string_view text = WithoutEmptyLine(block_);
-        Append(records_, text.size() > kMaxLength ? CProtokoll{.Damaged = true} : CProtokoll{.Text = Decode(text)});
+        Append(records_, text.size() > kMaxLength ? CProtokoll{.Damaged = true, .Flaw = EFlaw::TooLong}
+                                                  : CProtokoll{.Text = Decode(text)});
     }
     block_.clear();
     lastBytes_ = 0;
@@ -177,7 +181,9 @@ std::vector<CProtokoll> CRecordCutter::Finish() {
         // stays as it came, so that the cut line, which cannot be read, gives no wrong value to name it by.
         UnicodeString text = Decode(block_);
         const bool atLineEnd = block_.ends_with('\n') || block_.ends_with('\r');
-        Append(records_, {.Text = atLineEnd ? WithDamageLine(text.view()) : std::move(text), .Damaged = true});
+        Append(records_, {.Text = atLineEnd ? WithDamageLine(text.view()) : std::move(text),
+                          .Damaged = true,
+                          .Flaw = EFlaw::CutOff});
     }
     block_.clear();
     lastBytes_ = 0;
@@ -201,8 +207,9 @@ UnicodeString CRecordCutter::Decode(std::string_view bytes) const {
 }
 
 CProtokoll RawRecord(std::string_view block) {
+    // The data file keeps a record too long to keep as an empty text.
     if (IsBlank(block) || block.size() > kMaxLength) {
-        return {.Damaged = true};
+        return {.Damaged = true, .Flaw = EFlaw::TooLong};
     }
     return {.Text = AnsiString(block)};
 }
@@ -226,6 +233,7 @@ UnicodeString BeforeStart(const UnicodeString& text, const CLabels& labels) {
 struct CPiece {
     UnicodeString Text;
     bool Damaged = false;
+    EFlaw Flaw = EFlaw::None;
 };
 
 /// Where the header of a second record begins in the text of one, or npos. A record prints its date and its item once,
@@ -300,10 +308,10 @@ std::size_t FindSecondHeader(std::u16string_view text, const CLabels& labels) {
 
 /// Adds the records of a piece that holds one record start at most, parted where a second header begins. Every part
 /// is then `Damaged`: the first has lost its end, the others their start.
-void AddParted(std::vector<CPiece>& pieces, UnicodeString text, bool damaged, const CLabels& labels) {
+void AddParted(std::vector<CPiece>& pieces, UnicodeString text, bool damaged, EFlaw flaw, const CLabels& labels) {
     std::size_t at = FindSecondHeader(text.view(), labels);
     if (at == std::u16string_view::npos) {
-        pieces.push_back({std::move(text), damaged});
+        pieces.push_back({std::move(text), damaged, flaw});
         return;
     }
     std::u16string_view rest = text.view();
@@ -311,21 +319,24 @@ void AddParted(std::vector<CPiece>& pieces, UnicodeString text, bool damaged, co
         if (pieces.size() >= kMaxRecords) {
             throw CTooManyRecords();
         }
-        pieces.push_back({UnicodeString(rest.substr(0, at)), true});
+        // The first keeps a flaw that it had, as its lost end may stem from it.
+        const bool first = rest.size() == text.view().size();
+        const EFlaw partFlaw = !first ? EFlaw::NoRecordId : flaw != EFlaw::None ? flaw : EFlaw::CutOff;
+        pieces.push_back({UnicodeString(rest.substr(0, at)), true, partFlaw});
         rest.remove_prefix(at);
     }
-    pieces.push_back({UnicodeString(rest), true});
+    pieces.push_back({UnicodeString(rest), true, EFlaw::NoRecordId});
 }
 
 /// The records of a block, as SplitAtRecordStarts parts them. A block of one record keeps its text.
-std::vector<CPiece> PartAtRecordStarts(UnicodeString text, bool damaged, const CLabels& labels) {
+std::vector<CPiece> PartAtRecordStarts(UnicodeString text, bool damaged, EFlaw flaw, const CLabels& labels) {
     const UnicodeString& label = labels[EIDS::LabelRecordId];
     std::vector<CPiece> pieces;
     std::u16string_view rest = text.view();
     std::size_t start = labels.Find(rest, label.view());
     if (start != rest.npos && HasAnyMark(UnicodeString(rest.substr(0, start)))) {
         // Tests that stand before the start are not this record's.
-        AddParted(pieces, UnicodeString(rest.substr(0, start)), true, labels);
+        AddParted(pieces, UnicodeString(rest.substr(0, start)), true, EFlaw::NoRecordId, labels);
         rest.remove_prefix(std::exchange(start, 0));
     }
     for (; start != rest.npos; start = 0) {
@@ -337,13 +348,13 @@ std::vector<CPiece> PartAtRecordStarts(UnicodeString text, bool damaged, const C
         if (pieces.size() >= kMaxRecords) {
             throw CTooManyRecords();
         }
-        AddParted(pieces, UnicodeString(rest.substr(0, afterLabel + next)), true, labels);
+        AddParted(pieces, UnicodeString(rest.substr(0, afterLabel + next)), true, EFlaw::CutOff, labels);
         rest.remove_prefix(afterLabel + next);
     }
     if (rest.size() == text.view().size()) {
-        AddParted(pieces, std::move(text), damaged, labels);
+        AddParted(pieces, std::move(text), damaged, flaw, labels);
     } else {
-        AddParted(pieces, UnicodeString(rest), damaged, labels);
+        AddParted(pieces, UnicodeString(rest), damaged, flaw, labels);
     }
     return pieces;
 }
@@ -352,8 +363,8 @@ std::vector<CPiece> PartAtRecordStarts(UnicodeString text, bool damaged, const C
 
 std::vector<CProtokoll> SplitAtRecordStarts(const CProtokoll& raw, const CLabels& labels) {
     std::vector<CProtokoll> records;
-    for (CPiece& piece : PartAtRecordStarts(raw.Text, raw.Damaged, labels)) {
-        records.push_back({.Text = std::move(piece.Text), .Damaged = piece.Damaged});
+    for (CPiece& piece : PartAtRecordStarts(raw.Text, raw.Damaged, raw.Flaw, labels)) {
+        records.push_back({.Text = std::move(piece.Text), .Damaged = piece.Damaged, .Flaw = piece.Flaw});
     }
     return records;
 }
@@ -388,9 +399,10 @@ std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConve
         // The records placed from this block may take its place in `raw`, so only its text and mark are read.
         CProtokoll& block = (*source)[read++];
         const bool damaged = block.Damaged;
-        for (CPiece& piece : PartAtRecordStarts(std::move(block.Text), damaged, rules.Labels)) {
+        const EFlaw flaw = block.Flaw;
+        for (CPiece& piece : PartAtRecordStarts(std::move(block.Text), damaged, flaw, rules.Labels)) {
             bool readWhole = false;
-            CProtokoll record = ConvertText(piece.Text, piece.Damaged, rules, readWhole);
+            CProtokoll record = ConvertText(piece.Text, piece.Damaged, piece.Flaw, rules, readWhole);
             const bool hasDate = !record.TestDate.IsEmpty();
             const bool hasHeader = !record.RecordId.IsEmpty() || (hasDate && !record.DeviceNo.IsEmpty());
             // A stray empty line has parted these tests from their record, which must not pass without them. With the
@@ -402,9 +414,14 @@ std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConve
             if (readWhole) {
                 record.Text = std::move(piece.Text);
             }
+            // Without a date the parted tests are refused anyway, and are told as what they are.
+            const bool refusedAnyway = !hasHeader && !hasDate;
             place(std::move(record));
             if (partedTests) {
-                raw[*lastRecord].Damaged = true;
+                MarkDamaged(raw[*lastRecord], EFlaw::Parted);
+                if (refusedAnyway) {
+                    MarkDamaged(raw[written - 1], EFlaw::PartedOff);
+                }
             }
             if (hasHeader || hasDate) {
                 lastRecord = written - 1;

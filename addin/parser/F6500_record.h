@@ -92,11 +92,15 @@ private:
 enum class EFlaw : std::uint8_t {
     None = 0,
     // The cutting and the readers.
-    CutOff,   ///< Its end is lost: the transfer or the file stopped, or an empty line was lost.
-    TooLong,  ///< A line or the whole record is longer than any the tester prints.
+    CutOff,     ///< Its end is lost: the transfer or the file stopped, or an empty line was lost.
+    TooLong,    ///< A line or the whole record is longer than any the tester prints.
+    Parted,     ///< A stray empty line has parted tests from it.
+    PartedOff,  ///< It is the tests that a stray empty line has parted from the record before, without a head.
     // The account of its lines. `FlawLine` says which.
     SecondLabel,  ///< A line holds a second label, or the start of another line.
     Unclaimed,    ///< A line that no rule of the account claims.
+    Repeated,     ///< A second line of a label that a record prints once.
+    LineEnd,      ///< A lone CR or LF has joined two lines.
     // The header.
     NoRecordId,  ///< Its test number cannot be read.
     NoTestDate,  ///< Its date cannot be read.
@@ -105,6 +109,7 @@ enum class EFlaw : std::uint8_t {
     // The write.
     NoTests,        ///< It holds no test.
     DeviceRefused,  ///< The host did not create its device.
+    TypeRefused,    ///< The host did not create the device type that it names.
     /// It names no item, and the number made of its date and test number is not its own: another tester's records
     /// hold it, or it lacks the test number, which every such record of that day would lack.
     MadeDeviceNoShared,

@@ -92,6 +92,29 @@ std::optional<CLineEnds> UniformLineEnd(Text text, std::vector<Text>* lines = nu
     return CLineEnds{kCrLf, crLfs, tail};
 }
 
+/// The number, counted from 1, of the first line that a lone CR or LF ends, where the text's line ends are not all of
+/// one kind. The more common kind of line end is taken as the record's own.
+std::int32_t LineOfOddEnd(Text text) {
+    std::size_t crLfs = 0;
+    for (std::size_t at = FindText(text, kCrLf); at != text.npos; at = FindText(text, kCrLf, at + 1)) {
+        ++crLfs;
+    }
+    const auto lfs = static_cast<std::size_t>(std::ranges::count(text, u'\n'));
+    const bool byCrLf = crLfs > 0 && crLfs >= lfs - crLfs;
+    std::int32_t line = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (byCrLf && text.substr(i).starts_with(kCrLf)) {
+            ++line;
+            ++i;
+        } else if (!byCrLf && text[i] == u'\n') {
+            ++line;
+        } else if (text[i] == u'\r' || text[i] == u'\n') {
+            return line;
+        }
+    }
+    return 0;
+}
+
 /// The lines before each `end`; `tail` is what follows the last one. `expected` lines are made room for at once.
 std::vector<Text> SplitAt(Text text, Text end, Text& tail, std::size_t expected) {
     std::vector<Text> lines;
@@ -111,6 +134,26 @@ bool SameLetters(Text one, Text other) {
 
 bool IsBlank(Text text) {
     return text.find_first_not_of(kBlank) == text.npos;
+}
+
+/// The number, counted from 1, of the first of `lines` that the reading took a part of, as of a label amid a line, or
+/// 0. What the reading left stands in the order of the lines, and it takes a label through the end of its line, so
+/// such a line begins with what was left of it.
+std::int32_t LineOfTakenPart(const std::vector<Text>& lines, Text leftover, Text end) {
+    Text tail;
+    std::vector<Text> left = SplitAt(leftover, end, tail, lines.size());
+    left.push_back(tail);
+    auto next = lines.begin();
+    for (const Text kept : left) {
+        const auto same = std::find_if(next, lines.end(), [&](Text line) { return SameLetters(line, kept); });
+        if (same != lines.end()) {
+            next = same + 1;
+        } else if (const auto part = std::find_if(next, lines.end(), [&](Text line) { return line.starts_with(kept); });
+                   !kept.empty() && part != lines.end()) {
+            return static_cast<std::int32_t>(part - lines.begin()) + 1;
+        }
+    }
+    return 0;
 }
 
 /// A blank and P or F end a test's line.
@@ -306,7 +349,7 @@ class CAccount {
 public:
     CAccount(CProtokoll& record, const CLabels& labels) : record_(record), labels_(labels) {}
 
-    /// False when a line is unaccounted for.
+    /// False when a line is unaccounted for. `Flaw` and `FlawLine` then say why.
     bool Judge(const UnicodeString& raw, const UnicodeString& cutText, const UnicodeString& leftover) {
         std::vector<Text> uncut;
         // About a line for every ten letters: a record has few shorter lines, and more cost only a regrowth.
@@ -314,13 +357,13 @@ public:
         uncut.reserve(raw.view().size() / kLettersPerLine + 1);
         const auto ends = UniformLineEnd(raw.view(), &uncut);
         if (!ends) {
-            return false;
+            return Refuse(EFlaw::LineEnd, LineOfOddEnd(raw.view()));
         }
         const Text end = ends->End;
         const Text tail = ends->Tail;
-        // The reading never sees a line that has lost its end.
+        // The reading never sees a line that has lost its end: the record was cut off inside it.
         if (!IsBlank(tail)) {
-            return false;
+            return Refuse(EFlaw::CutOff);
         }
         // Most records have no line long enough to be cut, and then each line was read as it stands.
         const bool cutNone = SameLetters(cutText.view(), raw.view());
@@ -336,12 +379,21 @@ public:
             line.uncut = uncut[i];
             line.cut = cutNone ? uncut[i] : cut[i];
         }
-        if (!MarkTaken(leftover.view(), end)) {
-            return false;
-        }
+        // A line that the reading took a part of is most often one that no rule claims either, which tells more.
+        const bool tookWholeLines = MarkTaken(leftover.view(), end);
         Classify();
-        return std::ranges::all_of(lines_, [&](const CLine& line) { return IsClaimed(line); }) && TakeMarks();
+        if (const auto unclaimed = std::ranges::find_if_not(lines_, [&](const CLine& line) { return IsClaimed(line); });
+            unclaimed != lines_.end()) {
+            return Refuse(*unclaimed);
+        }
+        if (!tookWholeLines) {
+            return Refuse(EFlaw::Unclaimed, TakenPart(leftover.view(), end));
+        }
+        return TakeMarks();
     }
+
+    EFlaw Flaw() const { return flaw_; }
+    std::int32_t FlawLine() const { return flawLine_; }
 
     void AppendLeftovers() {
         // The last limit that the reading gave a value of each name, for a leftover line that has none below it.
@@ -403,20 +455,25 @@ public:
 private:
     /// What the reading left are whole lines in their order. Among equal lines it takes the first ones.
     bool MarkTaken(Text leftover, Text end) {
+        // Where it fails, every line counts as taken, so that no line of the header seems to come twice.
+        const auto takeAll = [&] {
+            for (CLine& line : lines_) {
+                line.taken = true;
+            }
+        };
+        takeAll();
         Text tail;
         const std::vector<Text> left = SplitAt(leftover, end, tail, lines_.size());
         if (!tail.empty()) {
             return false;
         }
         std::size_t next = lines_.size();
-        for (CLine& line : lines_) {
-            line.taken = true;
-        }
         for (auto kept = left.rbegin(); kept != left.rend(); ++kept) {
             while (next > 0 && lines_[next - 1].cut != *kept) {
                 --next;
             }
             if (next == 0) {
+                takeAll();
                 return false;  // It took a part of a line.
             }
             lines_[--next].taken = false;
@@ -535,7 +592,11 @@ private:
             const std::size_t expectedSettings =
                 label == EIDS::LabelRcd ? (readSettings ? 1 : 0) : (label == EIDS::LabelInsulation ? settings : 0);
             if (settings != expectedSettings || settings > 1 || values != testsOf[place]) {
-                return false;
+                // The reading took a line of this label otherwise than the account, most likely one that it left.
+                const auto labelled = [&](const CLine& line) { return line.label == label; };
+                auto line = std::ranges::find_if(lines_, [&](const CLine& one) { return labelled(one) && !one.taken; });
+                line = line != lines_.end() ? line : std::ranges::find_if(lines_, labelled);
+                return Refuse(EFlaw::Unclaimed, line == lines_.end() ? 0 : NumberOf(*line));
             }
             if (values == 0) {
                 continue;
@@ -556,11 +617,44 @@ private:
         return true;
     }
 
+    std::int32_t NumberOf(const CLine& line) const { return static_cast<std::int32_t>(&line - lines_.data()) + 1; }
+
+    std::int32_t TakenPart(Text leftover, Text end) const {
+        std::vector<Text> cut;
+        for (const CLine& line : lines_) {
+            cut.push_back(line.cut);
+        }
+        return LineOfTakenPart(cut, leftover, end);
+    }
+
+    bool Refuse(EFlaw flaw, std::int32_t line = 0) {
+        flaw_ = flaw;
+        flawLine_ = line;
+        return false;
+    }
+
+    /// Why the first line that no rule claims is unclaimed. The damage line that marks where a record was cut off, as
+    /// the data file keeps it, stands for the cut whatever came before it.
+    bool Refuse(const CLine& unclaimed) {
+        if (lastText_ < lines_.size() && lines_[lastText_].uncut == kDamageLine && !IsClaimed(lines_[lastText_])) {
+            return Refuse(EFlaw::CutOff);
+        }
+        const std::size_t labelLength = unclaimed.label ? labels_[*unclaimed.label].view().size() : 0;
+        const Text rest = unclaimed.uncut.substr(unclaimed.kind == EKind::Limit ? kLimit.size() : labelLength);
+        if (unclaimed.kind != EKind::Empty && HoldsSecondLine(unclaimed, rest, lines_, labels_)) {
+            return Refuse(EFlaw::SecondLabel, NumberOf(unclaimed));
+        }
+        const bool repeated = unclaimed.kind == EKind::Header && IsSingle(*unclaimed.label) && !unclaimed.taken;
+        return Refuse(repeated ? EFlaw::Repeated : EFlaw::Unclaimed, NumberOf(unclaimed));
+    }
+
     CProtokoll& record_;
     const CLabels& labels_;
     std::vector<CLine> lines_;
     std::size_t firstText_ = SIZE_MAX;
     std::size_t lastText_ = 0;
+    EFlaw flaw_ = EFlaw::None;
+    std::int32_t flawLine_ = 0;
 };
 
 }  // namespace
@@ -569,16 +663,48 @@ bool HasUniformLineEnds(const UnicodeString& text) {
     return UniformLineEnd(text.view()).has_value();
 }
 
+void MarkUnreadable(const UnicodeString& raw, const UnicodeString& cut, const UnicodeString& leftover,
+                    CProtokoll& record, const CLabels& labels) {
+    // The account finds most lines that the reading could not read. It may change values, so it judges a copy.
+    CProtokoll judged = record;
+    CAccount account(judged, labels);
+    if (!account.Judge(raw, cut, leftover) && account.Flaw() != EFlaw::None) {
+        return MarkDamaged(record, account.Flaw(), account.FlawLine());
+    }
+    // Else a measurement's line that lacks its value or unit, which the account claims as a test.
+    const auto lacksValue = [&](Text line) {
+        EKind kind = EKind::Other;
+        std::size_t place = 0;
+        const std::optional<EIDS> label = line.empty() ? std::nullopt : LabelOf(line, labels, kind, place);
+        const bool measures = kind == EKind::Test && HasLimit(*label) && label != EIDS::LabelPelv;
+        const std::size_t labelLength = label ? labels[*label].view().size() : kLimit.size();
+        if (!measures && !line.starts_with(kLimit)) {
+            return false;
+        }
+        const Text rest = line.substr(labelLength);
+        const std::size_t value = rest.find_first_not_of(kBlank);
+        const std::size_t unit = value == Text::npos ? value : rest.find_first_not_of(kBlank, rest.find(kBlank, value));
+        return measures ? unit == Text::npos : value == Text::npos;
+    };
+    std::vector<Text> lines;
+    UniformLineEnd(cut.view(), &lines);
+    const auto unreadable = std::ranges::find_if(lines, lacksValue);
+    MarkDamaged(record, EFlaw::Unclaimed,
+                unreadable == lines.end() ? 0 : static_cast<std::int32_t>(unreadable - lines.begin()) + 1);
+}
+
 void AccountForLines(const UnicodeString& raw, const UnicodeString& cut, const UnicodeString& leftover,
                      CProtokoll& record, const CLabels& labels) {
     CAccount account(record, labels);
     if (!account.Judge(raw, cut, leftover)) {
-        record.Damaged = true;
+        MarkDamaged(record, account.Flaw(), account.FlawLine());
         return;
     }
     account.ReadUncutDate();
     account.AppendLeftovers();
-    record.Damaged |= account.HasGarbledStart() && HasPassed(record);
+    if (account.HasGarbledStart() && HasPassed(record)) {
+        MarkDamaged(record, EFlaw::NoRecordId);
+    }
 }
 
 }  // namespace F6500

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "BTL/forms/BTL_ActionThread.h"
@@ -81,6 +83,77 @@ std::optional<EIDS> FindMissingLabel(AIdFile& file) {
     return std::nullopt;
 }
 
+/// The tester prints the test number as one word. What follows it came from a line that ran into it ("0001 F").
+UnicodeString NumberOf(const UnicodeString& recordId) {
+    const UnicodeString number = Trim(recordId);
+    const int blank = number.Pos(u' ');
+    return blank == 0 ? number : number.SubString(1, blank - 1);
+}
+
+UnicodeString PositionText() {
+    return TextWithList(EIDS::MsgRecordOfTheRun, kRecordOfTheRunText, u"%1");
+}
+
+/// "58 (D2)", "58", "(D2)", or its place where neither was read; a record told apart by its date adds it: "1
+/// (03-MAR-25)".
+UnicodeString NameText(const CRecordName& record, const UnicodeString& positionText) {
+    UnicodeString name = record.RecordId;
+    if (!record.DeviceNo.IsEmpty()) {
+        name += (name.IsEmpty() ? u"(" : u" (") + record.DeviceNo + u")";
+    }
+    if (name.IsEmpty()) {
+        name = ReplaceFirst(positionText, u"%1", IntToStr(record.Place + 1));
+    }
+    if (record.DeviceNo.IsEmpty() && !record.TestDate.IsEmpty()) {
+        name += u" (" + record.TestDate + u")";
+    }
+    return name;
+}
+
+/// The words that tell why a record is not written. Those with "%1" name its line.
+struct CFlawText {
+    EFlaw Flaw;
+    EIDS Id;
+    const char16_t* BuiltIn;  ///< For an id file that lacks the text, or its "%1".
+};
+constexpr CFlawText kFlawTexts[] = {
+    {EFlaw::None, EIDS::ReasonDamaged, u"damaged"},
+    {EFlaw::CutOff, EIDS::ReasonCutOff, u"cut off"},
+    {EFlaw::TooLong, EIDS::ReasonTooLong, u"too long for a record of the tester"},
+    {EFlaw::Parted, EIDS::ReasonParted, u"an empty line has parted tests from it"},
+    {EFlaw::PartedOff, EIDS::ReasonPartedOff, u"tests parted from the record before"},
+    {EFlaw::SecondLabel, EIDS::ReasonSecondLabel, u"line %1 holds a second label"},
+    {EFlaw::Unclaimed, EIDS::ReasonUnclaimed, u"line %1 cannot be read"},
+    {EFlaw::Repeated, EIDS::ReasonRepeated, u"line %1 comes a second time"},
+    {EFlaw::LineEnd, EIDS::ReasonLineEnd, u"line %1 has a damaged line end"},
+    {EFlaw::NoRecordId, EIDS::ReasonNoRecordId, u"test number cannot be read"},
+    {EFlaw::NoTestDate, EIDS::ReasonNoTestDate, u"no readable date"},
+    {EFlaw::CopiesDiffer, EIDS::ReasonCopiesDiffer, u"its copies differ"},
+    {EFlaw::NoTests, EIDS::ReasonNoTests, u"no tests"},
+    {EFlaw::DeviceRefused, EIDS::ReasonDeviceRefused, u"its device could not be created"},
+    {EFlaw::TypeRefused, EIDS::ReasonTypeRefused, u"its device type could not be created"},
+    {EFlaw::MadeDeviceNoShared, EIDS::ReasonMadeDeviceNoShared,
+     u"no item, and its date and test number do not name it alone"},
+};
+/// Between the names of the records and their reason.
+constexpr char16_t kBeforeReason[] = u" \u2013 ";
+
+/// A flaw without a row, or one that should name a line but does not know it, is told as damaged.
+UnicodeString ReasonOf(const CRecordName& record) {
+    const auto namesLine = [](const CFlawText& row) {
+        return std::u16string_view(row.BuiltIn).find(u"%1") != std::u16string_view::npos;
+    };
+    auto row = std::ranges::find(kFlawTexts, record.Flaw, &CFlawText::Flaw);
+    if (row == std::end(kFlawTexts) || (namesLine(*row) && record.FlawLine <= 0)) {
+        row = std::begin(kFlawTexts);
+    }
+    UnicodeString text = Text(row->Id);
+    if (text.IsEmpty() || (namesLine(*row) && !text.Contains(u"%1"))) {
+        text = row->BuiltIn;
+    }
+    return namesLine(*row) ? ReplaceFirst(text, u"%1", IntToStr(record.FlawLine)) : text;
+}
+
 }  // namespace
 
 CRecordName NameOf(const CProtokoll& record) {
@@ -88,25 +161,24 @@ CRecordName NameOf(const CProtokoll& record) {
     const UnicodeString deviceNo = HoldsMadeDeviceNo(record) ? UnicodeString() : Trim(record.DeviceNo);
     // Its number alone may be that of another appliance, tested on another day or by another tester.
     const UnicodeString date = record.Flaw == EFlaw::MadeDeviceNoShared ? MadeNumberDate(record) : UnicodeString();
-    return {Trim(record.RecordId), deviceNo,    record.SourceFile, record.Pos,
-            record.Place,          record.Flaw, record.FlawLine,   date};
+    return {NumberOf(record.RecordId), deviceNo, record.SourceFile, record.Pos, record.Place, record.Flaw,
+            record.FlawLine,           date};
+}
+
+CRecordName NameOf(const CProtokoll& record, EFlaw flaw) {
+    CRecordName name = NameOf(record);
+    if (name.Flaw == EFlaw::None) {
+        name.Flaw = flaw;
+        name.FlawLine = 0;
+    }
+    return name;
 }
 
 UnicodeString ListRecords(const std::vector<CRecordName>& records, bool withFiles) {
-    const UnicodeString positionText = TextWithList(EIDS::MsgRecordOfTheRun, kRecordOfTheRunText, u"%1");
+    const UnicodeString positionText = PositionText();
     UnicodeString list;
     const CRecordName* previous = nullptr;
     for (const CRecordName& record : records) {
-        UnicodeString name = record.RecordId;
-        if (!record.DeviceNo.IsEmpty()) {
-            name += (name.IsEmpty() ? u"(" : u" (") + record.DeviceNo + u")";
-        }
-        if (name.IsEmpty()) {
-            name = ReplaceFirst(positionText, u"%1", IntToStr(record.Place + 1));
-        }
-        if (record.DeviceNo.IsEmpty() && !record.TestDate.IsEmpty()) {
-            name += u" (" + record.TestDate + u")";
-        }
         const bool newFile = withFiles && (!previous || previous->SourceFile != record.SourceFile);
         if (!list.IsEmpty()) {
             list += newFile ? u"; " : u", ";
@@ -114,8 +186,52 @@ UnicodeString ListRecords(const std::vector<CRecordName>& records, bool withFile
         if (newFile && !record.SourceFile.IsEmpty()) {
             list += record.SourceFile + u": ";
         }
-        list += name;
+        list += NameText(record, positionText);
         previous = &record;
+    }
+    return list;
+}
+
+UnicodeString ListRefusedRecords(const std::vector<CRecordName>& records, bool withFiles) {
+    const UnicodeString positionText = PositionText();
+    // Records of one reason, in the order of the first of each; those of one file stay together.
+    struct CGroup {
+        std::size_t File = 0;
+        UnicodeString Reason;
+        UnicodeString Names;
+    };
+    std::vector<CGroup> groups;
+    std::vector<UnicodeString> files;
+    std::map<std::pair<UnicodeString, UnicodeString>, std::size_t> groupOf;
+    std::map<std::pair<EFlaw, std::int32_t>, UnicodeString> reasons;
+    for (const CRecordName& record : records) {
+        const UnicodeString file = withFiles ? record.SourceFile : UnicodeString();
+        auto [reason, unread] = reasons.try_emplace({record.Flaw, record.FlawLine});
+        if (unread) {
+            reason->second = ReasonOf(record);
+        }
+        const auto [group, isNew] = groupOf.try_emplace({file, reason->second}, groups.size());
+        if (isNew) {
+            const auto known = std::ranges::find(files, file);
+            groups.push_back({static_cast<std::size_t>(known - files.begin()), reason->second, {}});
+            if (known == files.end()) {
+                files.push_back(file);
+            }
+        }
+        UnicodeString& names = groups[group->second].Names;
+        names += (names.IsEmpty() ? u"" : u", ") + NameText(record, positionText);
+    }
+    std::ranges::stable_sort(groups, {}, &CGroup::File);
+    UnicodeString list;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const CGroup& group = groups[i];
+        if (i > 0) {
+            list += u"; ";
+        }
+        if ((i == 0 || groups[i - 1].File != group.File) && !files[group.File].IsEmpty()) {
+            list += files[group.File] + u": ";
+        }
+        list += group.Names + kBeforeReason + group.Reason;
     }
     return list;
 }
@@ -170,7 +286,7 @@ bool CTransfer::Run(bool fromFile) {
             WriteDeviceTypes();
             // The whole import would file these records under the unknown type, but here the type was all they gave.
             for (const std::size_t index : fTypesRefused) {
-                fRefused.push_back(NameOf(fRecords[index]));
+                fRefused.push_back(NameOf(fRecords[index], EFlaw::TypeRefused));
             }
         },
         true);
@@ -282,7 +398,7 @@ void CTransfer::Write(std::span<const int> changedTables, const std::function<vo
     }
     if (!fRefused.empty()) {
         std::ranges::sort(fRefused, {}, &CRecordName::Pos);
-        const UnicodeString list = ListRecords(fRefused, fSeveralFiles);
+        const UnicodeString list = ListRefusedRecords(fRefused, fSeveralFiles);
         ShowWarning(typesOnly ? TextWithList(EIDS::MsgTypesNotWritten, kTypesNotWrittenText, list)
                               : TextWithList(EIDS::MsgRecordsNotWritten, kRecordsNotWrittenText, list));
     }
@@ -308,7 +424,7 @@ void CTransfer::BeginWrite() {
     for (CProtokoll& record : fRecords) {
         const std::optional<TDateTime> date = SoundTestDate(record);
         if (!date) {
-            fRefused.push_back(NameOf(record));
+            fRefused.push_back(NameOf(record, record.Damaged ? EFlaw::None : EFlaw::NoTestDate));
             continue;
         }
         fTestDates.push_back(*date);

@@ -63,12 +63,19 @@ struct CRecordName {
     /// another's of another day or tester.
     UnicodeString TestDate;
 };
+/// By the test number's first word: a line that ran into it may have brought more ("0001 F").
 CRecordName NameOf(const CProtokoll& record);
+/// With `flaw` as its reason, unless it has one of its own.
+CRecordName NameOf(const CProtokoll& record, EFlaw flaw);
 
 /// "58 (D2), 61 (D7)": each record by test number and item, by its place in its file (or in the tester's transfer)
 /// only where neither was read.
 /// With `withFiles`, the records are grouped by their files: "a.flk: 58 (D2); b.flk: 3 (X)".
 UnicodeString ListRecords(const std::vector<CRecordName>& records, bool withFiles);
+/// The same, for records that are not written, each with its reason. The records of one reason share it, in the order
+/// of the first of them: "58 (D2), 61 - cut off; 60 (D5) - line 4 holds a second label", and with `withFiles`
+/// "a.flk: 58 (D2) - cut off; 60 - no tests; b.flk: 3 (X) - cut off". The dash is an en dash.
+UnicodeString ListRefusedRecords(const std::vector<CRecordName>& records, bool withFiles);
 
 /// One import: it reads records from the tester or from files, and writes them to the host in one transaction.
 /// Make one for a command, and call `ReadReviewWrite` or `Run` once. A progress dialog must be published meanwhile.

@@ -148,8 +148,16 @@ bool CTransfer::ReadFromTester() {
         if (!ReadDataFile(stored, /*askForSerialNo=*/mode == AWU::kDataFileFrom)) {
             return false;
         }
-        if (mode == AWU::kDataFileVia && !std::ranges::equal(stored, raw, {}, &CProtokoll::Text, &CProtokoll::Text)) {
-            throw Exception(Text(EIDS::MsgDataFileIncomplete));
+        if (mode == AWU::kDataFileVia) {
+            if (!std::ranges::equal(stored, raw, {}, &CProtokoll::Text, &CProtokoll::Text)) {
+                throw Exception(Text(EIDS::MsgDataFileIncomplete));
+            }
+            // The file keeps the text alone, which tells that a block is damaged but not always why.
+            for (std::size_t i = 0; i < raw.size(); ++i) {
+                if (raw[i].Damaged) {
+                    MarkDamaged(stored[i], raw[i].Flaw, raw[i].FlawLine);
+                }
+            }
         }
         raw = std::move(stored);
     }
@@ -243,7 +251,7 @@ bool CTransfer::ReadDataFile(std::vector<CProtokoll>& raw, bool askForSerialNo) 
         Append(raw, RawRecord(block->view()));
     }
     if (file.IsCutOff()) {
-        raw.push_back({.Damaged = true});
+        raw.push_back({.Damaged = true, .Flaw = EFlaw::CutOff});
     }
     if (raw.empty() || !fTesterSerialNo.IsEmpty() || !askForSerialNo) {
         return true;

@@ -110,7 +110,7 @@ void CTransfer::WriteTestReports(std::int64_t taskKindId, const CINIFile& settin
                 fDeviceIds[i] = InsertDevice(fNewDevices[*fNewDeviceOf[i]]);
             }
             if (!getsReport(i)) {
-                fRefused.push_back(NameOf(fRecords[i]));
+                fRefused.push_back(NameOf(fRecords[i], HasTests(fRecords[i]) ? EFlaw::DeviceRefused : EFlaw::NoTests));
                 continue;
             }
             WriteTestReport(i, run);

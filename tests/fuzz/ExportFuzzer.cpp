@@ -70,6 +70,7 @@ void CheckRecords(const std::vector<CProtokoll>& records, Text file, const CLabe
     for (const CProtokoll& record : records) {
         Require(!GetsPassedReport(record) || IsFreeOfFailures(record, file, labels),
                 "a record with a failed test never passes");
+        Require(record.Damaged || record.Flaw == EFlaw::None, "a record that may be written is given no reason");
     }
 }
 

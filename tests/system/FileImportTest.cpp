@@ -73,7 +73,7 @@ TEST_F(FileImport, NoFailureIsLost) {
         Record("Typed", "05-MAR-21", "NOTE1 EARTH 9 R F;EARTH 0.1 R P"),
     }));
     ASSERT_TRUE(Succeeded(run));
-    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "5 (Typed)."));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "5 (Typed) – line 6 holds a second label."));
     EXPECT_EQ(Verdicts(), "NoNumber|3\nSurplus|3\nUnknown|3\nNoVerdict|3");
     EXPECT_EQ(host.Query(kResults + std::string("WHERE REPORT_ID <= 3")),
               "i F6500 Rpe|0| ||Ohm|||2\n"
@@ -97,8 +97,9 @@ TEST_F(FileImport, UnsoundRecordsLeaveNothingAndAreListed) {
     bytes.resize(bytes.size() - 2);
 
     const ProcessResult run = host.Import(bytes);
-    EXPECT_TRUE(
-        Shows(run, "warning", EIDS::MsgRecordsNotWritten, "1 (X), 3 (X), 4 (NoValues), 5 (OnlySettings), 6 (X)."));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten,
+                      "1 (X) – line 9 cannot be read; 3 (X) – no readable date; 4 (NoValues) – no tests; "
+                      "5 (OnlySettings) – line 6 cannot be read; 6 (X) – cut off."));
     EXPECT_EQ(Verdicts(), "Sound|3");
     EXPECT_THAT(host.Dump(), testing::Not(HasSubstr("Ghost")));
     EXPECT_THAT(host.Read("UserData/Log/AddIn_TESMARO.log"), HasSubstr("RECORD NR 0 HAS DAMAGED RECORD DATA"));
@@ -265,28 +266,35 @@ TEST(RefusedRecords, AreNamedByTestNumberItemAndFileInEitherLanguage) {
     for (const char* language : {"en_GB", "de"}) {
         StagedHost host(language);
         const std::string text = host.Text(static_cast<int>(EIDS::MsgRecordsNotWritten));
+        const std::string undatedReason = " – " + host.Text(static_cast<int>(EIDS::ReasonNoTestDate));
         ProcessResult run = host.Import(head + undated + sound);
-        EXPECT_THAT(run.output, HasSubstr("warning: " + text + "58 (D2).")) << run;
+        EXPECT_THAT(run.output, HasSubstr("warning: " + text + "58 (D2)" + undatedReason + ".")) << run;
         EXPECT_EQ(host.Query("SELECT DEV_NO FROM TEST_REPORT JOIN C_DEVICE USING (DEV_ID)"), "D3");
 
         host.Write("in/a.flk", head + sound + undated);
         host.Write("in/b.flk", head + nameless);
         host.Set("Import from Divers ESCAP File", "1");
         run = host.Run({"--command", "201", "--folder", host.Native("in")});
-        EXPECT_THAT(run.output, HasSubstr("warning: " + text + "a.flk: 58 (D2); b.flk: 3.")) << run;
+        EXPECT_THAT(run.output, HasSubstr("warning: " + text + "a.flk: 58 (D2)" + undatedReason + "; b.flk: 3" +
+                                          undatedReason + "."))
+            << run;
 
         // A record that shows neither is counted in its own file, where the user can find it.
         host.Write("in/c.flk", head + sound + "VISUAL F\r\n\r\n");
         run = host.Run({"--command", "201", "--folder", host.Native("in")});
         const std::string second = language == std::string("de") ? "Datensatz 2 der" : "record 2 of the transfer";
-        EXPECT_THAT(run.output, HasSubstr("b.flk: 3; c.flk: 59 (D3), " + second)) << run;
+        EXPECT_THAT(run.output, HasSubstr("b.flk: 3" + undatedReason + "; c.flk: 59 (D3) – " +
+                                          host.Text(static_cast<int>(EIDS::ReasonParted)) + "; " + second))
+            << run;
 
         // A translation that lost its placeholder cannot hide the list.
         TIniFile ids(host.Path("AddIns/TESMARO/Data/IDS/AddIn_TESMARO_" + std::string(language) + ".ids"));
         ids.WriteString(u"IDS", u"200000032", u"No list here.");
         host.Set("Import from Divers ESCAP File", "0");
         run = host.Import(head + undated);
-        EXPECT_THAT(run.output, HasSubstr("warning: These records were not stored as test reports: 58 (D2).")) << run;
+        EXPECT_THAT(run.output,
+                    HasSubstr("warning: These records were not stored as test reports: 58 (D2)" + undatedReason + "."))
+            << run;
     }
 }
 

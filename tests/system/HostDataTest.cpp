@@ -210,7 +210,7 @@ TEST_F(HostData, AnImportOfTypesNamesTheRecordsWhoseTypesItLeftOut) {
     });
     const ProcessResult run = host.Import(bytes, {}, 204);
     ASSERT_TRUE(Succeeded(run));
-    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgTypesNotWritten, "2 (Drill)."));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgTypesNotWritten, "2 (Drill) – no readable date."));
     EXPECT_FALSE(Shows(run, "warning", EIDS::MsgRecordsNotWritten)) << "no record is stored as a report here";
     EXPECT_EQ(host.Query("SELECT group_concat(TYPE_NAME) FROM C_DEV_TYPE WHERE TYPE_ID > 4"), "Saw,Lamp");
 
@@ -223,7 +223,8 @@ TEST_F(HostData, AnImportOfTypesNamesTheRecordsWhoseTypesItLeftOut) {
                                              }),
                                              {"--deny", "C_DEV_TYPE.1"}, 204);
     ASSERT_TRUE(Succeeded(denied));
-    EXPECT_TRUE(Shows(denied, "warning", EIDS::MsgTypesNotWritten, "2 (Kettle), 3 (Kettle2)."));
+    EXPECT_TRUE(Shows(denied, "warning", EIDS::MsgTypesNotWritten,
+                      "2 (Kettle), 3 (Kettle2) – its device type could not be created."));
     EXPECT_EQ(host.Query("SELECT count(*) FROM C_DEV_TYPE WHERE TYPE_NAME = 'Kettle'"), "0");
 
     // The whole import stores the report under the unknown type, and names nothing.
@@ -245,7 +246,7 @@ TEST_F(HostData, OtherMissingRightsAreNoErrors) {
                     {"--deny", "C_CUSTOMER.1", "--deny", "C_DEVICE.1", "--deny", "DEVICE_DUE_DATE.2", "--deny",
                      "GLOBAL.TESTING.7", "--deny", "GLOBAL.TESTING.8", "--do", "fCB_TaskKind=Maintenance"});
     ASSERT_TRUE(Succeeded(run));
-    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "1 (New)."));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "1 (New) – its device could not be created."));
     EXPECT_EQ(Verdicts(), "Known|0\nKnown|3");
     EXPECT_EQ(host.Query("SELECT REPORT_ID, F_PROTECTED FROM SNAPSHOT_DEVICE JOIN TEST_REPORT USING (REPORT_ID)"),
               "2|1");

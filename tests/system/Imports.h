@@ -1,5 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <map>
+#include <string>
+#include <string_view>
+
 #include "addin/base/F6500_ids.h"
 #include "tests/support/Testing.h"
 #include "tests/system/harness/StagedHost.h"
@@ -19,6 +24,35 @@ protected:
                                    const std::string& insert = "") const {
         const std::string line = kind + ": " + host.Text(static_cast<int>(id)) + insert;
         return testing::AssertionResult(run.output.find(line) != std::string::npos) << line << " in " << run;
+    }
+
+    /// Each record that the warning of refused records names, with the reason that it gives it: "5 (J1)" -> "line 4
+    /// holds a second label". The records of one reason share it: "4 (A), 5 (J1) - line 4 holds a second label".
+    std::map<std::string, std::string> RefusalReasons(const ProcessResult& run) const {
+        const std::string head = "warning: " + host.Text(static_cast<int>(F6500::EIDS::MsgRecordsNotWritten));
+        std::map<std::string, std::string> reasons;
+        const std::size_t start = run.output.find(head);
+        if (start == std::string::npos) {
+            return reasons;
+        }
+        // The list ends with the sentence; the names in these tests hold no full stop before a blank.
+        const std::size_t from = start + head.size();
+        const std::string list = run.output.substr(from, run.output.find(". ", from) - from);
+        constexpr std::string_view kDash = " \u2013 ";
+        for (std::size_t group = 0; group < list.size();) {
+            const std::size_t end = std::min(list.find("; ", group), list.size());
+            const std::string_view text = std::string_view(list).substr(group, end - group);
+            const std::size_t dash = text.rfind(kDash);
+            const std::string reason(dash == text.npos ? "" : text.substr(dash + kDash.size()));
+            const std::string_view names = text.substr(0, dash);
+            for (std::size_t name = 0; name < names.size();) {
+                const std::size_t comma = std::min(names.find(", ", name), names.size());
+                reasons[std::string(names.substr(name, comma - name))] = reason;
+                name = comma + 2;
+            }
+            group = end + 2;
+        }
+        return reasons;
     }
 
     /// "device number|final result" of each report.

@@ -12,36 +12,44 @@ using F6500::EIDS;
 const struct {
     const char* damaged;
     const char* sound;
+    const char* reason;               ///< What the warning says of the damaged one.
     const char* alsoNamed = nullptr;  ///< A record that had run into the damaged one, named after it.
+    const char* alsoNamedReason = nullptr;
 } kTwins[] = {
     // A line that no rule claims.
-    {"ITEM U1;VISUAL P;MAINS 230", "ITEM U2;VISUAL P;POLARITY OK P"},
-    {"ITEM U3;VISUAL P;LIMIT 0.30 OHM", "ITEM U4;EARTH 0.11 OHM P;LIMIT 0.30 OHM"},
-    {"ITEM U5;INS 500V;EARTH 0.11 OHM P", "ITEM U6;INS 500V;INS 1 >299 MOHM P;EARTH 0.11 OHM P"},
-    {"ITEM U7;RCD 30 mA 180 DEG;VISUAL P", "ITEM U8;RCD 30 mA 180 DEG;RCD 24 ms P;VISUAL P"},
-    {"ITEM U9;VISUAL P;DATE 06-MAR-21;ITEM U10;VISUAL P", "ITEM U11;VISUAL P;NOTE1 a;NOTE1 b", "(U10)"},
+    {"ITEM U1;VISUAL P;MAINS 230", "ITEM U2;VISUAL P;POLARITY OK P", "line 5 cannot be read"},
+    {"ITEM U3;VISUAL P;LIMIT 0.30 OHM", "ITEM U4;EARTH 0.11 OHM P;LIMIT 0.30 OHM", "line 5 cannot be read"},
+    {"ITEM U5;INS 500V;EARTH 0.11 OHM P", "ITEM U6;INS 500V;INS 1 >299 MOHM P;EARTH 0.11 OHM P",
+     "line 4 cannot be read"},
+    {"ITEM U7;RCD 30 mA 180 DEG;VISUAL P", "ITEM U8;RCD 30 mA 180 DEG;RCD 24 ms P;VISUAL P", "line 4 cannot be read"},
+    {"ITEM U9;VISUAL P;DATE 06-MAR-21;ITEM U10;VISUAL P", "ITEM U11;VISUAL P;NOTE1 a;NOTE1 b", "cut off", "(U10)",
+     "test number cannot be read"},
     // A typed field that has swallowed a test.
-    {"ITEM J1;USER P. RobeEARTH OL OHM F", "ITEM J2;USER P. Robe;EARTH 0.11 OHM P"},
-    {"ITEM EARTH 1.9 R F", "ITEM J3;EARTH 1.9 OHM P"},
-    {"ITEM J4;CODE EARTH 1.9 OHM F", "ITEM J5;CODE K7;EARTH 1.9 OHM P"},
-    {"ITEM J6;NOTE1 dentedVISUAL F", "ITEM J7;NOTE1 dented;VISUAL P"},
-    {"ITEM J8;DEPT1 HallINS 1 --- MOHM P", "ITEM J9;DEPT1 MAINS HALL F;INS 1 >299 MOHM P"},
-    {"ITEM J10;TYPE1 LampTOUCH >19.99 mA P", "ITEM J11;TYPE1 POWER SUPPLY 12V;TOUCH <0.02 mA P"},
+    {"ITEM J1;USER P. RobeEARTH OL OHM F", "ITEM J2;USER P. Robe;EARTH 0.11 OHM P", "line 4 holds a second label"},
+    {"ITEM EARTH 1.9 R F", "ITEM J3;EARTH 1.9 OHM P", "line 3 holds a second label"},
+    {"ITEM J4;CODE EARTH 1.9 OHM F", "ITEM J5;CODE K7;EARTH 1.9 OHM P", "line 4 holds a second label"},
+    {"ITEM J6;NOTE1 dentedVISUAL F", "ITEM J7;NOTE1 dented;VISUAL P", "line 4 holds a second label"},
+    {"ITEM J8;DEPT1 HallINS 1 --- MOHM P", "ITEM J9;DEPT1 MAINS HALL F;INS 1 >299 MOHM P",
+     "line 4 holds a second label"},
+    {"ITEM J10;TYPE1 LampTOUCH >19.99 mA P", "ITEM J11;TYPE1 POWER SUPPLY 12V;TOUCH <0.02 mA P",
+     "line 4 holds a second label"},
     // A test line that holds a second line.
-    {"ITEM K1;VISUAL PEARTH 0.11 OHM P", "ITEM K2;VISUAL P;EARTH 0.11 OHM P"},
-    {"ITEM K3;EARTH 0.11 OHM PLIMIT 0.30 OHM", "ITEM K4;EARTH 0.11 OHM P;LIMIT 0.30 OHM"},
-    {"ITEM K9;VISUAL F LEAD OK P", "ITEM K10;VISUAL P;LEAD OK P"},
+    {"ITEM K1;VISUAL PEARTH 0.11 OHM P", "ITEM K2;VISUAL P;EARTH 0.11 OHM P", "line 4 holds a second label"},
+    {"ITEM K3;EARTH 0.11 OHM PLIMIT 0.30 OHM", "ITEM K4;EARTH 0.11 OHM P;LIMIT 0.30 OHM",
+     "line 4 holds a second label"},
+    {"ITEM K9;VISUAL F LEAD OK P", "ITEM K10;VISUAL P;LEAD OK P", "line 4 holds a second label"},
     // A limit line that holds the line below, which lost its mark or whose label the id files lack.
-    {"ITEM K5;EARTH 0.11 OHM P;LIMIT 0.30 OHMPOLARITY BAD F", "ITEM K6;EARTH 0.11 OHM P;LIMIT 0.30 OHM;POLARITY OK P"},
-    {"ITEM K7;PELV P;LIMIT 25 VFUNCTION", "ITEM K8;PELV P;LIMIT 25 V;FUNCTION P"},
+    {"ITEM K5;EARTH 0.11 OHM P;LIMIT 0.30 OHMPOLARITY BAD F", "ITEM K6;EARTH 0.11 OHM P;LIMIT 0.30 OHM;POLARITY OK P",
+     "line 5 holds a second label"},
+    {"ITEM K7;PELV P;LIMIT 25 VFUNCTION", "ITEM K8;PELV P;LIMIT 25 V;FUNCTION P", "line 5 holds a second label"},
     // A half line end, or none, between two header lines.
-    {"ITEM F-FUNC\nSITE A;VISUAL P", "ITEM F-FUNC;SITE A;VISUAL P"},
-    {"ITEM H1;SITE Acme\nUSER Ann;VISUAL P", "ITEM H2;SITE Acme;USER Ann;VISUAL P"},
-    {"ITEM H3;VISUAL P\rEARTH 0.11 OHM P", "ITEM H4;VISUAL P;EARTH 0.11 OHM P"},
-    {"ITEM H5;SITE AcmeUSER Ann;VISUAL P", "ITEM H6;SITE Acme;USER Ann;VISUAL P"},
-    {"ITEM F-FUNCSITE A;VISUAL P", "ITEM BARCODE 1;CODE K7;VISUAL P"},
+    {"ITEM F-FUNC\nSITE A;VISUAL P", "ITEM F-FUNC;SITE A;VISUAL P", "line 3 has a damaged line end"},
+    {"ITEM H1;SITE Acme\nUSER Ann;VISUAL P", "ITEM H2;SITE Acme;USER Ann;VISUAL P", "line 4 has a damaged line end"},
+    {"ITEM H3;VISUAL P\rEARTH 0.11 OHM P", "ITEM H4;VISUAL P;EARTH 0.11 OHM P", "line 4 has a damaged line end"},
+    {"ITEM H5;SITE AcmeUSER Ann;VISUAL P", "ITEM H6;SITE Acme;USER Ann;VISUAL P", "line 4 holds a second label"},
+    {"ITEM F-FUNCSITE A;VISUAL P", "ITEM BARCODE 1;CODE K7;VISUAL P", "line 3 holds a second label"},
     // A date that the cut at 18 characters would shorten to another year.
-    {"ITEM D1;VISUAL P;DATE     03-MAR-20x5", "ITEM D2;VISUAL P"},
+    {"ITEM D1;VISUAL P;DATE     03-MAR-20x5", "ITEM D2;VISUAL P", "line 5 comes a second time"},
 };
 
 class RecordLines : public ImportTest {
@@ -60,16 +68,15 @@ protected:
         return std::string_view(lines).find_first_of("\r\n") == std::string::npos;
     }
 
-    /// The damaged records first, then their twins, each dated. Returns the numbers of the damaged ones.
-    static std::string Records(std::vector<std::string>& records, bool overTheLine) {
-        std::string numbers;
+    /// The damaged records first, then their twins, each dated. Returns the name of each damaged one with its reason.
+    static std::map<std::string, std::string> Records(std::vector<std::string>& records, bool overTheLine) {
+        std::map<std::string, std::string> reasons;
         for (const auto& twin : kTwins) {
             if (!overTheLine || CanBeSent(twin.damaged)) {
                 records.push_back(std::string("DATE 05-MAR-21;") + twin.damaged);
-                numbers +=
-                    (numbers.empty() ? "" : ", ") + std::to_string(records.size()) + " (" + Item(twin.damaged) + ")";
+                reasons[std::to_string(records.size()) + " (" + Item(twin.damaged) + ")"] = twin.reason;
                 if (twin.alsoNamed) {
-                    numbers += std::string(", ") + twin.alsoNamed;
+                    reasons[twin.alsoNamed] = twin.alsoNamedReason;
                 }
             }
         }
@@ -78,7 +85,7 @@ protected:
                 records.push_back(std::string("DATE 05-MAR-21;") + twin.sound);
             }
         }
-        return numbers + ".";
+        return reasons;
     }
 
     static std::string SoundVerdicts(bool overTheLine) {
@@ -94,11 +101,11 @@ protected:
 
 TEST_F(RecordLines, ADamagedRecordIsListedAndItsSoundTwinPasses) {
     std::vector<std::string> records;
-    const std::string damaged = Records(records, false);
+    const std::map<std::string, std::string> damaged = Records(records, false);
 
     const ProcessResult run = host.Import(ExportFile(records), askedName);
     ASSERT_TRUE(Succeeded(run));
-    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, damaged));
+    EXPECT_EQ(RefusalReasons(run), damaged);
     EXPECT_EQ(Verdicts(), SoundVerdicts(false));
     EXPECT_EQ(host.Query("SELECT count(*) FROM C_DEVICE WHERE DEV_NO LIKE '%SITE%' OR DEV_NO LIKE '%EARTH%'"), "0");
     EXPECT_EQ(host.Query("SELECT count(*) FROM C_CUSTOMER WHERE F_ACRONYM LIKE '%USER%'"), "0");
@@ -107,13 +114,13 @@ TEST_F(RecordLines, ADamagedRecordIsListedAndItsSoundTwinPasses) {
 
 TEST_F(RecordLines, OverTheLineADamagedRecordIsListedAndItsSoundTwinPasses) {
     std::vector<std::string> records;
-    const std::string damaged = Records(records, true);
+    const std::map<std::string, std::string> damaged = Records(records, true);
     host.Write("tester.flk", ExportFile(records) + "END OF DATA\r\n");
     const TesterSim sim({"--records", host.Native("tester.flk")});
 
     const ProcessResult run = host.Run({"--port", sim.PortOption(), "--command", "200", "--do", "E_Pruefer=Bob"});
     ASSERT_TRUE(Succeeded(run));
-    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, damaged));
+    EXPECT_EQ(RefusalReasons(run), damaged);
     EXPECT_EQ(Verdicts(), SoundVerdicts(true));
 }
 
@@ -135,7 +142,7 @@ TEST_F(RecordLines, AMarkAfterTheDateIsThatOfAJoinedLine) {
         ExportFile({"DATE 05-MAR-21 POLARITY BAD F;ITEM M1;VISUAL P", "DATE 05-MAR-21 10:30;ITEM M2;VISUAL P"}),
         askedName);
     ASSERT_TRUE(Succeeded(run));
-    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "1 (M1)."));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "1 (M1) – line 2 holds a second label."));
     EXPECT_EQ(Verdicts(), "M2|0");
 }
 
@@ -145,7 +152,7 @@ TEST_F(RecordLines, AFileWithLineFeedsAloneIsReadAsWell) {
     std::erase(file, '\r');
     const ProcessResult run = host.Import(file, askedName);
     ASSERT_TRUE(Succeeded(run));
-    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "2 (F-FUNCSITE A)."));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "2 (F-FUNCSITE A) – line 3 holds a second label."));
     EXPECT_EQ(Verdicts(), "L1|0");
 }
 

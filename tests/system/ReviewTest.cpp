@@ -145,7 +145,7 @@ TEST_F(Review, AWrittenRowIsMarkedBehindAFilterAndARefusedOneIsNot) {
              ExportFile({Record("D1", "05-MAR-21", "VISUAL P"), Record("Refused", "05-MAR-21", "VISUAL F")}),
              {"--deny", "C_DEVICE.1"});
     EXPECT_TRUE(Shows(run, "confirmation", EIDS::ReviewAskDespiteFilters));
-    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "2 (Refused)."));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "2 (Refused) – its device could not be created."));
     EXPECT_THAT(run.output, Not(HasSubstr(host.Text(static_cast<int>(EIDS::MsgRecordsNotWritten)) + "1 ")));
     EXPECT_EQ(Reports(), "D1|Acme");
     EXPECT_EQ(Rows("ISIMPORTED"), "1\n0");
@@ -538,7 +538,7 @@ TEST_F(Review, ACorrectionOfAKnownDeviceThatIsNotWrittenIsNamed) {
 TEST_F(Review, ARecordWithoutTestsIsNotCalledStored) {
     const ProcessResult run =
         Work({Pick("1,COST_APP", "Stores"), kMarkAll, kImport}, ExportFile({Record("D1", "05-MAR-21", "NOTE1 none")}));
-    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "1 (D1)."));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "1 (D1) – no tests."));
     EXPECT_FALSE(Shows(run, "warning", EIDS::MsgCorrectionsNotWritten)) << run;
 }
 

@@ -139,12 +139,14 @@ TEST_F(TesterImport, NoRecordVanishesInAGarbledByte) {
     EXPECT_EQ(Verdicts(), "A|3\nB|3\nC|3");
 
     // The start block loses its end, and swallows the first record, which is named as the tester printed it.
-    EXPECT_TRUE(Shows(garbled(bytes.find("TEST NUMBER 1") - 1), "warning", EIDS::MsgRecordsNotWritten, "1 (A)."));
+    EXPECT_TRUE(
+        Shows(garbled(bytes.find("TEST NUMBER 1") - 1), "warning", EIDS::MsgRecordsNotWritten, "1 (A) – cut off."));
     EXPECT_EQ(Verdicts(), "A|3\nB|3\nC|3\nB|3\nC|3");
     // So is one that bears no mark: its test lost it, or it holds none.
     for (const char* lines : {"EARTH 9 R", "NOTE1 none"}) {
         host.Write("tester.flk", ExportFile({Record("D", "05-MAR-21", lines), Record("E", "05-MAR-21", "VISUAL F")}));
-        EXPECT_TRUE(Shows(garbled(bytes.find("TEST NUMBER 1") - 1), "warning", EIDS::MsgRecordsNotWritten, "1 (D)."))
+        EXPECT_TRUE(
+            Shows(garbled(bytes.find("TEST NUMBER 1") - 1), "warning", EIDS::MsgRecordsNotWritten, "1 (D) – cut off."))
             << lines;
     }
 }

@@ -78,12 +78,12 @@ TEST_F(Transmission, RecordsAfterAStartLineAmidTheTransferAreNamed) {
         const char* verdicts;
         const char* named;  // Null where none is.
     } cases[] = {
-        {"MODEL 6500-02\r\n\r\n", "A|0", "2 (B), 3 (C)."},
-        {"ZUZAV TEST RECORDS\r\nMODEL 6500-02\r\nSN 4711\r\n\r\n", "A|0", "2 (B), 3 (C)."},
+        {"MODEL 6500-02\r\n\r\n", "A|0", "2 (B), 3 (C) – "},
+        {"ZUZAV TEST RECORDS\r\nMODEL 6500-02\r\nSN 4711\r\n\r\n", "A|0", "2 (B), 3 (C) – "},
         // The copy of what came before it is no record of its own.
         {"MODEL 6500-02\r\nSN 4711\r\n\r\n" +
              bytes.substr(bytes.find("TEST NUMBER 1"), secondRecord - bytes.find("TEST NUMBER 1")),
-         "A|0", "2 (B), 3 (C)."},
+         "A|0", "2 (B), 3 (C) – "},
         {"", "A|0\nB|3\nC|0", nullptr},
     };
     for (const auto& [inserted, verdicts, named] : cases) {
@@ -130,7 +130,74 @@ TEST_F(Transmission, ASecondTransmissionBehindAGarbledEndIsNotImportedAgain) {
                              "WHERE REPORT_ID > " +
                              last + " ORDER BY REPORT_ID"),
                   offset < endMark ? "A|0\nB|3" : allVerdicts);
-        EXPECT_EQ(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "3 (C)."), offset < endMark);
+        EXPECT_EQ(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "3 (C) – line 7 has a damaged line end."),
+                  offset < endMark);
+    }
+}
+
+/// Each refused record is named by its test number and item and told its own reason, over the line, from a file, and
+/// from the data file that keeps what the line gave. Each stands before its sound twin, which is written as passed.
+TEST_F(Transmission, EachRefusedRecordIsToldItsReasonOnEveryRoad) {
+    const std::string longItem(70'000, 'X');
+    const struct {
+        std::string damaged;
+        std::string twin;
+        const char* name;
+        const char* reason;
+        const char* fromDataFile = nullptr;  ///< Where the data file, which keeps the text alone, tells less.
+    } cases[] = {
+        // The mark of a test line that ran into it is no part of the number that the user looks up.
+        {"TEST NUMBER 0001 F;DATE 05-MAR-21;ITEM M1;VISUAL P", "TEST NUMBER 0002;DATE 05-MAR-21;ITEM M2;VISUAL P",
+         "0001 (M1)", "line 1 holds a second label"},
+        {"TEST NUMBER 3;DATE 05-MAR-21;ITEM " + longItem + ";VISUAL P", "TEST NUMBER 4;DATE 05-MAR-21;ITEM L4;VISUAL P",
+         "3", "too long for a record of the tester", "cut off"},
+        {"TEST NUMBER 5;DATE 05-MAR-21;ITEM N5;USER P. RobeEARTH OL OHM F",
+         "TEST NUMBER 6;DATE 05-MAR-21;ITEM N6;USER P. Robe;EARTH 0.1 OHM P", "5 (N5)", "line 4 holds a second label"},
+        {"TEST NUMBER 7;DATE 05-MAR-21;ITEM N7;NOTE1 none", "TEST NUMBER 8;DATE 05-MAR-21;ITEM N8;NOTE1 none;VISUAL P",
+         "7 (N7)", "no tests"},
+        {"TEST NUMBER 9;DATE never;ITEM N9;VISUAL F", "TEST NUMBER 10;DATE 05-MAR-21;ITEM N10;VISUAL P", "9 (N9)",
+         "no readable date"},
+        {"TEST NUMBER 11;DATE 05-MAR-21;ITEM N11;VISUAL P;EARTH 9",
+         "TEST NUMBER 12;DATE 05-MAR-21;ITEM N12;EARTH 9 R P", "11 (N11)", "line 5 cannot be read"},
+    };
+    // ';' stands for a line end.
+    std::string sent = "MODEL 6500-02;SN 4711;;";
+    std::string passed;
+    for (const auto& c : cases) {
+        sent += c.damaged + ";;" + c.twin + ";;";
+        const std::string twinItem = c.twin.substr(c.twin.find("ITEM ") + 5);
+        passed += (passed.empty() ? "" : "\n") + twinItem.substr(0, twinItem.find(';')) + "|0";
+    }
+    std::string bytes;
+    for (const char character : sent) {
+        bytes += character == ';' ? std::string("\r\n") : std::string(1, character);
+    }
+    host.Write("tester.flk", bytes + "END OF DATA\r\n");
+    host.Set("Use Importinterface", "0");
+
+    std::string last = "0";
+    const auto expect = [&](const ProcessResult& run, bool fromDataFile) {
+        std::map<std::string, std::string> reasons;
+        for (const auto& c : cases) {
+            reasons[c.name] = fromDataFile && c.fromDataFile ? c.fromDataFile : c.reason;
+        }
+        EXPECT_TRUE(Succeeded(run));
+        EXPECT_EQ(RefusalReasons(run), reasons) << run;
+        EXPECT_EQ(host.Query("SELECT group_concat(DEV_NO || '|' || FINAL_RSLT, char(10)) FROM (SELECT DEV_NO, "
+                             "FINAL_RSLT FROM TEST_REPORT JOIN C_DEVICE USING (DEV_ID) WHERE REPORT_ID > " +
+                             last + " ORDER BY REPORT_ID)"),
+                  passed);
+        last = host.Query("SELECT ifnull(max(REPORT_ID), 0) FROM TEST_REPORT");
+    };
+    expect(host.Run({"--command", "201", "--file", host.Native("tester.flk"), "--do", "E_Pruefer=Bob"}), false);
+    for (const char* mode : {"none", "via", "into", "from"}) {
+        SCOPED_TRACE(mode);
+        host.Set("Data file mode", mode, "IMPORT");
+        const TesterSim sim({"--records", host.Native("tester.flk")});
+        const ProcessResult run = host.Run({"--port", sim.PortOption(), "--command", "200", "--do", "E_Pruefer=Bob"});
+        if (mode != std::string("into")) {
+            expect(run, mode == std::string("from"));
+        }
     }
 }
 

@@ -64,13 +64,18 @@ protected:
         EXPECT_EQ(ImportFromTester({}), kReports[2]);
     }
 
-    /// The warning names the record by its test number, or by its position where the number was lost.
+    /// The warning names the record by its test number and the item as far as they came, or by its position where the
+    /// number was lost, and says that it was cut off.
     bool SawRefusalOf(std::size_t number) const {
         const UnicodeString text = Text(EIDS::MsgRecordsNotWritten);
         const UnicodeString head = text.SubString(1, text.Pos(u"%1") - 1);
         const UnicodeString digits = IntToStr(static_cast<int>(number));
-        return user.Saw(head + digits + u".") || user.Saw(head + digits + u" (") ||
-               user.Saw(head + StringReplace(Text(EIDS::MsgRecordOfTheRun), u"%1", digits, {}) + u".");
+        const UnicodeString item = UnicodeString(u" (") + u"AB"[number - 1] + u")";
+        const UnicodeString cutOff = u" \u2013 " + Text(EIDS::ReasonCutOff) + u".";
+        return std::ranges::any_of(
+            std::vector<UnicodeString>{digits, digits + item,
+                                       StringReplace(Text(EIDS::MsgRecordOfTheRun), u"%1", digits, {})},
+            [&](const UnicodeString& name) { return user.Saw(head + name + cutOff); });
     }
 
     CAddIn& addIn = GetAddIn();

@@ -91,5 +91,31 @@ TEST(Transfer, AMeasuredValueShowsItsNumberAsTheValueTextsReadingsSayInEveryLoca
     }
 }
 
+/// Hundreds of refused records stay readable: those of one reason share it, in the order of the first of them, and
+/// within each file when several were read. A flaw that the list has no words for, or a line that it does not know, is
+/// told as damaged.
+TEST(Transfer, RefusedRecordsAreListedByTheirReasons) {
+    GetAddIn();
+    test::LinkedHost linked;
+    linked.Install("data/ids", "AddIns/TESMARO/Data/IDS");
+    const auto name = [](const char16_t* id, const char16_t* item, const char16_t* file, EFlaw flaw,
+                         std::int32_t line = 0,
+                         std::int32_t place = 0) { return CRecordName{id, item, file, 0, place, flaw, line, {}}; };
+    const std::vector<CRecordName> records = {
+        name(u"1", u"A", u"a.flk", EFlaw::CutOff),        name(u"2", u"", u"a.flk", EFlaw::SecondLabel, 4),
+        name(u"3", u"", u"a.flk", EFlaw::CutOff),         name(u"4", u"", u"a.flk", EFlaw::SecondLabel, 5),
+        name(u"", u"E", u"b.flk", EFlaw::SecondLabel, 4), name(u"", u"", u"b.flk", EFlaw::CutOff, 0, 6),
+        name(u"7", u"", u"b.flk", EFlaw::Unclaimed),      name(u"8", u"", u"b.flk", static_cast<EFlaw>(200)),
+    };
+    EXPECT_EQ(ListRefusedRecords(records, false),
+              u"1 (A), 3, record 7 of the transfer \u2013 cut off; 2, (E) \u2013 line 4 holds a second label; "
+              u"4 \u2013 line 5 holds a second label; 7, 8 \u2013 damaged");
+    EXPECT_EQ(ListRefusedRecords(records, true),
+              u"a.flk: 1 (A), 3 \u2013 cut off; 2 \u2013 line 4 holds a second label; 4 \u2013 line 5 holds a second "
+              u"label; b.flk: (E) \u2013 line 4 holds a second label; record 7 of the transfer \u2013 cut off; 7, 8 "
+              u"\u2013 damaged");
+    EXPECT_EQ(ListRecords(records, false), u"1 (A), 2, 3, 4, (E), record 7 of the transfer, 7, 8");
+}
+
 }  // namespace
 }  // namespace F6500
