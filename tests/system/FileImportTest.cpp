@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <random>
 
 #include "platform/win/IniFiles.h"
@@ -192,6 +193,29 @@ TEST_F(FileImport, AFileWhoseHeadIsLostIsRefusedAndSaysSo) {
     EXPECT_TRUE(Shows(folder, "warning", EIDS::MsgFileHeadUnreadable, "b.flk."));
     EXPECT_TRUE(Shows(folder, "warning", EIDS::MsgFilesWithoutRecords, "c.flk."));
     EXPECT_EQ(Verdicts(), "A|3\nB|0");
+}
+
+/// A message names a file by the path that the system shows, never in the form in which the add-in keeps it.
+TEST_F(FileImport, NamesEachFileByItsOwnPathAndShowsNoFailureAfterASuccess) {
+    host.Set("Import from Divers ESCAP File", "1");
+    host.Write("in/a.flk", ExportFile({Record("A", "05-MAR-21", "VISUAL P")}));
+    // Opened like any file, it fails at the first read.
+    std::filesystem::create_symlink("/proc/self/mem", host.Native("in/b.flk"));
+    const ProcessResult folder = host.Run({"--command", "201", "--folder", host.Native("in")});
+    EXPECT_TRUE(Shows(folder, "error", EIDS::MsgFolderFileUnreadable, host.Native("in/b.flk")));
+    EXPECT_THAT(folder.output, testing::Not(HasSubstr("Z:\\"))) << folder;
+    EXPECT_EQ(Verdicts(), "");
+
+    // The settings cannot keep such a name, which needs no error after a success.
+    const std::string name = "in/line\nfeed.flk";
+    host.Write(name, ExportFile({Record("C", "05-MAR-21", "VISUAL F")}));
+    host.Set("Import from Divers ESCAP File", "0");
+    const ProcessResult run = host.Run({"--command", "201", "--file", host.Native(name)});
+    EXPECT_TRUE(Shows(run, "information", EIDS::MsgTransferEnded));
+    EXPECT_THAT(run.output, testing::Not(HasSubstr("error:"))) << run;
+    EXPECT_THAT(run.output, testing::Not(HasSubstr("Z:\\"))) << run;
+    EXPECT_EQ(Verdicts(), "C|3");
+    EXPECT_EQ(host.Setting("Import path"), "");
 }
 
 TEST_F(FileImport, AFailureAtAnyWriteLeavesTheDatabaseAsItWasAndIsShown) {
