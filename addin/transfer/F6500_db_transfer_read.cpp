@@ -266,11 +266,9 @@ bool CTransfer::ReadFromFiles(const std::vector<UnicodeString>& fileNames, const
         const UnicodeString path = IncludeTrailingPathDelimiter(folder) + name;
         try {
             read = ReadFromFile(path);
-        } catch (const EStreamError& error) {
-            // Nothing is stored before every file is read, so none of the folder's files is imported. The path goes
-            // in last, since it may itself hold "%2".
-            const UnicodeString text = ReplaceFirst(Text(EIDS::MsgFolderFileUnreadable), u"%2", error.getMessage());
-            throw Exception(ReplaceFirst(text, u"%1", platform::ShownPath(path)));
+        } catch (const EStreamError&) {
+            // Nothing is stored before every file is read, so none of the folder's files is imported.
+            throw Exception(ReplaceFirst(Text(EIDS::MsgFolderFileUnreadable), u"%1", platform::ShownPath(path)));
         }
         const bool headUnreadable = !fUnreadableHeads.empty() && fUnreadableHeads.back() == ExtractFileName(name);
         if (fRecords.size() == countBefore && !headUnreadable) {
