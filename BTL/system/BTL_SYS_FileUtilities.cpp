@@ -125,8 +125,8 @@ int FileSetAttrOff(const UnicodeString& path, int bits) {
 }
 
 bool DeleteFileW(const UnicodeString& path) {
-    const int answer =
-        Ci18nRep::MessageBox1_VASect(kSectionBTL, u"kIDS_DeleteFileQuestion", MB_YESNO | MB_ICONQUESTION, path.c_str());
+    const int answer = Ci18nRep::MessageBox1_VASect(kSectionBTL, u"kIDS_DeleteFileQuestion", MB_YESNO | MB_ICONQUESTION,
+                                                    platform::ShownPath(path).c_str());
     return answer == IDYES && DeleteFile(path);
 }
 
