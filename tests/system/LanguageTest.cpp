@@ -82,5 +82,19 @@ TEST_F(Languages, AnIdFileThatLacksATestLabelImportsAndKeepsEveryFailure) {
     }
 }
 
+/// A line that lost all before its blank and mark bears no name. A label that the id file lacks names no value either,
+/// so that such a line is not taken for its test, and each stays a failed item of its own. Beside them, the full file.
+TEST_F(Languages, ALabelThatTheIdFileLacksNamesNoValue) {
+    const std::string record = Record("A", "05-MAR-21", "VISUAL P; F; F");
+    for (const char16_t* label : {u"", u"300000048", u"300000052", u"300000057"}) {
+        SCOPED_TRACE(ToUtf8(label));
+        const StagedHost user;
+        TIniFile(user.Path("AddIns/TESMARO/Data/IDS/AddIn_TESMARO_en_GB.ids")).DeleteKey(u"IDS", label);
+        EXPECT_THAT(user.Import(ExportFile({record})).output, HasSubstr("reports written: 1"));
+        EXPECT_EQ(user.Query(kReports), "A|3");
+        EXPECT_EQ(user.Query("SELECT count(*), sum(coalesce(NAME, '') = '') FROM TEST_REPORT_ITEM"), "3|2");
+    }
+}
+
 }  // namespace
 }  // namespace test
