@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -76,7 +77,12 @@ TEST_F(Languages, AnIdFileThatLacksATestLabelImportsAndKeepsEveryFailure) {
             }
             const ProcessResult run = user.Import(bytes);
             EXPECT_THAT(run.output, HasSubstr("reports written: ")) << run;
-            EXPECT_EQ(user.Query(kReports), lacking ? without : with);
+            const std::string& verdicts = lacking ? without : with;
+            EXPECT_EQ(user.Query(kReports), verdicts);
+            // The sample holds six records; one that is not written is named.
+            const bool refused = std::ranges::count(verdicts, '\n') < 5;
+            const std::string warning = "warning: " + user.Text(static_cast<int>(EIDS::MsgRecordsNotWritten));
+            EXPECT_EQ(run.output.find(warning) != std::string::npos, refused) << run;
             EXPECT_EQ(user.Query("SELECT count(*) FROM TEST_REPORT_ITEM WHERE NAME = '' OR CAPTION = ''"), "0");
         }
     }

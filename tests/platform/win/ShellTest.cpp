@@ -16,7 +16,7 @@ TEST(Shell, SeesThatTheOpenerFindsNoProgram) {
     const std::string path = std::getenv("PATH");
     setenv("PATH", (folder.Native() + ":" + path).c_str(), true);
     // Its waits are on the clock; a real second is then more than it waits.
-    platform::SetClockSpeed(4);
+    platform::SetClockSpeed(2);
     const struct {
         const char* opener;
         bool opens;
@@ -24,7 +24,7 @@ TEST(Shell, SeesThatTheOpenerFindsNoProgram) {
         {"exit 0", true},
         {"exit 3", false},  // It found no program.
         {"exit 4", false},  // The program failed.
-        {"sleep 2", true},  // It shows the document itself, and runs on.
+        {"sleep 3", true},  // It shows the document itself, and runs on.
     };
     for (const auto& [opener, opens] : cases) {
         SCOPED_TRACE(opener);
