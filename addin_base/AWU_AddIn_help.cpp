@@ -1,4 +1,5 @@
 #include "BTL/forms/BTL_AFC_AAuto_FormCreator.h"
+#include "BTL/system/BTL_Ci18n.h"
 #include "BTL/system/WIN_Shell.h"
 #include "addin_base/AWU_AddIn.h"
 #include "addin_base/AWU_DLG_FirstUseInfo.h"
@@ -60,9 +61,11 @@ void AAddIn::ShowHelp(int contextId) {
     for (const CViewer& viewer : kViewers) {
         if (SameText(ExtractFileExt(file), viewer.extension)) {
             // The user looks for the file under the name that the system gives it, not under its drive letter.
-            const std::string native = platform::ToNativePath(file);
-            const UnicodeString failure =
-                WIN::ShellErrorMessage(viewer.open(file, contextId), native.empty() ? file : FromUtf8(native));
+            const UnicodeString shown = platform::ShownPath(file);
+            const int result = viewer.open(file, contextId);
+            const UnicodeString failure = result == SE_ERR_NOASSOC
+                                              ? I18N_ValueEvalSect(BTL::kSectionAWU, u"IDS_NoHelpViewer", shown)
+                                              : WIN::ShellErrorMessage(result, shown);
             if (!failure.IsEmpty()) {
                 MessageBoxW(failure, GetAddInCaption(), MB_OK);
             }

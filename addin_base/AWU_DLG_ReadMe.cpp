@@ -5,6 +5,7 @@
 #include "platform/rtl/MetaClass.h"
 #include "platform/vcl/Edits.h"
 #include "platform/win/Files.h"
+#include "platform/win/Paths.h"
 
 namespace AWU {
 
@@ -25,7 +26,8 @@ TDLG_ReadMe::TDLG_ReadMe(TComponent* owner) : TForm(owner) {
 
 bool TDLG_ReadMe::Execute(const UnicodeString& fileName) {
     if (!FileExists(fileName)) {
-        MessageBoxW(I18N_ValueEvalSect(BTL::kSectionAWU, u"IDS_TheFileNotExists", fileName), {}, MB_OK | MB_ICONERROR);
+        MessageBoxW(I18N_ValueEvalSect(BTL::kSectionAWU, u"IDS_TheFileNotExists", platform::ShownPath(fileName)), {},
+                    MB_OK | MB_ICONERROR);
         return false;
     }
     if (!fileName.UpperCase().Contains(u".RTF")) {

@@ -4,6 +4,7 @@
 #include "addin_base/AWU_AddIn.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Files.h"
+#include "platform/win/Paths.h"
 
 namespace AWU {
 namespace {
@@ -86,8 +87,8 @@ void CIniFile::WriteFile() {
     } catch (const Exception& error) {
         // The file name goes in last, since it may itself hold "%2".
         const UnicodeString text = I18N_Value(BTL::kSectionAWU, u"IDS_Err_WriteIni");
-        MessageBoxW(StringReplace(StringReplace(text, u"%2", error.getMessage()), u"%1", fileName), {},
-                    MB_OK | MB_ICONERROR);
+        MessageBoxW(StringReplace(StringReplace(text, u"%2", error.getMessage()), u"%1", platform::ShownPath(fileName)),
+                    {}, MB_OK | MB_ICONERROR);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "BTL/text/BTL_STR_Numbers.h"
 #include "BTL/text/BTL_STR_SetDecimalSeparator.h"
 #include "BTL/text/BTL_STR_StringsUpdate.h"
+#include "platform/win/Paths.h"
 
 namespace BTL {
 namespace {
@@ -48,7 +49,8 @@ void AIni::Init(const UnicodeString& section, const UnicodeString& name, const U
 bool AIni::ShowReadOnlyWarinig() const {
     const bool readOnly = FileReadOnly();
     if (readOnly) {
-        Ci18nRep::MessageBox1_VASect(kSectionBTL, u"IDS_IniFileReadOnlyWarning", MB_ICONWARNING, getFile().c_str());
+        Ci18nRep::MessageBox1_VASect(kSectionBTL, u"IDS_IniFileReadOnlyWarning", MB_ICONWARNING,
+                                     platform::ShownPath(getFile()).c_str());
     }
     return readOnly;
 }

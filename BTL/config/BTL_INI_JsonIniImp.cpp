@@ -74,7 +74,8 @@ void CJsonIniImp::Load() {
     }
     Json::Value loaded;
     if (const std::string errors = Parse(LoadStringFromFile(jsonFile_), loaded); !errors.empty()) {
-        throw Exception(u"Parse-Error in JSON-File: \"" + jsonFile_ + u"\"\nError:\n" + FromUtf8(errors));
+        throw Exception(u"Parse-Error in JSON-File: \"" + platform::ShownPath(jsonFile_) + u"\"\nError:\n" +
+                        FromUtf8(errors));
     }
     document_->swap(loaded);
     if (hasFile_) {
@@ -90,8 +91,7 @@ void CJsonIniImp::Save() {
     builder["emitUTF8"] = true;
     if (!platform::ReplaceFileContent(jsonFile_, AnsiString(Json::writeString(builder, *document_) + '\n'))) {
         const UnicodeString reason = SysErrorMessage(GetLastError());
-        throw EFCreateError(u"Cannot create file \"" + FromUtf8(platform::ToNativePath(ExpandFileName(jsonFile_))) +
-                            u"\". " + reason);
+        throw EFCreateError(u"Cannot create file \"" + platform::ShownPath(jsonFile_) + u"\". " + reason);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "BTL/system/BTL_SYS_FileUtilities.h"
 #include "BTL/text/BTL_STR_StringsUpdate.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Profile.h"
 
 namespace BTL {
@@ -88,7 +89,7 @@ void CWIN_IniFileImp::WriteString(const UnicodeString& key, const UnicodeString&
 
 void CWIN_IniFileImp::Check(bool written) const {
     if (!written) {
-        throw Exception(I18N_ValueEvalSect(kSectionBTL, u"kIDS_IniFileWriteError", GetFile()));
+        throw Exception(I18N_ValueEvalSect(kSectionBTL, u"kIDS_IniFileWriteError", platform::ShownPath(GetFile())));
     }
 }
 

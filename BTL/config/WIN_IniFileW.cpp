@@ -12,6 +12,7 @@
 #include "BTL/system/WIN_Error.h"
 #include "BTL/text/BTL_STR_Escapes.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Profile.h"
 
 namespace WIN {
@@ -81,8 +82,9 @@ bool CIniFileW::FileReadOnly() const {
 bool CIniFileW::ShowReadOnlyWarinig() const {
     const bool readOnly = FileReadOnly();
     if (readOnly) {
-        BTL::MessageBox1(I18N_ValueEvalSect(BTL::kSectionBTL, u"IDS_IniFileReadOnlyWarning", IniFileName),
-                         MB_ICONWARNING);
+        BTL::MessageBox1(
+            I18N_ValueEvalSect(BTL::kSectionBTL, u"IDS_IniFileReadOnlyWarning", platform::ShownPath(IniFileName)),
+            MB_ICONWARNING);
     }
     return readOnly;
 }

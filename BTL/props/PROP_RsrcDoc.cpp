@@ -4,6 +4,7 @@
 #include "BTL/system/BTL_Ci18n.h"
 #include "platform/vcl/Component.h"
 #include "platform/win/Files.h"
+#include "platform/win/Paths.h"
 
 namespace PROP {
 namespace {
@@ -76,7 +77,7 @@ void CRsrcDoc::DoWrite(const UnicodeString& fileName) {
     if (!getObjects().empty()) {
         CComponentDoc::DoWrite(fileName);
     } else if (FileExists(fileName) && !DeleteFile(fileName)) {
-        throw Exception(I18N_ValueEvalSect(BTL::kSectionBTL, u"kIDS_IniFileWriteError", fileName));
+        throw Exception(I18N_ValueEvalSect(BTL::kSectionBTL, u"kIDS_IniFileWriteError", platform::ShownPath(fileName)));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/rtl/Lists.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/Paths.h"
 
 namespace BTL {
 namespace {
@@ -72,15 +73,17 @@ bool IsNetPath(const UnicodeString& path) {
 bool FileExistsEx(const UnicodeString& path, bool showMessage) {
     const bool exists = FileExists(path);
     if (!exists && showMessage) {
-        Ci18nRep::MessageBox1_VASect(kSectionBTL, u"kIDS_FileNotFound", MB_ICONERROR, path.c_str());
+        Ci18nRep::MessageBox1_VASect(kSectionBTL, u"kIDS_FileNotFound", MB_ICONERROR,
+                                     platform::ShownPath(path).c_str());
     }
     return exists;
 }
 
 void CheckFileExists(const UnicodeString& path) {
     if (!FileExists(path)) {
-        throw Exception(IsIDSLoaded() ? I18N_ValueEvalSect(kSectionBTL, u"kIDS_CheckFileExists_FileNotFound", path)
-                                      : u"File not found: " + path);
+        throw Exception(IsIDSLoaded() ? I18N_ValueEvalSect(kSectionBTL, u"kIDS_CheckFileExists_FileNotFound",
+                                                           platform::ShownPath(path))
+                                      : u"File not found: " + platform::ShownPath(path));
     }
 }
 
@@ -122,8 +125,8 @@ int FileSetAttrOff(const UnicodeString& path, int bits) {
 }
 
 bool DeleteFileW(const UnicodeString& path) {
-    const int answer =
-        Ci18nRep::MessageBox1_VASect(kSectionBTL, u"kIDS_DeleteFileQuestion", MB_YESNO | MB_ICONQUESTION, path.c_str());
+    const int answer = Ci18nRep::MessageBox1_VASect(kSectionBTL, u"kIDS_DeleteFileQuestion", MB_YESNO | MB_ICONQUESTION,
+                                                    platform::ShownPath(path).c_str());
     return answer == IDYES && DeleteFile(path);
 }
 

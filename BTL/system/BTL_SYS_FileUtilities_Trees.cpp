@@ -46,7 +46,7 @@ UnicodeString Join(const UnicodeString& folder, const TSearchRec& entry) {
 
 void ShowFolder(TProgressDLG* dialog, const UnicodeString& folder) {
     if (dialog) {
-        dialog->SetText2(folder);
+        dialog->SetText2(platform::ShownPath(folder));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "BTL/system/BTL_Ci18n.h"
 #include "BTL/system/WIN_Exception.h"
 #include "platform/rtl/Lists.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Processes.h"
 
 namespace WIN {
@@ -53,7 +54,7 @@ int ShellExecuteW(const UnicodeString& operation, const UnicodeString& file, con
                   const UnicodeString& folder, int /*showCommand*/) {
     const int result = ShellExecute(operation, file, parameters, folder);
     if (result <= kShellErrorLimit) {
-        throw XWinError(result, kFunctionName, file);
+        throw XWinError(result, kFunctionName, platform::ShownPath(file));
     }
     return result;
 }

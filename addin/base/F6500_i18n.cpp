@@ -48,6 +48,10 @@ void AIdFile::Open(const UnicodeString& fileName) {
     Init(u"IDS", fOpenedName, nullptr, IdFolder());
 }
 
+UnicodeString AIdFile::GetOpenedPath() const {
+    return IdFolder() + fOpenedName;
+}
+
 UnicodeString AIdFile::GetString(EIDS id) {
     return BTL::ExchangeAll(Gi18nIniFile::GetString(id), u"%TESTDEVICE%", AWU::gAddIn->GetAddInTitle());
 }

@@ -16,6 +16,8 @@ public:
     UnicodeString GetString(EIDS id);
     /// The bare name of the file that is read, after the fall-back to a shipped language.
     const UnicodeString& GetOpenedName() const { return fOpenedName; }
+    /// Its full path, in the add-in's folder.
+    UnicodeString GetOpenedPath() const;
 
 protected:
     AIdFile();

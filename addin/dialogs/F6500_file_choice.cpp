@@ -2,6 +2,7 @@
 
 #include "addin/base/F6500_ini_file.h"
 #include "addin/base/F6500_messages.h"
+#include "addin/parser/F6500_text.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/win/Files.h"
@@ -38,7 +39,7 @@ bool IsExportFile(const UnicodeString& name, EFileKind fileKind) {
 
 UnicodeString ChooseImportFile(EFileKind fileKind) {
     CINIFile settings;
-    UnicodeString path(settings.ImportPath);
+    UnicodeString path;
     try {
         TOpenDialog dialog(nullptr);
         dialog.setTitle(Text(EIDS::FileDialogTitle));
@@ -49,9 +50,15 @@ UnicodeString ChooseImportFile(EFileKind fileKind) {
             return {};
         }
         path = dialog.getFileName();
-        settings.SetImportPath(AnsiString(path));
     } catch (...) {
-        // The answer stays the file chosen last.
+        // The file chosen last is not the user's answer: imported again, it would double its reports.
+        ShowError(ReplaceFirst(Text(EIDS::MsgFileDialogFailed), u"%1", platform::CurrentExceptionMessage()));
+        return {};
+    }
+    // The settings cannot hold a line end, and would refuse to be saved after an import that went well. The next
+    // dialog then starts where the one before it did.
+    if (!path.Contains(u"\n") && !path.Contains(u"\r")) {
+        settings.SetImportPath(AnsiString(path));
     }
     return path;
 }

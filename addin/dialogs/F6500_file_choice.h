@@ -8,7 +8,7 @@
 namespace F6500 {
 
 /// Lets the user choose an export file, and remembers it in the settings. Empty when the user cancels. It raises
-/// nothing: when the dialog cannot be built or shown, the answer is the file chosen last, or empty.
+/// nothing: when the dialog cannot be built or shown, it says so and answers empty, and the setting stays.
 UnicodeString ChooseImportFile(EFileKind fileKind);
 
 struct CImportFolder {

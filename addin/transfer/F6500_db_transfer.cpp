@@ -25,6 +25,7 @@
 #include "addin_base/AWE_FormCreator.h"
 #include "addin_base/AWU_AddIn.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/Paths.h"
 
 namespace F6500 {
 namespace {
@@ -58,7 +59,7 @@ constexpr char16_t kFileHeadUnreadableText[] =
 constexpr char16_t kTextMissingText[] =
     u"The import cannot start: the file %1 lacks the text %2. Install the add-in again.";
 
-/// Without these a refusal cannot be told. Without any label a record cannot be read, and labels name stored values.
+/// Without these a refusal cannot be told.
 constexpr EIDS kMessagesNeeded[] = {EIDS::MsgNothingRead, EIDS::MsgRecordsNotWritten, EIDS::MsgTransferEnded,
                                     EIDS::MsgLineNoise,   EIDS::MsgTooManyRecords,    EIDS::ReviewRecordsWithoutDate};
 
@@ -72,10 +73,12 @@ std::optional<EIDS> FindMissing(AIdFile& file, std::span<const EIDS> ids) {
     return std::nullopt;
 }
 
+/// Without a header label every record would lose its number, its item or its date, or be refused for a line that no
+/// label claims. A test label may be missing: its lines are then read by their marks, as those of any unknown label,
+/// and a line without its mark still damages its record.
 std::optional<EIDS> FindMissingLabel(AIdFile& file) {
     for (const std::span<const EIDS> labels :
-         {std::span<const EIDS>(kPrintedLabels), std::span<const EIDS>(kTypedLabels),
-          std::span<const EIDS>(kTestLabels)}) {
+         {std::span<const EIDS>(kPrintedLabels), std::span<const EIDS>(kTypedLabels)}) {
         if (const std::optional<EIDS> missing = FindMissing(file, labels)) {
             return missing;
         }
@@ -316,8 +319,8 @@ bool CTransfer::ReadLoginNameAsTesterName() {
     return IsHostOptionOn(u"LoginNameAsTesterName", false);
 }
 
-/// Refuses the import when the files of the user's or of the database's language lack a text that it needs: every
-/// record would be refused, or every box blank.
+/// Refuses the import when the files of the user's or of the database's language lack a text that it needs: a record
+/// would lose its name, or a box its words.
 bool CTransfer::CheckTexts() {
     Ci18n shown;
     Ci18nDB stored;
@@ -335,7 +338,8 @@ bool CTransfer::CheckTexts() {
         if (!text.Contains(u"%1") || !text.Contains(u"%2")) {
             text = kTextMissingText;
         }
-        text = ReplaceFirst(text, u"%1", file->GetOpenedName());
+        // The user who edited the labels looks for the file where the system shows it.
+        text = ReplaceFirst(text, u"%1", platform::ShownPath(file->GetOpenedPath()));
         ShowError(ReplaceFirst(text, u"%2", IntToStr(static_cast<int>(*missing))));
     }
     return !missing;

@@ -276,7 +276,6 @@ private:
     std::unique_ptr<BTL::TActionThreadWithForm> fWaitThread;
     std::optional<UnicodeString> fStartBlock;
     std::exception_ptr fWaitFailure;
-    bool fStartCancelled = false;  ///< The user ended the run while the start codes were sent.
     std::vector<CProtokoll> fRecords;
     bool fRecordsHaveTester = true;
     bool fReviewed = false;

@@ -29,6 +29,7 @@
 #include "platform/win/Clock.h"
 #include "platform/win/Files.h"
 #include "platform/win/LastError.h"
+#include "platform/win/Paths.h"
 
 namespace F6500 {
 namespace {
@@ -92,7 +93,8 @@ void WriteDataFile(const UnicodeString& serialNo, const UnicodeString& model, co
         throw;
     }
     if ((FileExists(path) && !DeleteFile(path)) || !MoveFile(written, path)) {
-        throw EWriteError(u"Cannot replace file \"" + path + u"\". " + SysErrorMessage(GetLastError()));
+        throw EWriteError(u"Cannot replace file \"" + platform::ShownPath(path) + u"\". " +
+                          SysErrorMessage(GetLastError()));
     }
 }
 
@@ -125,7 +127,9 @@ bool CTransfer::ReadFromTester() {
     if (mode != AWU::kDataFileFrom) {
         const std::optional<UnicodeString> startBlock = ReceiveStartBlock(settings);
         if (!startBlock) {
-            return !fStartCancelled;
+            // The user may wonder whether a part of the transfer went in, and whether the tester still has it all.
+            ShowInformation(Text(EIDS::MsgTransferCancelled));
+            return false;
         }
         const CDeviceDataProtocol data = ReceiveRecords(*fPort);
         raw = data.GetRecords();
@@ -191,8 +195,7 @@ std::optional<UnicodeString> CTransfer::ReceiveStartBlock(const CINIFile& settin
     return received ? fStartBlock : std::nullopt;
 }
 
-/// False when the user cancels during the pauses between the codes, which a hand-edited setting can make long. Then
-/// the run ends without a word, as the user asked.
+/// False when the user cancels during the pauses between the codes, which a hand-edited setting can make long.
 bool CTransfer::SendStartCodes() {
     TDLG_PROGRESSBAR& progress = Progress();
     // The next phase's Prepare hides the button again, also after an exception.
@@ -200,8 +203,7 @@ bool CTransfer::SendStartCodes() {
     CStartTransferProtocol start([&] { return progress.UserCancel; });
     start.Execute(*fPort);
     progress.SetShowCancel(false);
-    fStartCancelled = start.WasCancelled();
-    return !fStartCancelled;
+    return !start.WasCancelled();
 }
 
 /// Runs on the main thread, again and again while the waiting dialog shows.
@@ -269,7 +271,13 @@ bool CTransfer::ReadFromFiles(const std::vector<UnicodeString>& fileNames, const
     UnicodeString fruitless;
     for (const UnicodeString& name : fileNames) {
         const std::size_t countBefore = fRecords.size();
-        read = ReadFromFile(IncludeTrailingPathDelimiter(folder) + name);
+        const UnicodeString path = IncludeTrailingPathDelimiter(folder) + name;
+        try {
+            read = ReadFromFile(path);
+        } catch (const EStreamError&) {
+            // Nothing is stored before every file is read, so none of the folder's files is imported.
+            throw Exception(ReplaceFirst(Text(EIDS::MsgFolderFileUnreadable), u"%1", platform::ShownPath(path)));
+        }
         const bool headUnreadable = !fUnreadableHeads.empty() && fUnreadableHeads.back() == ExtractFileName(name);
         if (fRecords.size() == countBefore && !headUnreadable) {
             fruitless += (fruitless.IsEmpty() ? u"" : u", ") + name;

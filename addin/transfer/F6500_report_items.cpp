@@ -60,6 +60,12 @@ void SetNumber(AW::ARoObject& result, int fieldNo, const UnicodeString& text) {
     }
 }
 
+/// A label that the id files lack names no value: a value without a name, from a line that begins with a blank, would
+/// be taken for its test, and a second one would be lost.
+bool Names(const UnicodeString& label, const CMesswerte& value) {
+    return !label.IsEmpty() && value.Name == label;
+}
+
 }  // namespace
 
 CReportItems::CReportItems(AW::CRoDatabase& database) : database_(database) {
@@ -88,14 +94,15 @@ void CReportItems::Write(const CProtokoll& record, AW::ARoObject& report) {
 
 void CReportItems::WriteVisualTest(const CProtokoll& record) {
     const auto backwards = std::views::reverse(record.Values);
-    if (const auto last = std::ranges::find(backwards, visual_.Label, &CMesswerte::Name); last != backwards.end()) {
+    const auto isVisual = [&](const CMesswerte& value) { return Names(visual_.Label, value); };
+    if (const auto last = std::ranges::find_if(backwards, isVisual); last != backwards.end()) {
         AddCheck(visual_, last->Result == EResult::Passed ? EResult::Passed : EResult::Failed);
     }
 }
 
 void CReportItems::WriteFunctionTest(const CProtokoll& record) {
     for (const CMesswerte& value : record.Values) {
-        if (value.Name == function_.Label) {
+        if (Names(function_.Label, value)) {
             AddCheck(function_, value.Result);
         }
     }
@@ -106,7 +113,8 @@ void CReportItems::WriteMeasuredValues(const CProtokoll& record) {
     UnicodeString rcdAngle = u"?";
     for (const CMesswerte& value : record.Values) {
         const UnicodeString& name = value.Name;
-        if (const auto kind = std::ranges::find(measured_, name, &CKind::Label); kind != measured_.end()) {
+        const auto named = [&](const CKind& kind) { return Names(kind.Label, value); };
+        if (const auto kind = std::ranges::find_if(measured_, named); kind != measured_.end()) {
             AddMeasurement(*kind, value);
         } else if (name == kRcdCurrent) {
             rcdCurrent = value.Value;
@@ -116,7 +124,7 @@ void CReportItems::WriteMeasuredValues(const CProtokoll& record) {
             CKind rcd = rcd_;
             rcd.Caption = ReplaceFirst(ReplaceFirst(rcd.Caption, u"XXX", rcdCurrent), u"YYY", rcdAngle);
             AddMeasurement(rcd, value);
-        } else if (name != visual_.Label && name != function_.Label && name != pelv_.Label) {
+        } else if (!Names(visual_.Label, value) && !Names(function_.Label, value) && !Names(pelv_.Label, value)) {
             // The report must show why it failed, even by a test that we do not know.
             AddCheck({name, name, name}, value.Result);
         }
@@ -125,7 +133,7 @@ void CReportItems::WriteMeasuredValues(const CProtokoll& record) {
 
 void CReportItems::WriteVoltageLimits(const CProtokoll& record) {
     for (const CMesswerte& value : record.Values) {
-        if (value.Name == pelv_.Label) {
+        if (Names(pelv_.Label, value)) {
             AW::ARoObject& result = AddItem(pelv_, value.Result);
             result.SetString(kResultUnit, pelv_.Unit);
             SetNumber(result, kResultUpperLimit, value.Limit);

@@ -95,8 +95,7 @@ TFileStream::TFileStream(const UnicodeString& fileName, std::uint16_t mode) : fi
         close(descriptor_);
     }
     // The user finds the file by its native path; a drive letter of ours would lead nowhere.
-    const UnicodeString detail =
-        u" file \"" + FromUtf8(platform::ToNativePath(ExpandFileName(fileName))) + u"\". " + SysErrorMessage(error);
+    const UnicodeString detail = u" file \"" + platform::ShownPath(fileName) + u"\". " + SysErrorMessage(error);
     SetLastError(error);
     if (creates) {
         throw EFCreateError(u"Cannot create" + detail);
@@ -130,7 +129,8 @@ bool TFileStream::FillBuffer() {
     buffer_.resize(std::max<ssize_t>(count, 0));
     if (count < 0) {
         SetLastError(platform::ErrorFromErrno(errno));
-        throw EReadError(u"Cannot read file \"" + fileName_ + u"\". " + SysErrorMessage(GetLastError()));
+        throw EReadError(u"Cannot read file \"" + platform::ShownPath(fileName_) + u"\". " +
+                         SysErrorMessage(GetLastError()));
     }
     if (position_ < bufferStart_ + count) {
         return true;
@@ -167,7 +167,8 @@ std::int64_t TFileStream::getSize() const {
 void TFileStream::setSize(std::int64_t size) {
     if (ftruncate(descriptor_, size) != 0) {
         SetLastError(platform::ErrorFromErrno(errno));
-        throw EWriteError(u"Cannot resize file \"" + fileName_ + u"\". " + SysErrorMessage(GetLastError()));
+        throw EWriteError(u"Cannot resize file \"" + platform::ShownPath(fileName_) + u"\". " +
+                          SysErrorMessage(GetLastError()));
     }
     buffer_.clear();
     knownSize_ = size;

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Lists.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Profile.h"
 #include "platform/win/private/IniDocument.h"
 
@@ -84,7 +85,7 @@ std::shared_ptr<const platform::IniDocument> TIniFile::Document() const {
 
 void TIniFile::Check(bool written) const {
     if (!written) {
-        throw EIniFileException(u"Unable to write to " + getFileName());
+        throw EIniFileException(u"Unable to write to " + platform::ShownPath(getFileName()));
     }
 }
 

@@ -105,4 +105,9 @@ UnicodeString FromNativePath(std::string_view path) {
     return path.starts_with('/') ? kRootDrive + converted : converted;
 }
 
+UnicodeString ShownPath(const UnicodeString& path) {
+    const std::string native = ToNativePath(ExpandFileName(path));
+    return native.empty() ? path : FromUtf8(native);
+}
+
 }  // namespace platform

@@ -20,4 +20,7 @@ std::string ToNativePath(const UnicodeString& path);
 /// The Windows form of a native path; a relative one stays relative.
 UnicodeString FromNativePath(std::string_view path);
 
+/// A path as the user knows it, for a message: the full native path, or the path as written where it has none.
+UnicodeString ShownPath(const UnicodeString& path);
+
 }  // namespace platform

@@ -1,6 +1,10 @@
 #include "platform/win/Processes.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -285,6 +289,79 @@ std::vector<std::string> NativeArguments(const UnicodeString& commandLine) {
         arguments.push_back(UpperCase(word).StartsWith(u"Z:\\") ? ToNativePath(word) : ToUtf8(word));
     }
     return arguments;
+}
+
+namespace {
+
+/// The full path of the program that a launch names, or empty.
+QString ProgramOf(const Launch& launch) {
+    const QString name = QString::fromStdString(launch.arguments.front());
+    return name.contains('/') ? name : QStandardPaths::findExecutable(name);
+}
+
+}  // namespace
+
+bool StartAwaitingFailure(const Launch& launch, std::int64_t patience) {
+    const std::string program = ProgramOf(launch).toStdString();
+    if (!QFileInfo(QString::fromStdString(program)).isFile()) {
+        return Fail(ERROR_FILE_NOT_FOUND);
+    }
+    // Everything that the forked processes use is made before, as they may only call what a signal handler may.
+    std::vector<std::string> words = launch.arguments;
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    const char* const folder = launch.folder.empty() ? nullptr : launch.folder.c_str();
+    int verdict[2];
+    if (pipe2(verdict, O_CLOEXEC) != 0) {
+        return FailWithErrno();
+    }
+    // The program's parent waits for it and writes one byte, 0 for a success, when it ends. That parent belongs to
+    // neither this process nor the program, so that neither leaves a zombie, whenever the program ends.
+    const pid_t first = fork();
+    if (first == 0) {
+        if (fork() == 0) {
+            const pid_t shown = fork();
+            if (shown == 0) {
+                if (folder == nullptr || chdir(folder) == 0) {
+                    execv(program.c_str(), argv.data());
+                }
+                _exit(EXIT_FAILURE);
+            }
+            int status = 0;
+            const bool succeeded = shown > 0 && waitpid(shown, &status, 0) == shown && WIFEXITED(status) &&
+                                   WEXITSTATUS(status) == EXIT_SUCCESS;
+            const char byte = succeeded ? 0 : 1;
+            [[maybe_unused]] const ssize_t written = write(verdict[1], &byte, 1);
+            _exit(EXIT_SUCCESS);
+        }
+        _exit(EXIT_SUCCESS);
+    }
+    close(verdict[1]);
+    if (first < 0) {
+        close(verdict[0]);
+        return FailWithErrno();
+    }
+    waitpid(first, nullptr, 0);
+    const std::int64_t end = ClockMilliseconds() + patience;
+    bool failed = false;
+    for (;;) {
+        pollfd ready{verdict[0], POLLIN, 0};
+        if (poll(&ready, 1, 0) > 0) {
+            char byte = 1;
+            // No byte: the program's parent could not start it, or died before it could tell.
+            failed = read(verdict[0], &byte, 1) != 1 || byte != 0;
+            break;
+        }
+        if (ClockMilliseconds() >= end) {
+            break;
+        }
+        Sleep(kWaitStepMs);
+    }
+    close(verdict[0]);
+    return !failed || Fail(ERROR_NOT_SUPPORTED);
 }
 
 std::optional<std::uint32_t> StartDetached(const Launch& launch) {

@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kShellSuccess = kShellErrorLimit + 1;
 constexpr char kPrinter[] = "lp";
+/// The opener tells within this many milliseconds whether it found a program for a document.
+constexpr std::int64_t kOpenerPatience = 3000;
 
 platform::Launcher& CurrentLauncher() {
     static platform::Launcher launcher;
@@ -53,7 +55,11 @@ int OpenWith(const char* program, const std::string& document) {
 int Run(const std::string& program, const UnicodeString& parameters, const UnicodeString& folder) {
     platform::Launch launch{platform::NativeArguments(parameters), platform::ToNativePath(folder)};
     launch.arguments.insert(launch.arguments.begin(), program);
-    return platform::LaunchOnDesktop(launch) ? kShellSuccess : SE_ERR_ACCESSDENIED;
+    if (platform::LaunchOnDesktop(launch)) {
+        return kShellSuccess;
+    }
+    // The opener fails where it finds no program for what it is given.
+    return program == kOpener ? SE_ERR_NOASSOC : SE_ERR_ACCESSDENIED;
 }
 
 /// What a program of the Windows desktop is asked to show: the file manager a file's folder, the help viewer a file.
@@ -137,7 +143,11 @@ Launcher SetLauncher(Launcher launcher) {
 }
 
 bool LaunchOnDesktop(const Launch& launch) {
-    return CurrentLauncher() ? CurrentLauncher()(launch) : StartDetached(launch).has_value();
+    if (CurrentLauncher()) {
+        return CurrentLauncher()(launch);
+    }
+    return launch.arguments.front() == kOpener ? StartAwaitingFailure(launch, kOpenerPatience)
+                                               : StartDetached(launch).has_value();
 }
 
 }  // namespace platform

@@ -66,7 +66,8 @@ TEST_F(AddIn, OpensTheBestHelpThatExists) {
     EXPECT_EQ(desktop.launches.back().back(), url);
     ASSERT_EQ(user.messages.size(), 1u);
     EXPECT_EQ(user.messages[0].caption, u"My Tester - AddIn");
-    EXPECT_THAT(ToUtf8(user.messages[0].text), HasSubstr(installation.Native("Bin/Docs/Help_a b/HTML/Help_a b.html")));
+    EXPECT_THAT(ToUtf8(user.messages[0].text), HasSubstr("No program on this computer can show the help file \"" +
+                                                         installation.Native("Bin/Docs/Help_a b/HTML/Help_a b.html")));
     EXPECT_THAT(ToUtf8(user.messages[0].text), testing::Not(HasSubstr("Z:")));
 }
 

@@ -57,7 +57,8 @@ TEST_F(Settings, AFailedWriteIsShown) {
     AWU::CIniFile unwritable(false, path);
     unwritable.SetUsedPort(3);
     unwritable.WriteFile();
-    EXPECT_TRUE(user.Saw(u"could not be saved in \"" + path));
+    EXPECT_TRUE(user.Saw(u"could not be saved in \"" + FromUtf8(installation.Native("file")) + u"/a.ini\""));
+    EXPECT_FALSE(user.Saw(u"Z:\\"));
 }
 
 TEST_F(Settings, ValuesOutOfRangeAreReplaced) {

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <random>
 
 #include "platform/rtl/Encoding.h"
@@ -221,6 +222,29 @@ TEST_F(FileImport, ReadsAFileInUtf16ByItsMarkInEitherByteOrder) {
               "BE|3|Ωmega|J. Brückner\nLE|3|Ωmega|J. Brückner\nLE2|0|Ωmega|J. Brückner\nLE3|0|Ωmega|J. Brückner\n"
               "U8|0|Ωmega|J. Brückner");
     EXPECT_EQ(host.Query("SELECT count(*) FROM C_CUSTOMER WHERE F_ACRONYM = 'Ωmega'"), "1");
+}
+
+/// A message names a file by the path that the system shows, never in the form in which the add-in keeps it.
+TEST_F(FileImport, NamesEachFileByItsOwnPathAndShowsNoFailureAfterASuccess) {
+    host.Set("Import from Divers ESCAP File", "1");
+    host.Write("in/a.flk", ExportFile({Record("A", "05-MAR-21", "VISUAL P")}));
+    // Opened like any file, it fails at the first read.
+    std::filesystem::create_symlink("/proc/self/mem", host.Native("in/b.flk"));
+    const ProcessResult folder = host.Run({"--command", "201", "--folder", host.Native("in")});
+    EXPECT_TRUE(Shows(folder, "error", EIDS::MsgFolderFileUnreadable, host.Native("in/b.flk")));
+    EXPECT_THAT(folder.output, testing::Not(HasSubstr("Z:\\"))) << folder;
+    EXPECT_EQ(Verdicts(), "");
+
+    // The settings cannot keep such a name, which needs no error after a success.
+    const std::string name = "in/line\nfeed.flk";
+    host.Write(name, ExportFile({Record("C", "05-MAR-21", "VISUAL F")}));
+    host.Set("Import from Divers ESCAP File", "0");
+    const ProcessResult run = host.Run({"--command", "201", "--file", host.Native(name)});
+    EXPECT_TRUE(Shows(run, "information", EIDS::MsgTransferEnded));
+    EXPECT_THAT(run.output, testing::Not(HasSubstr("error:"))) << run;
+    EXPECT_THAT(run.output, testing::Not(HasSubstr("Z:\\"))) << run;
+    EXPECT_EQ(Verdicts(), "C|3");
+    EXPECT_EQ(host.Setting("Import path"), "");
 }
 
 TEST_F(FileImport, AFailureAtAnyWriteLeavesTheDatabaseAsItWasAndIsShown) {

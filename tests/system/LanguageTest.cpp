@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 #include "platform/win/IniFiles.h"
 #include "tests/system/Imports.h"
 
@@ -30,14 +34,72 @@ TEST_F(Languages, WithoutTheirOwnIdFileTheNearestShippedOneSpeaks) {
     }
 }
 
-TEST_F(Languages, AnIdFileThatLacksALabelRefusesTheImportAndSaysWhere) {
-    TIniFile(host.Path("AddIns/TESMARO/Data/IDS/AddIn_TESMARO_en_GB.ids")).DeleteKey(u"IDS", u"300000049");
+/// Without a header label a record would lose its number, its item or its date.
+TEST_F(Languages, AnIdFileThatLacksAHeaderLabelRefusesTheImportAndSaysWhere) {
+    const std::string idFile = "AddIns/TESMARO/Data/IDS/AddIn_TESMARO_en_GB.ids";
+    TIniFile(host.Path(idFile)).DeleteKey(u"IDS", u"300000042");
 
     const ProcessResult run = host.Run({"--command", "201", "--file", Sample("workshop.flk")});
     EXPECT_EQ(run.exitCode, 1) << run;
-    EXPECT_THAT(run.output, HasSubstr("error: The import cannot start: the file AddIn_TESMARO_en_GB.ids lacks the "
-                                      "text 300000049."));
+    EXPECT_THAT(run.output, HasSubstr("error: The import cannot start: the file " + host.Native(idFile) +
+                                      " lacks the text 300000042."));
     EXPECT_EQ(host.Query(kReports), "");
+}
+
+/// Users edit the test labels, and may leave one empty: its lines are then read by their marks, and a failed one still
+/// fails its record. A line without its mark, or an RCD setting, which bears none, has its record refused and named.
+/// Beside each, the same file read with the label.
+TEST_F(Languages, AnIdFileThatLacksATestLabelImportsAndKeepsEveryFailure) {
+    std::ifstream sample(Sample("workshop.flk"), std::ios::binary);
+    const std::string workshop{std::istreambuf_iterator<char>(sample), {}};
+    const std::string first = "A-1001|0\nA-1002|0\nA-1003|3\n";
+    const struct {
+        const char16_t* label;
+        std::string from, to;  ///< A change of the sample.
+        std::string with, without;
+    } cases[] = {
+        {u"300000057", "PELV P", "PELV P", kWorkshopVerdicts, kWorkshopVerdicts},
+        {u"300000057", "PELV P", "PELV F", first + "A-1004|0\nB-2001|3\nB-2002|3",
+         first + "A-1004|0\nB-2001|3\nB-2002|3"},
+        {u"300000057", "PELV P", "PELV", first + "A-1004|0\nB-2001|3\nB-2002|3", first + "A-1004|0\nB-2002|3"},
+        {u"300000069", "RCD 24 ms P", "RCD 24 ms P", kWorkshopVerdicts, first + "B-2001|0\nB-2002|3"},
+        {u"300000069", "RCD 24 ms P", "RCD 400 ms F", first + "A-1004|3\nB-2001|0\nB-2002|3",
+         first + "B-2001|0\nB-2002|3"},
+    };
+    for (const auto& [label, from, to, with, without] : cases) {
+        std::string bytes = workshop;
+        bytes.replace(bytes.find(from), from.size(), to);
+        for (const bool lacking : {false, true}) {
+            SCOPED_TRACE(ToUtf8(label) + (lacking ? " lacking, " : " present, ") + to);
+            const StagedHost user;
+            if (lacking) {
+                TIniFile(user.Path("AddIns/TESMARO/Data/IDS/AddIn_TESMARO_en_GB.ids")).DeleteKey(u"IDS", label);
+            }
+            const ProcessResult run = user.Import(bytes);
+            EXPECT_THAT(run.output, HasSubstr("reports written: ")) << run;
+            const std::string& verdicts = lacking ? without : with;
+            EXPECT_EQ(user.Query(kReports), verdicts);
+            // The sample holds six records; one that is not written is named.
+            const bool refused = std::ranges::count(verdicts, '\n') < 5;
+            const std::string warning = "warning: " + user.Text(static_cast<int>(EIDS::MsgRecordsNotWritten));
+            EXPECT_EQ(run.output.find(warning) != std::string::npos, refused) << run;
+            EXPECT_EQ(user.Query("SELECT count(*) FROM TEST_REPORT_ITEM WHERE NAME = '' OR CAPTION = ''"), "0");
+        }
+    }
+}
+
+/// A line that lost all before its blank and mark bears no name. A label that the id file lacks names no value either,
+/// so that such a line is not taken for its test, and each stays a failed item of its own. Beside them, the full file.
+TEST_F(Languages, ALabelThatTheIdFileLacksNamesNoValue) {
+    const std::string record = Record("A", "05-MAR-21", "VISUAL P; F; F");
+    for (const char16_t* label : {u"", u"300000048", u"300000052", u"300000057"}) {
+        SCOPED_TRACE(ToUtf8(label));
+        const StagedHost user;
+        TIniFile(user.Path("AddIns/TESMARO/Data/IDS/AddIn_TESMARO_en_GB.ids")).DeleteKey(u"IDS", label);
+        EXPECT_THAT(user.Import(ExportFile({record})).output, HasSubstr("reports written: 1"));
+        EXPECT_EQ(user.Query(kReports), "A|3");
+        EXPECT_EQ(user.Query("SELECT count(*), sum(coalesce(NAME, '') = '') FROM TEST_REPORT_ITEM"), "3|2");
+    }
 }
 
 }  // namespace

@@ -47,7 +47,9 @@ TEST_F(TesterImport, WaitsForAManualStart) {
 
     const std::string dataFile = host.Read(kDataFile);
     host.Set("Transfer", "1");
-    EXPECT_TRUE(Shows(ImportFrom(workshop, {"--do", "FButton_Cancel"}), "information", EIDS::MsgNothingRead));
+    const ProcessResult cancelled = ImportFrom(workshop, {"--do", "FButton_Cancel"});
+    EXPECT_TRUE(Shows(cancelled, "information", EIDS::MsgTransferCancelled));
+    EXPECT_FALSE(Shows(cancelled, "information", EIDS::MsgNothingRead));
     EXPECT_EQ(host.Read(kDataFile), dataFile);
 }
 

@@ -83,7 +83,7 @@ TEST_F(IniClasses, FailedWrites) {
     FileSetAttr(file, faReadOnly);
     test::ScriptedUser user;
     EXPECT_TRUE(ini.ShowReadOnlyWarinig());
-    EXPECT_TRUE(user.Saw(file));
+    EXPECT_TRUE(user.Saw(FromUtf8(folder.Native("a.ini")))) << "named as the user knows it";
     EXPECT_THROW(ini.WriteInt(u"k", 2), WIN::XLastError);
     EXPECT_FALSE(ini.DeleteKey(u"k"));
 

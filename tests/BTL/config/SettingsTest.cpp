@@ -226,8 +226,10 @@ TEST(ProfileSettings, AReadOnlyFileIsReportedUntilSaveFreesIt) {
 
     test::ScriptedUser user;
     EXPECT_TRUE(ini.ShowReadOnlyWarinig());
-    EXPECT_TRUE(user.Saw(file));
-    EXPECT_THAT([&] { ini.WriteInt(u"key", 2); }, testing::ThrowsMessage<Exception>(HasSubstr(ToUtf8(file))));
+    // Named as the user knows it.
+    EXPECT_TRUE(user.Saw(FromUtf8(installation.Native("100%s.ini"))));
+    EXPECT_THAT([&] { ini.WriteInt(u"key", 2); },
+                testing::ThrowsMessage<Exception>(HasSubstr(installation.Native("100%s.ini"))));
     EXPECT_THROW(ini.DeleteKey(u"key"), Exception);
     ini.DeleteKey(u"absent");
 

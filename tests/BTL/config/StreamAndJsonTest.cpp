@@ -6,6 +6,7 @@
 #include "BTL/config/BTL_INI_IniStream.h"
 #include "BTL/config/BTL_INI_JsonIni.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/win/Paths.h"
 #include "tests/support/Assertions.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Testing.h"
@@ -112,7 +113,8 @@ TEST_F(JsonIni, AMalformedFileChangesNothing) {
     ini.setFile(u"app");
     ini.setSection(u"S");
     ini.WriteInt(u"k", 1);
-    const std::string start = "Parse-Error in JSON-File: \"" + ToUtf8(ini.getJsonFileName()) + "\"\nError:\n";
+    const std::string start =
+        "Parse-Error in JSON-File: \"" + platform::ToNativePath(ExpandFileName(ini.getJsonFileName())) + "\"\nError:\n";
     for (const std::string& text :
          {std::string(R"({"app": {"S": {"k": 2)"), std::string("[1]"), std::string(), std::string(5000, '[')}) {
         folder.Write("a.json", text);

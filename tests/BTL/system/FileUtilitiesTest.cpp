@@ -45,16 +45,18 @@ TEST(FileUtilities, CreatesChainsOfFolders) {
 TEST(FileUtilities, AMissingFileIsReportedWithOrWithoutATable) {
     const test::Installation root;
     const UnicodeString missing = root.Path("100%d");
+    // Named as the user knows it.
+    const UnicodeString shown = FromUtf8(root.Native("100%d"));
     const test::ScriptedUser user;
     EXPECT_FALSE(FileExistsEx(missing, true));
-    EXPECT_TRUE(user.Saw(u"not found:\n" + missing));
+    EXPECT_TRUE(user.Saw(u"not found:\n" + shown));
     EXPECT_FALSE(FileReadOnly(missing));
     EXPECT_NE(FileSetAttrOn(missing, faReadOnly), 0);
     EXPECT_THROW(GetFileSize(missing), EFOpenError);
 
-    EXPECT_EQ(test::Raised([&] { CheckFileExists(missing); }), u"The file \"" + missing + u"\" was not found.");
+    EXPECT_EQ(test::Raised([&] { CheckFileExists(missing); }), u"The file \"" + shown + u"\" was not found.");
     g_IDS.reset();
-    EXPECT_TRUE(test::Raised([&] { CheckFileExists(missing); }).Contains(missing));
+    EXPECT_TRUE(test::Raised([&] { CheckFileExists(missing); }).Contains(shown));
 }
 
 TEST(FileUtilities, ListsFilesAndDeletesOnlyAfterAYes) {

@@ -61,7 +61,9 @@ TEST_F(Shell, DocumentsGoToTheDesktopAndProgramsStart) {
 
 TEST_F(Shell, FailuresHaveTexts) {
     const UnicodeString missing = root.Path("missing");
-    EXPECT_EQ(test::Raised<WIN::XWinError>([&] { WIN::ShellOpen(missing); }), u"The file was not found.\n" + missing);
+    // Named as the user knows it.
+    EXPECT_EQ(test::Raised<WIN::XWinError>([&] { WIN::ShellOpen(missing); }),
+              u"The file was not found.\n" + FromUtf8(root.Native("missing")));
     EXPECT_THROW(WIN::FindExecutableW(missing), WIN::XWinError);
 
     EXPECT_EQ(WIN::ShellErrorMessage(2, u"x"), u"ShellExecute: x\n\nThe file was not found.");

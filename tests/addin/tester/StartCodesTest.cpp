@@ -71,9 +71,11 @@ TEST_F(StartCodes, CancelEndsALongPauseAndTheImportSendsAndWritesNothingMore) {
     EXPECT_LT(platform::ClockMilliseconds() - start, kLongestPause);
     EXPECT_EQ(tester.Receive(2), "\x0E");
     EXPECT_EQ(linked.Query("SELECT count(*) FROM TEST_REPORT"), "0");
-    // The user has asked for the end, and is told of neither.
+    // The user has asked for the end: it is no empty tester and no ended transfer, and it can be repeated.
     EXPECT_FALSE(user.Saw(Text(EIDS::MsgNothingRead)));
     EXPECT_FALSE(user.Saw(Text(EIDS::MsgTransferEnded)));
+    ASSERT_EQ(user.messages.size(), 2u) << "the port's question and the end";
+    EXPECT_EQ(user.messages.back().text, Text(EIDS::MsgTransferCancelled));
 }
 
 }  // namespace
