@@ -123,6 +123,15 @@ TEST_F(Messages, SilenceAfterTheFirstByteOfARecordSaysHowManyCame) {
     }
 }
 
+/// After a read that gave up, so that the sender can end.
+void TakeTheRestOffTheLine(CCom_Port& port) {
+    try {
+        for (AnsiString rest;; port.ReadIt(rest, 1)) {
+        }
+    } catch (const AWU::CTimeoutException&) {
+    }
+}
+
 TEST_F(Messages, AFullMemoryOfSoundRecordsIsNoNoise) {
     // A tester's full memory is far more than a line may send without an empty line, and each record ends with one.
     std::string records;
@@ -133,7 +142,13 @@ TEST_F(Messages, AFullMemoryOfSoundRecordsIsNoNoise) {
     }
     std::jthread sender([&] { tester.Send(records + "END OF DATA\r\n"); });
     CDeviceDataProtocol data;
-    ASSERT_TRUE(data.Execute(port));
+    try {
+        EXPECT_TRUE(data.Execute(port));
+    } catch (const CLineNoiseException&) {
+        ADD_FAILURE() << "taken for noise";
+        platform::SetClockSpeed(400);
+        TakeTheRestOffTheLine(port);
+    }
     ASSERT_EQ(data.GetRecords().size(), count);
     EXPECT_EQ(data.GetRecords().back().Text, u"TEST NUMBER " + IntToStr(static_cast<std::int64_t>(count)) +
                                                  u"\r\nDATE 05-MAR-21\r\nITEM A" +
@@ -144,12 +159,7 @@ TEST_F(Messages, ALineThatNeverEndsABlockSendsNoise) {
     platform::SetClockSpeed(400);
     std::jthread sender([&] { tester.Send("TEST NUMBER 1\r\n" + std::string(6 * kMaxBlockLength, 'x')); });
     EXPECT_THROW(CDeviceDataProtocol().Execute(port), CLineNoiseException);
-    // Take the rest off the line, so that the sender can end.
-    try {
-        for (AnsiString rest;; port.ReadIt(rest, 1)) {
-        }
-    } catch (const AWU::CTimeoutException&) {
-    }
+    TakeTheRestOffTheLine(port);
 }
 
 }  // namespace
