@@ -303,8 +303,6 @@ const bench::Ratio againstInserts(
     [] { return FileSeconds(kManyRecords) / Seconds("InsertPrepared"); }, Weight::Goal);
 const bench::Ratio againstInsertsUnpaused("Import: the same, without the pauses of the progress dialog",
                                           [] { return UnpausedFileSeconds() / Seconds("InsertPrepared"); });
-const bench::Ratio pauses("Import: the pauses of the progress dialog, in ms",
-                          [] { return kMillisecondsPerSecond * (FileSeconds(kManyRecords) - UnpausedFileSeconds()); });
 const bench::Ratio againstSqlite("Import: 10,000 records, against SQLite loading their dump", Bound::AtMost, 4,
                                  [] { return FileSeconds(kManyRecords) / Seconds("LoadDump"); });
 // A run also looks up, once each, the device types, customers and locations that its records name; a file of 1,000
@@ -334,11 +332,11 @@ double ReviewRatio() {
 const bench::Ratio review("Review grid: 10,000 records, against their direct import", Bound::AtMost, 2, ReviewRatio);
 const bench::Ratio reviewGoal("Review grid: the same, against the goal", Bound::AtMost, 1.25, ReviewRatio,
                               Weight::Goal);
-// What the review's goal leaves to the grid, beside the direct import: the road through it pauses longer, and fills
-// the local table, before the grid's own passes complete, refresh, fit and read back its rows.
-const bench::Ratio reviewPauses("Review grid: the pauses of its progress dialogs, in ms", [] {
-    return kMillisecondsPerSecond * (Seconds("ImportThroughReview/0") - Seconds("ImportThroughReview/1"));
-});
+// What the review's goal leaves to the grid, beside the direct import: the road through it pauses longer and fills
+// the local table before the grid's own passes complete, refresh, fit and read back its rows. The passes are what the
+// road takes without pauses beyond the direct import without them and the fill. The pauses themselves are not
+// printed: as the difference of two imports, each of which varies by a third from one repeat to the next, they would
+// say little.
 const bench::Ratio fill("Review grid: prepared inserts of the rows of its local table, in ms",
                         [] { return kMillisecondsPerSecond * Seconds("FillReviewTable"); });
 const bench::Ratio passes("Review grid: own passes beyond pauses and fill, against direct import", [] {
