@@ -92,8 +92,10 @@ TEST_F(TesterModule, TwoTestersShareOneDriverAndEndInEitherOrder) {
 }
 
 TEST_F(TesterModule, SilenceBeforeTheIdentityLineIsWaitedOut) {
-    // A tester may send other lines first, and pause between them for longer than the port waits for one line.
-    for (const std::int64_t silence : {0, 3000}) {
+    // A tester may send other lines first, and pause between them for longer than the port waits for one line: about
+    // one and a half seconds while it detects, and the lines before the identity may take four times that.
+    constexpr std::int64_t kLongerThanOneWait = 3000;
+    for (const std::int64_t silence : {std::int64_t{0}, kLongerThanOneWait}) {
         SCOPED_TRACE(silence);
         test::PseudoTerminal line;
         std::jthread tester([&] {
