@@ -22,6 +22,11 @@ constexpr double kBytesPerSecondAt9600Baud = 960;
 constexpr double kBytesPerKilobyte = 1024;
 constexpr int kRepetitions = 3;
 constexpr char kDatabase[] = "UserData/DB/host.db";
+/// The review's empty table as installed, and the working copy that a review fills.
+constexpr char kReviewTemplate[] = "AddIns/TESMARO/F6500.DB";
+constexpr char kReviewCopy[] = "UserData/Temp/F6500.db";
+/// So fast that the pauses of the progress dialog, the only waits of an import from a file, take no time.
+constexpr char kUnpausedClockSpeed[] = "1000000";
 constexpr char kStatementsLabel[] = "statements run: ";
 
 /// The least of the repetitions, by the number of records.
@@ -48,27 +53,39 @@ test::ProcessResult TimeImport(benchmark::State& state, const test::StagedHost& 
     return run;
 }
 
+/// With an argument of 0 the clock runs at its own speed; with 1 the progress dialog's pauses take no time.
 void ImportFile(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     test::StagedHost host;
+    if (state.range(1) != 0) {
+        host.environment["TESMARO_CLOCK_SPEED"] = kUnpausedClockSpeed;
+    }
     host.environment["TESMARO_COUNT_STATEMENTS"] = "1";
     host.Write("many.flk", bench::ManyRecords(count));
     const auto run = TimeImport(state, host, {"--command", "201", "--file", host.Native("many.flk")}, count);
-    KeepLeast(gPeakMegabytes, count, run.peakMegabytes);
-    if (const auto at = run.output.rfind(kStatementsLabel); at != std::string::npos) {
-        KeepLeast(gStatements, count, std::stod(run.output.substr(at + std::size(kStatementsLabel) - 1)));
+    if (state.range(1) == 0) {
+        KeepLeast(gPeakMegabytes, count, run.peakMegabytes);
+        if (const auto at = run.output.rfind(kStatementsLabel); at != std::string::npos) {
+            KeepLeast(gStatements, count, std::stod(run.output.substr(at + std::size(kStatementsLabel) - 1)));
+        }
     }
 }
 
 /// Opens the records in the review grid, marks them all, and imports them.
-void ImportThroughReview(benchmark::State& state) {
-    const test::StagedHost host;
+test::Arguments ThroughReview(const test::StagedHost& host) {
     host.Set("Use Importinterface", "1");
     host.Write("many.flk", bench::ManyRecords(kManyRecords));
-    TimeImport(state, host,
-               {"--command", "201", "--file", host.Native("many.flk"), "--do", "fUmSetCheckImportForAllDev", "--do",
-                "fM_DataImport", "--do", "fM_Close"},
-               kManyRecords);
+    return {"--command",     "201",  "--file",  host.Native("many.flk"), "--do", "fUmSetCheckImportForAllDev", "--do",
+            "fM_DataImport", "--do", "fM_Close"};
+}
+
+/// The argument as for ImportFile.
+void ImportThroughReview(benchmark::State& state) {
+    test::StagedHost host;
+    if (state.range(0) != 0) {
+        host.environment["TESMARO_CLOCK_SPEED"] = kUnpausedClockSpeed;
+    }
+    TimeImport(state, host, ThroughReview(host), kManyRecords);
 }
 
 void LoadDump(benchmark::State& state) {
@@ -104,9 +121,12 @@ struct TableRows {
     std::vector<std::unique_ptr<sqlite3_value, FreeValue>> values;  ///< Row by row.
 };
 
+/// As the host and the review open their databases: each connection is used by one thread, which SQLite then need
+/// not guard against others.
 Database Open(const std::string& path) {
     sqlite3* database = nullptr;
-    const int code = sqlite3_open(path.c_str(), &database);
+    const int code = sqlite3_open_v2(path.c_str(), &database,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     Database owned(database);
     if (code != SQLITE_OK) {
         throw std::runtime_error(path + ": " + sqlite3_errstr(code));
@@ -195,6 +215,31 @@ void InsertPrepared(benchmark::State& state) {
     }
 }
 
+/// The least that filling the review's local table can cost: the rows that a review of the records left there, each
+/// bound to a prepared insert into an empty copy of the installed table, in one transaction, with the review's
+/// settings.
+void FillReviewTable(benchmark::State& state) {
+    const test::StagedHost host;
+    host.Run(ThroughReview(host));
+    try {
+        const std::vector<TableRows> added = AddedRows(host.Native(kReviewTemplate), host.Native(kReviewCopy));
+        if (added.empty()) {
+            throw std::runtime_error(std::string(kReviewCopy) + " holds no rows");
+        }
+        std::filesystem::copy_file(host.Native(kReviewTemplate), host.Native("fill.db"));
+        for (auto _ : state) {
+            const Database database = Open(host.Native("fill.db"));
+            for (const char* setting :
+                 {"PRAGMA journal_mode = MEMORY", "PRAGMA synchronous = OFF", "PRAGMA cache_size = -16384"}) {
+                Execute(database.get(), setting);
+            }
+            InsertRows(database.get(), added);
+        }
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+
 /// With an argument of 0 the tester sends as fast as it can, which shows what the import costs beside the line.
 void ImportFromTester(benchmark::State& state) {
     const test::StagedHost host;
@@ -217,11 +262,17 @@ void Once(benchmark::internal::Benchmark* benchmark) {
 }
 
 // The floors run between the imports, so that a change in the machine's load meets both.
-BENCHMARK(ImportFile)->Arg(kFewRecords)->Arg(kManyRecords)->Apply(Once)->Repetitions(kRepetitions);
+BENCHMARK(ImportFile)
+    ->Args({kFewRecords, 0})
+    ->Args({kManyRecords, 0})
+    ->Args({kManyRecords, 1})
+    ->Apply(Once)
+    ->Repetitions(kRepetitions);
 BENCHMARK(InsertPrepared)->Apply(Once)->Repetitions(kRepetitions);
 BENCHMARK(LoadDump)->Apply(Once)->Repetitions(kRepetitions);
-BENCHMARK(ImportThroughReview)->Apply(Once)->Repetitions(kRepetitions);
-BENCHMARK(ImportFile)->Arg(kMostRecords)->Apply(Once)->Repetitions(kRepetitions);
+BENCHMARK(ImportThroughReview)->Arg(0)->Arg(1)->Apply(Once)->Repetitions(kRepetitions);
+BENCHMARK(FillReviewTable)->Apply(Once)->Repetitions(kRepetitions);
+BENCHMARK(ImportFile)->Args({kMostRecords, 0})->Apply(Once)->Repetitions(kRepetitions);
 BENCHMARK(ImportFromTester)->Arg(0)->Arg(9600)->Apply(Once);
 
 using bench::Bound;
@@ -229,8 +280,14 @@ using bench::Seconds;
 using bench::Weight;
 
 double FileSeconds(int records) {
-    return Seconds("ImportFile/" + std::to_string(records));
+    return Seconds("ImportFile/" + std::to_string(records) + "/0");
 }
+
+double UnpausedFileSeconds() {
+    return Seconds("ImportFile/" + std::to_string(kManyRecords) + "/1");
+}
+
+constexpr double kMillisecondsPerSecond = 1000;
 
 double Found(const std::map<int, double>& values, int records) {
     const auto found = values.find(records);
@@ -244,6 +301,8 @@ double LineSeconds() {
 const bench::Ratio againstInserts(
     "Import: 10,000 records, against prepared inserts of their rows", Bound::AtMost, 2.5,
     [] { return FileSeconds(kManyRecords) / Seconds("InsertPrepared"); }, Weight::Goal);
+const bench::Ratio againstInsertsUnpaused("Import: the same, without the pauses of the progress dialog",
+                                          [] { return UnpausedFileSeconds() / Seconds("InsertPrepared"); });
 const bench::Ratio againstSqlite("Import: 10,000 records, against SQLite loading their dump", Bound::AtMost, 4,
                                  [] { return FileSeconds(kManyRecords) / Seconds("LoadDump"); });
 // A run also looks up, once each, the device types, customers and locations that its records name; a file of 1,000
@@ -267,12 +326,23 @@ const bench::Ratio perRecord("Import: time per record at 100,000 records, agains
                                         (FileSeconds(kManyRecords) / kManyRecords);
                              });
 double ReviewRatio() {
-    return Seconds("ImportThroughReview") / FileSeconds(kManyRecords);
+    return Seconds("ImportThroughReview/0") / FileSeconds(kManyRecords);
 }
 
 const bench::Ratio review("Review grid: 10,000 records, against their direct import", Bound::AtMost, 2, ReviewRatio);
 const bench::Ratio reviewGoal("Review grid: the same, against the goal", Bound::AtMost, 1.25, ReviewRatio,
                               Weight::Goal);
+// What the review's goal leaves to the grid, beside the direct import: the road through it pauses longer and fills
+// the local table before the grid's own passes complete, refresh, fit and read back its rows. The passes are what the
+// road takes without pauses beyond the direct import without them and the fill. The pauses themselves are not
+// printed: as the difference of two imports, each of which varies by a third from one repeat to the next, they would
+// say little.
+const bench::Ratio fill("Review grid: prepared inserts of the rows of its local table, in ms",
+                        [] { return kMillisecondsPerSecond * Seconds("FillReviewTable"); });
+const bench::Ratio passes("Review grid: own passes beyond pauses and fill, against direct import", [] {
+    return (Seconds("ImportThroughReview/1") - UnpausedFileSeconds() - Seconds("FillReviewTable")) /
+           FileSeconds(kManyRecords);
+});
 const bench::Ratio delay("Import at 9600 baud: time spent on the line, in % of the least possible", Bound::AtMost, 105,
                          [] {
                              return 100 * (Seconds("ImportFromTester/9600") - Seconds("ImportFromTester/0")) /

@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "bench/Ratio.h"
 #include "tests/support/Folders.h"
 
@@ -59,6 +61,10 @@ bool PrintRatios() {
         const double ratio = target.compute();
         const bool atLeast = target.bound == Bound::AtLeast;
         const bool missed = atLeast ? ratio < target.limit : ratio > target.limit;
+        if (target.weight == Weight::Figure) {
+            std::printf("%-72s %9.2f  %s\n", target.description, ratio, std::isnan(ratio) ? "not run" : "figure");
+            continue;
+        }
         const bool goal = target.weight == Weight::Goal;
         const char* verdict = std::isnan(ratio) ? "not run"
                               : missed          ? (goal ? "goal, not yet met" : "MISSED")
@@ -84,9 +90,16 @@ Ratio::Ratio(const char* description, Bound bound, double limit, double (*comput
     Targets().push_back({description, bound, limit, compute, weight});
 }
 
+Ratio::Ratio(const char* description, double (*compute)()) {
+    Targets().push_back({description, Bound::AtMost, NAN, compute, Weight::Figure});
+}
+
 }  // namespace bench
 
 int main(int argc, char** argv) {
+    // The floors run SQLite in this process as the host runs it in its own: without the count of the memory that it
+    // holds, which costs a lock and a sum at every allocation. It must be said before SQLite starts.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     const test::TempFolder home;
     test::IsolateProcess(home);
     benchmark::Initialize(&argc, argv);

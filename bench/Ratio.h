@@ -20,12 +20,15 @@ double CpuSeconds(const std::string& name);
 enum class Bound { AtLeast, AtMost };
 
 /// A limit fails the run when it is missed. A goal is printed beside the limits, and says only how far off it is: it
-/// is what the import is being brought to, not yet what it promises.
-enum class Weight { Limit, Goal };
+/// is what the import is being brought to, not yet what it promises. A figure has no limit: it shows where the time
+/// goes, beside the ratios that are judged.
+enum class Weight { Limit, Goal, Figure };
 
 /// A static object that adds one line to the table printed after the benchmarks.
 struct Ratio {
     Ratio(const char* description, Bound bound, double limit, double (*compute)(), Weight weight = Weight::Limit);
+    /// A figure.
+    Ratio(const char* description, double (*compute)());
 };
 
 }  // namespace bench

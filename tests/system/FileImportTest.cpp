@@ -153,6 +153,22 @@ TEST_F(FileImport, DeviceTypesAlone) {
     EXPECT_EQ(host.Query("SELECT count(*) FROM C_DEVICE"), "0");
 }
 
+TEST_F(FileImport, ARecordWithoutATypeTakesThePlaceholderOfTheClassThatItsTestsShow) {
+    // The insulation and the substitute leakage print the class, and a PELV test is made on class 3 alone.
+    ASSERT_TRUE(Succeeded(host.Import(ExportFile({
+        Record("A0", "05-MAR-21", "EARTH 0.08 OHM P;LIMIT 0.30 OHM"),
+        Record("A1", "05-MAR-21", "INS 500V;INS 1 >299 MOHM P;LIMIT 1.00 MOHM"),
+        Record("A2", "05-MAR-21", "INS 500V;INS 2 >299 MOHM P;LIMIT 2.00 MOHM"),
+        Record("A3", "05-MAR-21", "INS 1 9 MOHM P;PELV P;LIMIT 25 V"),
+        Record("B2", "05-MAR-21", "SUBST 2 0.21 mA P;LIMIT 3.50 mA"),
+        Record("T2", "05-MAR-21", "TYPE1 Drill;INS 500V;INS 2 >299 MOHM P;LIMIT 2.00 MOHM"),
+    }))));
+    EXPECT_EQ(host.Query("SELECT DEV_NO, TYPE_NAME, CLASS_EQUIP FROM C_DEVICE JOIN C_DEV_TYPE USING (TYPE_ID) "
+                         "ORDER BY DEV_NO"),
+              "A0|Unbekannt SK ?|0\nA1|Unbekannt SK 1|1\nA2|Unbekannt SK 2|2\nA3|Unbekannt SK 3|3\n"
+              "B2|Unbekannt SK 2|2\nT2|Drill|2");
+}
+
 TEST_F(FileImport, CancellingAQuestionWritesNothing) {
     host.Run();
     const std::string before = host.Dump();

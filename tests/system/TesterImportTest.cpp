@@ -130,6 +130,32 @@ TEST_F(TesterImport, TheDataFileGivesBackTheRecordsAsTheLineGaveThem) {
     EXPECT_EQ(reports(), fromLine + "\n" + fromLine);
 }
 
+TEST_F(TesterImport, ViaTheDataFileNothingIsWrittenThatTheFileGivesBackOtherwise) {
+    // A line of dashes as long as those that end a block of the data file: alone on its line, the file parts the
+    // failed record there, into one without tests and tests without their record.
+    const std::string dashes(65, '-');
+    const struct {
+        std::string line;
+        const char* verdicts;
+    } cases[] = {
+        {dashes, ""},
+        {"NOTE1 " + dashes, "A|3\nB|0"},
+    };
+    host.Set("Data file mode", "via", "IMPORT");
+    for (const auto& [line, verdicts] : cases) {
+        SCOPED_TRACE(line);
+        host.Write("tester.flk",
+                   ExportFile({Record("A", "05-MAR-21", line + ";VISUAL F"), Record("B", "05-MAR-21", "VISUAL P")},
+                              "MODEL 6500;SN 4711"));
+        const ProcessResult run = ImportFrom({"--records", host.Native("tester.flk")});
+        EXPECT_EQ(Succeeded(run), *verdicts != '\0');
+        EXPECT_EQ(run.output.find(host.Text(static_cast<int>(EIDS::MsgDataFileIncomplete))) != std::string::npos,
+                  *verdicts == '\0')
+            << run;
+        EXPECT_EQ(Verdicts(), verdicts);
+    }
+}
+
 TEST_F(TesterImport, NoRecordVanishesInAGarbledByte) {
     const std::string bytes = ExportFile({Record("A", "05-MAR-21", "VISUAL F"), Record("B", "05-MAR-21", "VISUAL F"),
                                           Record("C", "05-MAR-21", "VISUAL F")});

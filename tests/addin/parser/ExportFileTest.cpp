@@ -95,6 +95,37 @@ TEST_F(ExportFile, ABlockTooLongToKeepNamesEachOfItsRecords) {
     }
 }
 
+TEST_F(ExportFile, ARecordThatBeginsAtTheEndOfAPartIsReadWhole) {
+    // A block that is too long to keep is parted a little before kMaxBlockLength, where a record begins. A record that
+    // lost its empty line runs into the next one, whose start falls at each place around that edge, and far before it.
+    constexpr auto kBlock = static_cast<std::size_t>(kMaxBlockLength);
+    const std::string head = "TEST NUMBER 1\r\nDATE 05-MAR-21\r\nITEM D1\r\nVISUAL P\r\n";
+    const std::string next = "TEST NUMBER 2\r\nDATE 05-MAR-21\r\nITEM D2\r\nVISUAL F\r\n\r\n";
+    std::vector<std::size_t> starts = {kBlock / 2, kBlock - 1000};
+    for (std::size_t start = kBlock - 40; start <= kBlock + 8; ++start) {
+        starts.push_back(start);
+    }
+    for (const std::size_t start : starts) {
+        SCOPED_TRACE(start);
+        constexpr std::size_t kNoteLength = 70;
+        const std::string note = "NOTE1 ";
+        std::string first = head;
+        while (start - first.size() >= 2 * kNoteLength) {
+            first += note + std::string(kNoteLength - note.size() - 2, 'x') + "\r\n";
+        }
+        first += note + std::string(start - first.size() - note.size() - 2, 'x') + "\r\n";
+        ASSERT_EQ(first.size(), start);
+        const auto records = Read(header + first + next + second);
+        ASSERT_EQ(records.size(), 3U);
+        // The first has lost its end, and is named; the one that ran into it ends with its empty line.
+        EXPECT_EQ(records[0].RecordId + u" " + records[0].DeviceNo, u"1 D1");
+        EXPECT_FALSE(GetsReport(records[0]));
+        EXPECT_EQ(records[1].RecordId + u" " + records[1].DeviceNo, u"2 D2");
+        EXPECT_TRUE(GetsReport(records[1]) && !HasPassed(records[1]));
+        EXPECT_TRUE(GetsReport(records[2]));
+    }
+}
+
 TEST_F(ExportFile, AFirstRecordWithASpoiltStartIsReadAsAnyOther) {
     // The start block ends with its empty line: what follows is a record, whether its TEST NUMBER line can be read.
     for (const char16_t* const spoilt : {

@@ -75,6 +75,9 @@ TEST_F(Messages, TheLineAndAFileCutTheSameBytesAlike) {
         {sound + "TEXT NUMBER 2\r\nVISUAL F\r\n\r\nTEXT NUMBER 3\r\nVISUAL F\r\n\r\n" + sound, "---P"},
         {sound + oversized + sound, "P-P"},
         {sound + "TEST NUMBER 2\r\n\0DATE 05-MAR-21\r\nITEM B\r\nVISUAL F\r\n\r\n"s, "PF"},
+        // Three garbled bytes that spell the start of the end mark end nothing: the records after them come too.
+        {sound + "ENDT NUMBER 2\r\nDATE 05-MAR-21\r\nITEM B\r\nVISUAL F\r\n\r\n" + sound + failed, "PFPF"},
+        {sound + "END NUMBER 2\r\nVISUAL F\r\n\r\n" + failed, "--F"},
     };
     const test::TempFolder folder;
     const CConversionRules rules = Rules();
@@ -120,16 +123,43 @@ TEST_F(Messages, SilenceAfterTheFirstByteOfARecordSaysHowManyCame) {
     }
 }
 
-TEST_F(Messages, ALineThatNeverEndsABlockSendsNoise) {
-    platform::SetClockSpeed(400);
-    std::jthread sender([&] { tester.Send("TEST NUMBER 1\r\n" + std::string(6 * kMaxBlockLength, 'x')); });
-    EXPECT_THROW(CDeviceDataProtocol().Execute(port), CLineNoiseException);
-    // Take the rest off the line, so that the sender can end.
+/// After a read that gave up, so that the sender can end.
+void TakeTheRestOffTheLine(CCom_Port& port) {
     try {
         for (AnsiString rest;; port.ReadIt(rest, 1)) {
         }
     } catch (const AWU::CTimeoutException&) {
     }
+}
+
+TEST_F(Messages, AFullMemoryOfSoundRecordsIsNoNoise) {
+    // A tester's full memory is far more than a line may send without an empty line, and each record ends with one.
+    std::string records;
+    std::size_t count = 0;
+    while (records.size() < 6 * static_cast<std::size_t>(kMaxBlockLength)) {
+        const std::string number = std::to_string(++count);
+        records += "TEST NUMBER " + number + "\r\nDATE 05-MAR-21\r\nITEM A" + number + "\r\nVISUAL P\r\n\r\n";
+    }
+    std::jthread sender([&] { tester.Send(records + "END OF DATA\r\n"); });
+    CDeviceDataProtocol data;
+    try {
+        EXPECT_TRUE(data.Execute(port));
+    } catch (const CLineNoiseException&) {
+        ADD_FAILURE() << "taken for noise";
+        platform::SetClockSpeed(400);
+        TakeTheRestOffTheLine(port);
+    }
+    ASSERT_EQ(data.GetRecords().size(), count);
+    EXPECT_EQ(data.GetRecords().back().Text, u"TEST NUMBER " + IntToStr(static_cast<std::int64_t>(count)) +
+                                                 u"\r\nDATE 05-MAR-21\r\nITEM A" +
+                                                 IntToStr(static_cast<std::int64_t>(count)) + u"\r\nVISUAL P\r\n");
+}
+
+TEST_F(Messages, ALineThatNeverEndsABlockSendsNoise) {
+    platform::SetClockSpeed(400);
+    std::jthread sender([&] { tester.Send("TEST NUMBER 1\r\n" + std::string(6 * kMaxBlockLength, 'x')); });
+    EXPECT_THROW(CDeviceDataProtocol().Execute(port), CLineNoiseException);
+    TakeTheRestOffTheLine(port);
 }
 
 }  // namespace

@@ -33,20 +33,34 @@ protected:
     test::ScriptedUser user;
 };
 
+/// The real milliseconds that the sleeps have asked for since the tally was last cleared.
+std::int64_t asleep = 0;
+
+void Tally(std::int64_t realMilliseconds) {
+    asleep += realMilliseconds;
+}
+
 TEST_F(StartCodes, EachPauseStaysWithinWhatATesterNeedsAndTheFileKeepsItsValue) {
     const std::pair<std::string, std::int64_t> cases[] = {
         {"2147483647", 4 * kLongestPause}, {"1500", 4 * 1500}, {"0", 0}, {"-2147483648", 0}};
-    platform::SetClockSpeed(20);
+    // What the sleeps ask for bounds a pause on any machine: each asks for no more than is left of it, and the time
+    // that a loaded machine spends elsewhere leaves only less. The time that passes shows that no pause was cut short.
+    // At this speed a slice of a pause is a whole number of real milliseconds; the last of each is rounded up.
+    constexpr std::int64_t kSpeed = 10;
+    constexpr std::int64_t kPauses = 4;
+    platform::SetClockSpeed(kSpeed);
     for (const auto& [stored, waited] : cases) {
         SCOPED_TRACE(stored);
         SetPause(stored);
         test::PseudoTerminal tester;
         CCom_Port port(WIN::kCom1, nullptr, 0);
+        // After the port, which starts Qt, and Qt sets a handler of its own.
+        platform::SetSleepHandler(Tally);
+        asleep = 0;
         const std::int64_t start = platform::ClockMilliseconds();
         EXPECT_TRUE(CStartTransferProtocol().Execute(port));
-        const std::int64_t took = platform::ClockMilliseconds() - start;
-        EXPECT_GE(took, waited);
-        EXPECT_LT(took, waited + kLongestPause);
+        EXPECT_GE(platform::ClockMilliseconds() - start, waited);
+        EXPECT_LE(asleep * kSpeed, waited + (waited == 0 ? 0 : kPauses * kSpeed));
         EXPECT_EQ(tester.Receive(5), kStartCodes);
         EXPECT_THAT(linked.Read("UserData/Ini/AddIn_TESMARO.ini"), testing::HasSubstr("Pause=" + stored + "\r\n"));
     }

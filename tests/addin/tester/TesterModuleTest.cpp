@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "addin/shell/F6500_addin.h"
 #include "addin/tester/F6500_driver.h"
 #include "addin/tester/F6500_m_safetytester.h"
@@ -84,6 +87,27 @@ TEST_F(TesterModule, TwoTestersShareOneDriverAndEndInEitherOrder) {
         End(left);
         EXPECT_EQ(F6500::GetDriver(), nullptr);
         probed.clear();
+        found.clear();
+    }
+}
+
+TEST_F(TesterModule, SilenceBeforeTheIdentityLineIsWaitedOut) {
+    // A tester may send other lines first, and pause between them for longer than the port waits for one line: about
+    // one and a half seconds while it detects, and the lines before the identity may take four times that.
+    constexpr std::int64_t kLongerThanOneWait = 3000;
+    for (const std::int64_t silence : {std::int64_t{0}, kLongerThanOneWait}) {
+        SCOPED_TRACE(silence);
+        test::PseudoTerminal line;
+        std::jthread tester([&] {
+            line.Receive(3);
+            line.Send("1\r\n");
+            std::this_thread::sleep_for(std::chrono::milliseconds(platform::ToRealMilliseconds(silence)));
+            line.Send("x,Zuzav6500,V1.28\r\nOK\r\n");
+        });
+        ASSERT_TRUE(module->DetectTester(*this));
+        ASSERT_EQ(found.size(), 1U);
+        EXPECT_EQ(found[0]->GetCaption() + u" " + found[0]->GetVersionText(), u"Zuzav 6500 V1.28");
+        End(found[0]);
         found.clear();
     }
 }
