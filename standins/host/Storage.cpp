@@ -281,26 +281,35 @@ void Storage::Commit() {
     committedReports_ += pendingReports_;
 }
 
+namespace {
+
 /// SQLite's own texts, "database is locked" and "database or disk is full", say neither which file, nor that nothing
-/// was stored, nor what to do.
+/// was stored, nor what to do. The English text goes before the file's name, and its rest after it.
+struct CWriteFailure {
+    int Code;
+    const char16_t* Id;
+    const char16_t* Before;
+    const char16_t* After;
+};
+constexpr CWriteFailure kWriteFailures[] = {
+    {SQLITE_BUSY, u"DatabaseLocked", u"The database ",
+     u" is locked by another program, so nothing was stored. Try again once that program has finished writing, or "
+     u"close it."},
+    {SQLITE_FULL, u"DatabaseFull", u"The database ",
+     u" cannot grow, as the disk is full, so nothing was stored. Make room on the disk, then try again."},
+};
+
+}  // namespace
+
 void Storage::Translated(const std::function<void()>& step) {
     try {
         step();
     } catch (const EDatabaseError&) {
         const int code = sqlite3_errcode(handle_.get()) & kPrimaryCode;
-        if (code == SQLITE_BUSY) {
-            throw Complaint(u"DatabaseLocked",
-                            u"The database " + Native(fileName_) +
-                                u" is locked by another program, so nothing was stored. Try again once that program "
-                                u"has finished writing, or close it.",
-                            Native(fileName_));
-        }
-        if (code == SQLITE_FULL) {
-            throw Complaint(u"DatabaseFull",
-                            u"The database " + Native(fileName_) +
-                                u" cannot grow, as the disk is full, so nothing was stored. Make room on the disk, "
-                                u"then try again.",
-                            Native(fileName_));
+        for (const CWriteFailure& failure : kWriteFailures) {
+            if (failure.Code == code) {
+                throw Complaint(failure.Id, failure.Before + Native(fileName_) + failure.After, Native(fileName_));
+            }
         }
         throw;
     }
