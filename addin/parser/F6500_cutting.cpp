@@ -540,8 +540,9 @@ std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConve
         // Its records are no tests of the record before it.
         lastRecord.reset();
         if (std::optional<CProtokoll> swallowed = FindRecordInStartBlock(startBlock)) {
-            CPiece piece{std::move(swallowed->Text), true};
-            convert(piece);
+            for (CPiece& piece : PartAtRecordStarts(std::move(swallowed->Text), true, current->Labels)) {
+                convert(piece);
+            }
         }
     }
     raw.resize(written);
