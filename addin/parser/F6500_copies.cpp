@@ -39,12 +39,14 @@ struct CCopies {
     bool Several = false;
 };
 
-}  // namespace
-
+/// Whether `shorter` is `longer`, or `longer` cut short: its head is that of `longer`, or the beginning of it where it
+/// holds no test, and its values are the first of those of `longer`.
 bool IsBeginningOf(const CProtokoll& shorter, const CProtokoll& longer) {
     return HeadIsBeginningOf(shorter, longer) && shorter.Values.size() <= longer.Values.size() &&
            std::equal(shorter.Values.begin(), shorter.Values.end(), longer.Values.begin(), SameValue);
 }
+
+}  // namespace
 
 void JoinCopies(std::vector<CProtokoll>& records) {
     // The records by tester and test number, each group in the order of the run. Most runs hold no copy at all, and
@@ -81,8 +83,9 @@ void JoinCopies(std::vector<CProtokoll>& records) {
             anyDropped = true;
             const CProtokoll& best = records[same->Best];
             if (IsBeginningOf(copy, best)) {
-                // Of two alike, a sound one is whole where the damaged one may have lost its end.
-                if (best.Damaged && !copy.Damaged && IsBeginningOf(best, copy)) {
+                // Of two alike, a damaged one may have held more than it shows, as a failure that a stray empty line
+                // parted from it: the sound one must not stand for it.
+                if (copy.Damaged && !best.Damaged && IsBeginningOf(best, copy)) {
                     same->Best = *member;
                 }
             } else if (IsBeginningOf(best, copy)) {
@@ -95,8 +98,13 @@ void JoinCopies(std::vector<CProtokoll>& records) {
             if (!copies.Several) {
                 continue;
             }
+            // A record that is written takes the place of its first copy, so that the run keeps the tester's order;
+            // one that is refused stays where it is named.
             if (copies.Differ) {
                 MarkDamaged(records[copies.First], EFlaw::CopiesDiffer);
+            } else if (records[copies.Best].Damaged) {
+                dropped[copies.First] = true;
+                dropped[copies.Best] = false;
             } else if (copies.Best != copies.First) {
                 records[copies.First] = std::move(records[copies.Best]);
             }

@@ -6,16 +6,13 @@
 
 namespace F6500 {
 
-/// Whether `shorter` is `longer`, or `longer` cut short: its head is that of `longer`, or the beginning of it where it
-/// holds no test, and its values are the first of those of `longer`.
-bool IsBeginningOf(const CProtokoll& shorter, const CProtokoll& longer);
-
 /// Makes one record of the copies of each record in a run of converted records: a tester that restarts, or sends its
 /// memory twice, and export files of one tester that overlap, bring a record more than once. Copies are the records of
 /// one tester (`TesterSerialNo`) with the same test number whose heads agree. Where each copy is the beginning of the
-/// most complete one, that one counts, in the place of the first copy, and a sound one before a damaged one of the same
-/// content. Where they differ otherwise, only the first copy stays, `Damaged` with `EFlaw::CopiesDiffer`, so that
-/// nothing of the record is written and the warning names it once: a passed copy never stands for a failed one.
+/// most complete one, that one counts: written in the place of the first copy, or, where it is damaged, refused in its
+/// own. Of copies alike, a damaged one counts, as it may have held more than it shows. Where they differ otherwise,
+/// only the first copy stays, `Damaged` with `EFlaw::CopiesDiffer`, so that nothing of the record is written and the
+/// warning names it once: a passed copy never stands for a failed one.
 /// Records without a test number stand alone. The records keep their order, and `Pos` counts them anew.
 void JoinCopies(std::vector<CProtokoll>& records);
 

@@ -63,9 +63,11 @@ TEST(Copies, OneRecordSentTwiceIsOneRecordInItsMostCompleteForm) {
         // A tester that sends its memory twice, and overlapping files.
         {{{u"", {kFirst, kPassed, kFirst, kPassed}}}, "1P 2P"},
         {{{u"", {kFirst, kFailed}}, {u"", {kFirst, kFailed}}}, "1P 2F"},
-        // A copy that lost its end counts as cut short; the whole one counts, unless it is damaged itself.
+        // A copy that lost its end is cut short where another holds more; the whole one counts, unless it is
+        // damaged itself. One that holds as much may have held more, and is named.
         {{{u"", {u"?" + kCut, kPassed}}}, "2P"},
-        {{{u"", {u"?" + kFailed, kFailed}}}, "2F"},
+        {{{u"", {u"?" + kFailed, kFailed}}}, "2-"},
+        {{{u"", {kPassed, u"?" + kPassed}}}, "2-"},
         {{{u"", {kCut, u"?" + kPassed}}}, "2-"},
         // Copies that differ otherwise: nothing of the record is written, and it is named once.
         {{{u"", {kFirst, kFailed, kPassed}}}, "1P 2!"},
