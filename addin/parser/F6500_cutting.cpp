@@ -419,17 +419,19 @@ std::size_t EditDistance(std::u16string_view one, std::u16string_view other, std
 constexpr std::size_t kGarbledLetters = 3;
 
 /// Whether the block begins as a record whose first line is garbled: that line bears no label and no mark, and it is
-/// the record start with a few letters changed, or lines of a record's head follow it. Tests that a stray empty line
-/// parted from their record begin with a test, its limit or its setting, and hold no head; a lost letter may garble
-/// that line too, but never into a record start.
+/// the record start with a few letters changed, or the date or item line of a record's head follows it. Tests that a
+/// stray empty line parted from their record begin with a test, its limit or its setting, and hold no head; a lost
+/// letter may garble that line too, but never into a record start.
 bool BeginsWithGarbledStart(std::u16string_view text, const CLabels& labels) {
     std::optional<std::u16string_view> first;
     bool headFollows = false;
     ForEachLine(text, [&](std::u16string_view line) {
         if (!first) {
             first = line;
-        } else {
-            headFollows = headFollows || BeginsWithLabel(line, labels, CLabels::kHeaderPlaces);
+            return;
+        }
+        for (const EIDS head : {EIDS::LabelDate, EIDS::LabelDeviceNo}) {
+            headFollows = headFollows || (!labels[head].IsEmpty() && line.starts_with(labels[head].view()));
         }
     });
     if (!first || first->starts_with(kLimitLabel) ||

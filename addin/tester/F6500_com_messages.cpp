@@ -65,8 +65,8 @@ bool CDeviceDataMsg::Read(AWU::CComPort& port) {
     bool began = false;
     std::size_t unbroken = 0;
     try {
-        // The first byte alone, so that silence right after it is known as silence in mid-transfer.
-        // The byte after an end mark that begins another transmission, once it has come.
+        // The first byte alone, so that silence right after it is known as silence in mid-transfer. After an end mark
+        // it may have come already.
         AnsiString first;
         while (!first.IsEmpty() || port.ReadIt(first, 1)) {
             began = true;
@@ -130,7 +130,9 @@ bool CDeviceDataMsg::ReadOnAfterEnd(AWU::CComPort& port, CRecordCutter& cutter, 
         }
         for (; waiting > 0; --waiting) {
             AnsiString byte;
-            port.ReadIt(byte, 1);
+            if (!port.ReadIt(byte, 1) || byte.IsEmpty()) {
+                return false;
+            }
             if (kAfterDataEnd.find(byte.view().front()) == std::string_view::npos) {
                 next = byte;
                 return true;
