@@ -107,8 +107,8 @@ TEST_F(Transmission, ASecondTransmissionBehindAGarbledEndIsNotImportedAgain) {
     for (const std::string_view line : {"MODEL", "SN"}) {
         garbled.push_back(secondStart + bytes.find(line));
     }
-    // Where the empty line before the end mark is garbled, the last record runs into the end, and its second copy
-    // counts.
+    // Where the empty line before the end mark is garbled, the last record runs into the end: it may have held more
+    // than its second copy shows, and is refused.
     garbled.push_back(endMark - 2);
     host.Run();
     for (const std::size_t offset : garbled) {
@@ -119,8 +119,8 @@ TEST_F(Transmission, ASecondTransmissionBehindAGarbledEndIsNotImportedAgain) {
         EXPECT_EQ(host.Query("SELECT DEV_NO, FINAL_RSLT FROM TEST_REPORT LEFT JOIN C_DEVICE USING (DEV_ID) "
                              "WHERE REPORT_ID > " +
                              last + " ORDER BY REPORT_ID"),
-                  allVerdicts);
-        EXPECT_FALSE(Shows(run, "warning", EIDS::MsgRecordsNotWritten));
+                  offset < endMark ? "A|0\nB|3" : allVerdicts);
+        EXPECT_EQ(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "3 (C)."), offset < endMark);
     }
 }
 
