@@ -51,7 +51,6 @@ enum class EIDS : std::int32_t {
     MsgStageDepartments = 200000046,
     MsgNoRight = 200000066,
     MsgTesterFellSilent = 200000100,
-    MsgMoreThanOneTransmission = 200000101,
     MsgRecordOfTheRun = 200000120,
     MsgTextMissing = 200000121,
     MsgCorrectionsNotWritten = 200000122,

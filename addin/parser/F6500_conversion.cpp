@@ -1,7 +1,6 @@
 #include "addin/parser/F6500_conversion.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <utility>
 
 #include "addin/parser/F6500_measured_values.h"
@@ -113,9 +112,21 @@ UnicodeString JoinLines(const std::vector<UnicodeString>& lines) {
     return text;
 }
 
-std::optional<UnicodeString> TakeStartValue(UnicodeString& startBlock, const UnicodeString& label) {
-    const UnicodeString span = ExtractBetweenLabels(startBlock, label, kLineEnd);
-    return span.view() == kLabelNotFound ? std::nullopt : std::optional(ValueAfterBlank(span));
+/// Whether the line begins with the label and a blank. A label inside another word, as the "SN" of "SNAPSHOT" in a
+/// title, names nothing.
+bool IsLabelledLine(std::u16string_view line, std::u16string_view label) {
+    return line.size() > label.size() && line.starts_with(label) && line[label.size()] == u' ';
+}
+
+/// The value of the start block's first line that begins with the label and a blank; none for an empty value.
+std::optional<UnicodeString> StartValue(std::u16string_view startBlock, std::u16string_view label) {
+    std::optional<UnicodeString> value;
+    ForEachLine(startBlock, [&](std::u16string_view line) {
+        if (!value && IsLabelledLine(line, label)) {
+            value = ValueAfterBlank(UnicodeString(line));
+        }
+    });
+    return value && !value->IsEmpty() ? value : std::nullopt;
 }
 
 }  // namespace
@@ -251,9 +262,9 @@ void ParseSiteLines(const UnicodeString& text, UnicodeString& siteText, UnicodeS
     }
 }
 
-std::optional<UnicodeString> ParseStartBlock(UnicodeString startBlock) {
-    const auto serialNo = TakeStartValue(startBlock, kSerialNoLabel);
-    return serialNo ? serialNo : TakeStartValue(startBlock, kOtherSerialNoLabel);
+std::optional<UnicodeString> ParseStartBlock(const UnicodeString& startBlock) {
+    const auto serialNo = StartValue(startBlock.view(), kSerialNoLabel);
+    return serialNo ? serialNo : StartValue(startBlock.view(), kOtherSerialNoLabel);
 }
 
 UnicodeString WithDamageLine(std::u16string_view text) {
@@ -280,56 +291,21 @@ std::optional<CProtokoll> FindRecordInStartBlock(const UnicodeString& startBlock
 }
 
 bool IsStartBlockLine(std::u16string_view line) {
-    return std::ranges::any_of(kStartLabels, [&](std::u16string_view label) { return line.starts_with(label); });
+    return std::ranges::any_of(kStartLabels, [&](std::u16string_view label) { return IsLabelledLine(line, label); });
 }
 
-void ParseModel(UnicodeString startBlock, UnicodeString& model) {
-    model = TakeStartValue(startBlock, kModelLabel).value_or(model);
+void ParseModel(const UnicodeString& startBlock, UnicodeString& model) {
+    model = StartValue(startBlock.view(), kModelLabel).value_or(model);
 }
 
-bool CutAtRepeatedStartBlock(const UnicodeString& startBlock, std::vector<CProtokoll>& raw) {
-    std::vector<std::u16string_view> startLines;
-    ForEachLine(startBlock.view(), [&](std::u16string_view line) {
-        const bool named = std::ranges::any_of(kStartLabels, [&](std::u16string_view label) {
-            return line.size() > label.size() + 1 && line.starts_with(label) && line[label.size()] == u' ';
-        });
-        if (named) {
-            startLines.push_back(line);
+std::size_t FindStartBlockLine(std::u16string_view text) {
+    std::size_t found = std::u16string_view::npos;
+    ForEachLine(text, [&](std::u16string_view line) {
+        if (found == std::u16string_view::npos && IsStartBlockLine(line)) {
+            found = static_cast<std::size_t>(line.data() - text.data());
         }
     });
-    const auto repeats = [&](const CProtokoll& block) {
-        bool found = false;
-        ForEachLine(block.Text.view(), [&](std::u16string_view line) {
-            found = found || std::ranges::find(startLines, line) != startLines.end();
-        });
-        return found;
-    };
-    const auto repeat = std::ranges::find_if(raw, repeats);
-    if (repeat == raw.end()) {
-        return false;
-    }
-    const bool holdsRecord =
-        FindText(repeat->Text.view(), kRecordStart) != std::u16string_view::npos || HasAnyMark(repeat->Text);
-    const auto cut = holdsRecord ? repeat + 1 : repeat;
-    // What follows is a copy of records taken already, but a block that is none of them, as where a start block's line
-    // came in the midst of the records, would vanish unheard of. It stays, refused, so that its number is named. The
-    // record that ran on into the repeat is taken already, though it holds more than its copy.
-    std::unordered_set<std::u16string_view> taken;
-    for (auto block = raw.begin(); block != cut; ++block) {
-        taken.insert(block->Text.view());
-    }
-    const auto isCopy = [&](std::u16string_view text) {
-        return taken.contains(text) || (holdsRecord && !text.empty() && repeat->Text.view().starts_with(text));
-    };
-    auto kept = cut;
-    for (auto block = cut; block != raw.end(); ++block) {
-        if (block != repeat && !isCopy(block->Text.view())) {
-            CProtokoll refused{.Text = WithDamageLine(block->Text.view()), .Damaged = true};
-            *kept++ = std::move(refused);
-        }
-    }
-    raw.erase(kept, raw.end());
-    return true;
+    return found;
 }
 
 }  // namespace F6500

@@ -21,6 +21,11 @@ struct CConversionRules {
 
 /// Converts the blocks that a reader gave, in their order. Records that ran together are parted, and a record that
 /// may have lost a part of itself is marked as damaged. The text of each block is freed once it is converted.
+/// A block that holds a start block's line begins a new transmission of the tester, which sends its memory again after
+/// a restart: it is no record, and the records after it are read by the model that it names, and carry the serial
+/// number that it names in `TesterSerialNo`; those before any such block, and after one that names none, keep theirs
+/// empty for the caller to fill in. What stands before the start block's lines in that block is a record that has lost
+/// its end, and is `Damaged`, as is one that runs into the start block.
 std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConversionRules& rules);
 
 /// Never raises for bad text: the record then is `Damaged`, and holds what was found before.
@@ -43,23 +48,20 @@ void ReadNamesUncut(const UnicodeString& raw, CProtokoll& record, const CConvers
 /// The two texts that the models "6500" and "6500-02" spread over their site lines.
 void ParseSiteLines(const UnicodeString& text, UnicodeString& siteText, UnicodeString& siteRest);
 
-/// The tester's serial number, if the block has a line for it.
-std::optional<UnicodeString> ParseStartBlock(UnicodeString startBlock);
+/// The tester's serial number, from the block's own line that begins with "SN" or "SerNr" and a blank, if it has one.
+std::optional<UnicodeString> ParseStartBlock(const UnicodeString& startBlock);
 /// The record that has run into the start block, if one has: from its test number on, or a stand-in without a date
 /// where the block lacks one. It is `Damaged`, so it is never written, but the user hears of it.
 std::optional<CProtokoll> FindRecordInStartBlock(const UnicodeString& startBlock);
 /// The text of a record whose damage its text need not show (cut off, or run into the start block), followed by a
 /// line that nothing claims: read again from its text alone, as the data file keeps it, it is refused all the same.
 UnicodeString WithDamageLine(std::u16string_view text);
-/// Whether a line begins with the label of a start block's line, which names the tester's model or serial number.
+/// Whether a line begins with the label of a start block's line, which names the tester's model or serial number, and
+/// a blank.
 bool IsStartBlockLine(std::u16string_view line);
-/// Leaves `model` alone when the block names none.
-void ParseModel(UnicodeString startBlock, UnicodeString& model);
-/// A tester that sends its memory again begins with its start block once more. Where the end mark between the two
-/// transmissions was garbled, the reader went on into the second: this cuts `raw` at the first block that repeats a
-/// line of `startBlock` naming the model or the serial number, and tells whether it cut. That block stays when it holds
-/// a part of a record, which may have lost its end there; it is damaged, so it is refused and named. A later block that
-/// repeats no block before the cut stays too, damaged.
-bool CutAtRepeatedStartBlock(const UnicodeString& startBlock, std::vector<CProtokoll>& raw);
+/// Where the first start block line of the text begins, or npos.
+std::size_t FindStartBlockLine(std::u16string_view text);
+/// From the block's own "MODEL" line; leaves `model` alone when the block has none.
+void ParseModel(const UnicodeString& startBlock, UnicodeString& model);
 
 }  // namespace F6500

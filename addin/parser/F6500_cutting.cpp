@@ -6,6 +6,7 @@
 #include <iterator>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "addin/parser/F6500_conversion.h"
 #include "addin/parser/F6500_text.h"
@@ -73,9 +74,30 @@ std::string_view Trimmed(std::string_view bytes) {
     return bytes.substr(first, bytes.find_last_not_of(kAroundDataEnd) + 1 - first);
 }
 
-/// The end mark, or the part of it that came before the input ended.
+/// What the bytes hold beside whole end marks at their start, and what surrounds those.
+std::string_view WithoutDataEnds(std::string_view bytes) {
+    for (bytes = Trimmed(bytes); bytes.starts_with(kDataEnd); bytes = Trimmed(bytes.substr(kDataEnd.size()))) {
+    }
+    return bytes;
+}
+
+/// End marks, and a part of one that came before the input ended.
 bool IsDataEnd(std::string_view bytes) {
-    return kDataEnd.starts_with(Trimmed(bytes));
+    return kDataEnd.starts_with(WithoutDataEnds(bytes));
+}
+
+/// The block without the end marks on its first lines. A tester that goes on sending after one, as one that restarts,
+/// or a mark that strayed between two records, leaves the mark in front of the next block where no empty line follows.
+std::string_view WithoutDataEnd(std::string_view block) {
+    for (;;) {
+        const std::size_t first = block.find_first_not_of(kAroundDataEnd);
+        const std::size_t lineEnd = block.find_first_of("\r\n", first);
+        if (first == block.npos || lineEnd == block.npos || Trimmed(block.substr(first, lineEnd - first)) != kDataEnd) {
+            return block;
+        }
+        block.remove_prefix(lineEnd);
+        block.remove_prefix(block.starts_with("\r\n") ? 2 : 1);
+    }
 }
 
 }  // namespace
@@ -165,8 +187,8 @@ bool CRecordCutter::EndsBlock(std::uint32_t lastBytes) {
 void CRecordCutter::EndBlock() {
     // The head of a record too long to keep stands for all of it.
     // The whole end mark with an empty line after it, as a file that was saved once more may have, is no record.
-    if (const std::string_view held = Trimmed(block_); !oversized_ && !held.empty() && held != kDataEnd) {
-        const std::string_view text = WithoutEmptyLine(block_);
+    if (!oversized_ && !WithoutDataEnds(block_).empty()) {
+        const std::string_view text = WithoutDataEnd(WithoutEmptyLine(block_));
         Append(records_, text.size() > kMaxLength ? CProtokoll{.Damaged = true, .Flaw = EFlaw::TooLong}
                                                   : CProtokoll{.Text = Decode(text)});
     }
@@ -179,7 +201,7 @@ std::vector<CProtokoll> CRecordCutter::Finish() {
     if (!oversized_ && !IsDataEnd(block_)) {
         // The data file keeps only the text. Cut at a line end, the record may read as whole; cut inside a line, it
         // stays as it came, so that the cut line, which cannot be read, gives no wrong value to name it by.
-        UnicodeString text = Decode(block_);
+        UnicodeString text = Decode(WithoutDataEnd(block_));
         const bool atLineEnd = block_.ends_with('\n') || block_.ends_with('\r');
         Append(records_, {.Text = atLineEnd ? WithDamageLine(text.view()) : std::move(text),
                           .Damaged = true,
@@ -359,6 +381,80 @@ std::vector<CPiece> PartAtRecordStarts(UnicodeString text, bool damaged, EFlaw f
     return pieces;
 }
 
+/// Whether the line begins with one of the labels.
+bool BeginsWithLabel(std::u16string_view line, const CLabels& labels, CLabels::Places some) {
+    if (line.empty()) {
+        return false;
+    }
+    for (CLabels::Places left = labels.BeginningWith(line.front()) & some; left != 0; left &= left - 1) {
+        if (line.starts_with(labels.AtPlace(static_cast<std::size_t>(std::countr_zero(left))).Text.view())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Whether text that stands before a start block's lines holds a part of a record, rather than its title or an end
+/// mark.
+bool HoldsRecordPart(std::u16string_view text, const CLabels& labels) {
+    bool holds = false;
+    ForEachLine(text, [&](std::u16string_view line) {
+        holds = holds || BeginsWithLabel(line, labels, CLabels::kHeaderPlaces | CLabels::kTestPlaces);
+    });
+    const UnicodeString lines(text);
+    return holds || HasAnyMark(lines) || HasFailedLine(lines);
+}
+
+/// How many letters must change to make one word the other, or more than `most`.
+std::size_t EditDistance(std::u16string_view one, std::u16string_view other, std::size_t most) {
+    if (one.size() > other.size() + most || other.size() > one.size() + most) {
+        return most + 1;
+    }
+    std::vector<std::size_t> row(other.size() + 1);
+    for (std::size_t j = 0; j < row.size(); ++j) {
+        row[j] = j;
+    }
+    for (std::size_t i = 1; i <= one.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= other.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (one[i - 1] == other[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
+/// A garbled record start keeps most of the letters of its label.
+constexpr std::size_t kGarbledLetters = 3;
+
+/// Whether the block begins as a record whose first line is garbled: that line bears no label and no mark, and it is
+/// the record start with a few letters changed, or the date or item line of a record's head follows it. Tests that a
+/// stray empty line parted from their record begin with a test, its limit or its setting, and hold no head; a lost
+/// letter may garble that line too, but never into a record start.
+bool BeginsWithGarbledStart(std::u16string_view text, const CLabels& labels) {
+    std::optional<std::u16string_view> first;
+    bool headFollows = false;
+    ForEachLine(text, [&](std::u16string_view line) {
+        if (!first) {
+            first = line;
+            return;
+        }
+        for (const EIDS head : {EIDS::LabelDate, EIDS::LabelDeviceNo}) {
+            headFollows = headFollows || (!labels[head].IsEmpty() && line.starts_with(labels[head].view()));
+        }
+    });
+    if (!first || first->starts_with(kLimitLabel) ||
+        BeginsWithLabel(*first, labels, CLabels::kHeaderPlaces | CLabels::kTestPlaces) ||
+        HasFailedLine(UnicodeString(*first)) || HasAnyMark(UnicodeString(*first))) {
+        return false;
+    }
+    const std::u16string_view start = labels[EIDS::LabelRecordId].view();
+    const std::u16string_view word = first->substr(0, std::min(first->find_last_of(u' '), first->size()));
+    return headFollows || (!start.empty() && EditDistance(word, start, kGarbledLetters) <= kGarbledLetters);
+}
+
 }  // namespace
 
 std::vector<CProtokoll> SplitAtRecordStarts(const CProtokoll& raw, const CLabels& labels) {
@@ -394,37 +490,78 @@ std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConve
             Append(raw, std::move(record));
         }
     };
+    // The rules and the serial number of the transmission that the last start block amid the blocks began.
+    const CConversionRules* current = &rules;
+    std::optional<CConversionRules> restarted;
+    UnicodeString serialNo;
     std::optional<std::size_t> lastRecord;
+    const auto convert = [&](CPiece& piece) {
+        bool readWhole = false;
+        CProtokoll record = ConvertText(piece.Text, piece.Damaged, piece.Flaw, *current, readWhole);
+        const CLabels& labels = current->Labels;
+        const bool hasDate = !record.TestDate.IsEmpty();
+        const bool hasHeader = !record.RecordId.IsEmpty() || (hasDate && !record.DeviceNo.IsEmpty());
+        // A block whose first line is its record's start, garbled, is that record, and no tests of the one above.
+        const bool hasStart = hasHeader || BeginsWithGarbledStart(piece.Text.view(), labels);
+        // A stray empty line has parted these tests from their record, which must not pass without them. With the
+        // empty line after them lost too, they stand before the next record's start: marked, they were parted from
+        // it above; a lone F or a line without its mark stays in it, which then cannot pass either.
+        const UnicodeString parted = hasHeader ? BeforeStart(piece.Text, labels) : hasStart ? u"" : piece.Text;
+        const bool partedTests = lastRecord && ((!hasStart && !record.Values.empty()) || HasFailedLine(parted) ||
+                                                HoldsTestLabel(parted, labels));
+        if (readWhole) {
+            record.Text = std::move(piece.Text);
+        }
+        record.TesterSerialNo = serialNo;
+        // Without a start or a date of their own the parted tests are refused anyway, and are told as what they are.
+        const bool refusedAnyway = !hasStart && !hasDate;
+        place(std::move(record));
+        if (partedTests) {
+            MarkDamaged(raw[*lastRecord], EFlaw::Parted);
+            if (refusedAnyway) {
+                MarkDamaged(raw[written - 1], EFlaw::PartedOff);
+            }
+        }
+        if (hasHeader || hasDate) {
+            lastRecord = written - 1;
+        }
+    };
     while (read < source->size()) {
         // The records placed from this block may take its place in `raw`, so only its text and mark are read.
         CProtokoll& block = (*source)[read++];
         const bool damaged = block.Damaged;
         const EFlaw flaw = block.Flaw;
-        for (CPiece& piece : PartAtRecordStarts(std::move(block.Text), damaged, flaw, rules.Labels)) {
-            bool readWhole = false;
-            CProtokoll record = ConvertText(piece.Text, piece.Damaged, piece.Flaw, rules, readWhole);
-            const bool hasDate = !record.TestDate.IsEmpty();
-            const bool hasHeader = !record.RecordId.IsEmpty() || (hasDate && !record.DeviceNo.IsEmpty());
-            // A stray empty line has parted these tests from their record, which must not pass without them. With the
-            // empty line after them lost too, they stand before the next record's start: marked, they were parted from
-            // it above; a lone F or a line without its mark stays in it, which then cannot pass either.
-            const UnicodeString& parted = hasHeader ? BeforeStart(piece.Text, rules.Labels) : piece.Text;
-            const bool partedTests = lastRecord && ((!hasHeader && !record.Values.empty()) || HasFailedLine(parted) ||
-                                                    HoldsTestLabel(parted, rules.Labels));
-            if (readWhole) {
-                record.Text = std::move(piece.Text);
+        UnicodeString text = std::move(block.Text);
+        const std::size_t start = FindStartBlockLine(text.view());
+        if (start == std::u16string_view::npos) {
+            for (CPiece& piece : PartAtRecordStarts(std::move(text), damaged, flaw, current->Labels)) {
+                convert(piece);
             }
-            // Without a date the parted tests are refused anyway, and are told as what they are.
-            const bool refusedAnyway = !hasHeader && !hasDate;
-            place(std::move(record));
-            if (partedTests) {
-                MarkDamaged(raw[*lastRecord], EFlaw::Parted);
-                if (refusedAnyway) {
-                    MarkDamaged(raw[written - 1], EFlaw::PartedOff);
-                }
+            continue;
+        }
+        // The tester has begun to send its memory again, as after a restart. A record that it broke off stands before
+        // the start block, without its end.
+        const std::u16string_view before = text.view().substr(0, start);
+        if (HoldsRecordPart(before, current->Labels)) {
+            for (CPiece& piece : PartAtRecordStarts(WithDamageLine(before), true, EFlaw::CutOff, current->Labels)) {
+                convert(piece);
             }
-            if (hasHeader || hasDate) {
-                lastRecord = written - 1;
+        }
+        const UnicodeString startBlock(text.view().substr(start));
+        UnicodeString model = current->Model;
+        ParseModel(startBlock, model);
+        if (model != current->Model) {
+            restarted = rules;
+            restarted->Model = model;
+            current = &*restarted;
+        }
+        serialNo = ParseStartBlock(startBlock).value_or(serialNo);
+        // Its records are no tests of the record before it.
+        lastRecord.reset();
+        if (std::optional<CProtokoll> swallowed = FindRecordInStartBlock(startBlock)) {
+            for (CPiece& piece :
+                 PartAtRecordStarts(std::move(swallowed->Text), true, swallowed->Flaw, current->Labels)) {
+                convert(piece);
             }
         }
     }

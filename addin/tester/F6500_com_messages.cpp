@@ -1,5 +1,7 @@
 #include "addin/tester/F6500_com_messages.h"
 
+#include <utility>
+
 #include "addin/dialogs/F6500_dlg_progressbar.h"
 #include "addin/parser/F6500_cutting.h"
 #include "platform/win/Clock.h"
@@ -23,8 +25,12 @@ constexpr char kEndMark[] = "END";
 /// Far longer than any record: a line that sends this much without an empty line sends noise.
 constexpr std::size_t kMaxUnbrokenLength = 4 * static_cast<std::size_t>(kMaxBlockLength);
 
-/// How long a second transmission may take to follow the first, in milliseconds.
-constexpr std::uint32_t kFollowTime = 20;
+/// How long the tester may stay quiet after its end mark before it sends its memory again, in milliseconds. A tester
+/// that restarts does so at once.
+constexpr std::int64_t kFollowTime = 100;
+constexpr std::uint32_t kFollowSlice = 5;
+/// What a tester or a file may add after the end mark, which begins no second transmission.
+constexpr std::string_view kAfterDataEnd{" \t\r\n\0\x1A", 6};
 
 }  // namespace
 
@@ -59,9 +65,12 @@ bool CDeviceDataMsg::Read(AWU::CComPort& port) {
     bool began = false;
     std::size_t unbroken = 0;
     try {
-        // The first byte alone, so that silence right after it is known as silence in mid-transfer.
-        for (AnsiString mark; port.ReadIt(mark, 1);) {
+        // The first byte alone, so that silence right after it is known as silence in mid-transfer. After an end mark
+        // it may have come already.
+        AnsiString first;
+        while (!first.IsEmpty() || port.ReadIt(first, 1)) {
             began = true;
+            AnsiString mark = std::exchange(first, {});
             AnsiString markRest;
             port.ReadIt(markRest, kMarkLength - 1);
             mark += markRest;
@@ -70,11 +79,16 @@ bool CDeviceDataMsg::Read(AWU::CComPort& port) {
                 const bool whole = port.ReadTill(block, kWireLineEnd, false);
                 complete &= whole;
                 text_ += mark + block;
+                // The cutter takes the end mark as a file holds it, and so whatever follows it.
+                cutter.Feed((mark + block).view());
                 if (whole && mark + block == AnsiString(kDataEnd) + kWireLineEnd) {
-                    break;
+                    // The tester may go on: a restart sends its memory again, start block and all.
+                    if (!ReadOnAfterEnd(port, cutter, first)) {
+                        break;
+                    }
+                    continue;
                 }
                 // Not the end after all: these bytes begin a block like any others.
-                cutter.Feed((mark + block).view());
                 mark = {};
             }
             const bool whole = port.ReadTill(block, kBlockEnd, false);
@@ -100,12 +114,33 @@ bool CDeviceDataMsg::Read(AWU::CComPort& port) {
     if (progress) {
         (*progress)->SetPosition(kReadSteps);
     }
-    // A tester that sends its memory again does so at once. Those bytes stay in the queue; the user hears of them.
-    Sleep(kFollowTime);
-    std::uint32_t waiting = 0;
-    std::uint32_t unsent = 0;
-    hasMoreData_ = port.BytesInQueues(waiting, unsent) && waiting > 0;
     return complete;
+}
+
+bool CDeviceDataMsg::ReadOnAfterEnd(AWU::CComPort& port, CRecordCutter& cutter, AnsiString& next) {
+    for (;;) {
+        const std::int64_t quietUntil = platform::ClockMilliseconds() + kFollowTime;
+        std::uint32_t waiting = 0;
+        std::uint32_t unsent = 0;
+        while (!port.BytesInQueues(waiting, unsent) || waiting == 0) {
+            if (platform::ClockMilliseconds() >= quietUntil) {
+                return false;
+            }
+            Sleep(kFollowSlice);
+        }
+        for (; waiting > 0; --waiting) {
+            AnsiString byte;
+            if (!port.ReadIt(byte, 1) || byte.IsEmpty()) {
+                return false;
+            }
+            if (kAfterDataEnd.find(byte.view().front()) == std::string_view::npos) {
+                next = byte;
+                return true;
+            }
+            text_ += byte;
+            cutter.Feed(byte.view());
+        }
+    }
 }
 
 bool CTesterResponse::Read(AWU::CComPort& port) {

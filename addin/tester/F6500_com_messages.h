@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "addin/parser/F6500_cutting.h"
 #include "addin/parser/F6500_record.h"
 #include "addin_base/AWU_ComPort.h"
 
@@ -75,19 +76,22 @@ protected:
 /// Every byte is kept as it came, and the records are cut as those of an export file are. A read that stops short of
 /// a block's end makes the result false, and the reading goes on. Silence after the first byte raises
 /// CTesterFellSilent; a block that goes on far beyond kMaxBlockLength raises CLineNoiseException.
+/// What the tester sends right after the end mark is read as well, as a file holds it: a tester that restarts sends
+/// its memory again, and a mark may stray between two records. The reading ends once the line stays quiet after an
+/// end mark, or after what may follow one without beginning anything (blanks, line ends, NUL and Ctrl-Z).
 class CDeviceDataMsg : public ATesterMessage {
 public:
     const std::vector<CProtokoll>& GetRecords() const { return records_; }
-
-    /// Whether bytes followed "END OF DATA": the tester has sent more than one transmission.
-    bool HasMoreData() const { return hasMoreData_; }
 
 protected:
     bool Read(AWU::CComPort& port) override;
 
 private:
+    /// Feeds what follows an end mark to the cutter until a byte comes that begins something, which it gives in
+    /// `next`. False when the line stayed quiet.
+    bool ReadOnAfterEnd(AWU::CComPort& port, CRecordCutter& cutter, AnsiString& next);
+
     std::vector<CProtokoll> records_;
-    bool hasMoreData_ = false;
 };
 
 /// One line, with its CR LF. A time-out gives false.

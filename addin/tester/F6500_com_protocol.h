@@ -37,7 +37,6 @@ class CDeviceSBProtocol final : public GReceiveProtocol<CStartBlockMsg> {};
 class CDeviceDataProtocol final : public GReceiveProtocol<CDeviceDataMsg> {
 public:
     const std::vector<CProtokoll>& GetRecords() const { return message_.GetRecords(); }
-    bool HasMoreData() const { return message_.HasMoreData(); }
 };
 
 /// False when no complete line came in time.

@@ -15,6 +15,7 @@
 #include "addin/dialogs/F6500_dlg_serialno.h"
 #include "addin/dialogs/F6500_file_choice.h"
 #include "addin/parser/F6500_conversion.h"
+#include "addin/parser/F6500_copies.h"
 #include "addin/parser/F6500_cutting.h"
 #include "addin/parser/F6500_file_data.h"
 #include "addin/parser/F6500_text.h"
@@ -110,14 +111,19 @@ void LogDamagedRecord(std::size_t index) {
 
 bool CTransfer::Read(bool fromFile, const std::vector<UnicodeString>& fileNames, const UnicodeString& folder) {
     Progress().PrepareRead(kReadSteps);
+    bool read = false;
     if (!fromFile) {
-        return ReadFromTester();
+        read = ReadFromTester();
+    } else if (!fileNames.empty()) {
+        read = ReadFromFiles(fileNames, folder);
+    } else {
+        const UnicodeString path = ChooseImportFile(fImportMode);
+        read = !path.IsEmpty() && ReadFromFile(path);
     }
-    if (!fileNames.empty()) {
-        return ReadFromFiles(fileNames, folder);
-    }
-    const UnicodeString path = ChooseImportFile(fImportMode);
-    return !path.IsEmpty() && ReadFromFile(path);
+    // The run is judged as a whole: a restart, a tester that sends its memory twice, and files that overlap bring
+    // copies of one record, which is one record.
+    JoinCopies(fRecords);
+    return read;
 }
 
 bool CTransfer::ReadFromTester() {
@@ -131,13 +137,8 @@ bool CTransfer::ReadFromTester() {
             ShowInformation(Text(EIDS::MsgTransferCancelled));
             return false;
         }
-        const CDeviceDataProtocol data = ReceiveRecords(*fPort);
-        raw = data.GetRecords();
-        const bool readOnIntoRepeat = CutAtRepeatedStartBlock(*startBlock, raw);
+        raw = ReceiveRecords(*fPort).GetRecords();
         // Only now may a question be asked: the tester does not wait for the answer.
-        if (data.HasMoreData() || readOnIntoRepeat) {
-            ShowWarning(Text(EIDS::MsgMoreThanOneTransmission));
-        }
         if (!TakeStartBlock(*startBlock, raw)) {
             return false;
         }
@@ -332,7 +333,10 @@ void CTransfer::AppendRecords(std::vector<CProtokoll> raw, const UnicodeString& 
         // Nothing reads the raw text once it is converted, and a run may hold many records. Assigning an empty text
         // would keep its memory.
         std::exchange(record.Text, {});
-        record.TesterSerialNo = fTesterSerialNo;
+        // A start block amid the records has named the tester of those after it.
+        if (record.TesterSerialNo.IsEmpty()) {
+            record.TesterSerialNo = fTesterSerialNo;
+        }
         record.SourceFile = sourceFile;
         record.Pos = static_cast<std::int32_t>(first + i);
         // The user counts the records of the file that the warning names, not of all files read before it.

@@ -23,6 +23,7 @@ It runs until it is killed or its parent ends.
                      NAME is id, rpe200, rpe10, riso, iea, ib, load or lead
   --noise            answer nothing, and send bytes without end while the port is open
   --twice            send the records twice in a row, as a tester that sends its memory again
+  --as-is            send the bytes of the export file as they are, whatever they hold
   --trace            print every byte received, in hexadecimal, one to a line
   --help             print this text
 )";
@@ -73,6 +74,7 @@ struct Switch {
 constexpr Switch kSwitches[] = {
     {"--manual", &Options::manual}, {"--paced", &Options::paced}, {"--noise", &Options::noise},
     {"--twice", &Options::twice},   {"--trace", &Options::trace}, {"--help", &Options::help},
+    {"--as-is", &Options::asIs},
 };
 
 struct Setting {
@@ -107,6 +109,9 @@ Options ParseOptions(std::span<char*> arguments) {
             throw std::invalid_argument(name + " needs a value");
         }
         setting->apply(options, *argument);
+    }
+    if (options.asIs) {
+        options.tester.SendAsIs();
     }
     if (options.twice) {
         options.tester.RepeatTransmission();

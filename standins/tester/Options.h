@@ -25,6 +25,7 @@ struct Options {
     bool paced = false;
     bool noise = false;
     bool twice = false;
+    bool asIs = false;
     bool trace = false;
     bool help = false;
 };

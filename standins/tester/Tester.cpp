@@ -55,6 +55,7 @@ void Tester::SetModel(std::string_view model) {
 
 // On the wire an empty line ends a block: the start block has none inside, and each record has one after it.
 void Tester::SetRecords(std::string_view exportFile) {
+    exportFile_ = exportFile;
     std::string text(exportFile);
     std::erase_if(text, [](char c) { return c == '\r' || c == '\0'; });
 
@@ -80,6 +81,11 @@ void Tester::SetRecords(std::string_view exportFile) {
     }
     endBlock();
     transmission_.append(kEndMark).append(kLineEnd);
+    answers_[kSendRecordsKeys] = transmission_;
+}
+
+void Tester::SendAsIs() {
+    transmission_ = exportFile_;
     answers_[kSendRecordsKeys] = transmission_;
 }
 

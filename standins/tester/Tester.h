@@ -15,6 +15,8 @@ public:
     void SetModel(std::string_view model);
     /// Stores the start block and the records of an export file.
     void SetRecords(std::string_view exportFile);
+    /// Sends the export file itself, byte for byte, in place of what it makes of it.
+    void SendAsIs();
     /// Sends the records a second time right after the first, start block and end mark included.
     void RepeatTransmission();
     /// Replaces an answer by lines that are separated by ';'. False for an unknown name.
@@ -26,6 +28,7 @@ public:
     const std::string& Transmission() const { return transmission_; }
 
 private:
+    std::string exportFile_;
     std::string transmission_;
     std::map<std::string, std::string> answers_;  // By the keys that ask for them.
     std::string keys_;                            // Those since the last reset.

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "addin/parser/F6500_types.h"
 #include "platform/rtl/Encoding.h"
@@ -43,15 +45,51 @@ bool HasFailedTest(Text text, const CLabels& labels) {
            }) > 0;
 }
 
+/// How many letters must change to make one word the other.
+std::size_t EditDistance(Text one, Text other) {
+    std::vector<std::size_t> row(other.size() + 1);
+    for (std::size_t j = 0; j < row.size(); ++j) {
+        row[j] = j;
+    }
+    for (std::size_t i = 1; i <= one.size(); ++i) {
+        std::size_t diagonal = std::exchange(row[0], i);
+        for (std::size_t j = 1; j <= other.size(); ++j) {
+            diagonal =
+                std::exchange(row[j], std::min({row[j] + 1, row[j - 1] + 1, diagonal + (one[i - 1] != other[j - 1])}));
+        }
+    }
+    return row.back();
+}
+
+/// Whether a line of `text` begins with a few letters of the record start changed, or with the label of a date or an
+/// item, before `until`.
+bool HoldsGarbledStart(Text text, std::size_t from, std::size_t until, const CLabels& labels) {
+    text = text.substr(0, std::min(until, text.size()));
+    for (std::size_t at = from; at < text.size(); at = text.find(u'\n', at) + 1) {
+        const Text line = text.substr(at, text.find_first_of(u"\r\n", at) - at);
+        const Text start = labels[EIDS::LabelRecordId].view();
+        if (line.starts_with(labels[EIDS::LabelDate].view()) || line.starts_with(labels[EIDS::LabelDeviceNo].view()) ||
+            (line.size() < 2 * start.size() &&
+             EditDistance(line.substr(0, std::min(line.rfind(u' '), line.size())), start) <= 3)) {
+            return true;
+        }
+        if (text.find(u'\n', at) == text.npos) {
+            break;
+        }
+    }
+    return false;
+}
+
 /// Whether the record stands somewhere in the file with no failed test in it, nor after it before the next record.
-/// A record whose start is garbled is known by its date.
+/// A record whose start is garbled is known by its date or item, or by most of the letters of its start.
 bool IsFreeOfFailures(const CProtokoll& record, Text file, const CLabels& labels) {
     const Text text = record.Text.view();
     for (auto start = file.find(text); start != file.npos; start = file.find(text, start + 1)) {
         const std::size_t end = start + text.size();
         const UnicodeString& label = labels[EIDS::LabelRecordId];
-        const bool garbledRecordFollows =
-            file.find(labels[EIDS::LabelDate].view(), end) < file.find((u"\n" + label).view(), end - 1);
+        const std::size_t nextStart = file.find((u"\n" + label).view(), end - 1);
+        const bool garbledRecordFollows = file.find(labels[EIDS::LabelDate].view(), end) < nextStart ||
+                                          HoldsGarbledStart(file, end, nextStart, labels);
         const std::size_t next = garbledRecordFollows ? end : file.find(label.view(), end);
         if (!HasFailedTest(file.substr(start, next - start), labels)) {
             return true;

@@ -60,50 +60,40 @@ TEST_F(Transmission, ATesterThatFallsSilentSaysAfterHowManyRecords) {
     EXPECT_EQ(Verdicts(), allVerdicts);
 }
 
-TEST_F(Transmission, ASecondTransmissionIsNotClearedUnseen) {
+TEST_F(Transmission, ASecondTransmissionIsReadAndItsCopiesAreOneRecordEach) {
     const ProcessResult once = ImportFrom({});
     ASSERT_TRUE(Succeeded(once));
-    EXPECT_FALSE(Shows(once, "warning", EIDS::MsgMoreThanOneTransmission));
+    EXPECT_FALSE(Shows(once, "warning", EIDS::MsgRecordsNotWritten));
 
     const ProcessResult twice = ImportFrom({"--twice"});
     ASSERT_TRUE(Succeeded(twice));
-    EXPECT_TRUE(Shows(twice, "warning", EIDS::MsgMoreThanOneTransmission));
+    EXPECT_FALSE(Shows(twice, "warning", EIDS::MsgRecordsNotWritten));
     EXPECT_EQ(Verdicts(), allVerdicts + "\n" + allVerdicts);
 }
 
-TEST_F(Transmission, RecordsAfterAStartLineAmidTheTransferAreNamed) {
+TEST_F(Transmission, RecordsAfterAStartBlockAmidTheTransferAreRead) {
     const std::size_t secondRecord = bytes.find("TEST NUMBER 2");
-    const struct {
-        std::string inserted;
-        const char* verdicts;
-        const char* named;  // Null where none is.
-    } cases[] = {
-        {"MODEL 6500-02\r\n\r\n", "A|0", "2 (B), 3 (C) – "},
-        {"ZUZAV TEST RECORDS\r\nMODEL 6500-02\r\nSN 4711\r\n\r\n", "A|0", "2 (B), 3 (C) – "},
+    const std::string inserted[] = {
+        "MODEL 6500-02\r\n\r\n",
+        "ZUZAV TEST RECORDS\r\nMODEL 6500-02\r\nSN 4711\r\n\r\n",
         // The copy of what came before it is no record of its own.
-        {"MODEL 6500-02\r\nSN 4711\r\n\r\n" +
-             bytes.substr(bytes.find("TEST NUMBER 1"), secondRecord - bytes.find("TEST NUMBER 1")),
-         "A|0", "2 (B), 3 (C) – "},
-        {"", "A|0\nB|3\nC|0", nullptr},
+        "MODEL 6500-02\r\nSN 4711\r\n\r\n" +
+            bytes.substr(bytes.find("TEST NUMBER 1"), secondRecord - bytes.find("TEST NUMBER 1")),
+        "",
     };
-    for (const auto& [inserted, verdicts, named] : cases) {
-        SCOPED_TRACE(inserted);
+    for (const std::string& start : inserted) {
+        SCOPED_TRACE(start);
         const StagedHost fresh;
         std::string sent = bytes;
-        fresh.Write("tester.flk", sent.insert(secondRecord, inserted));
+        fresh.Write("tester.flk", sent.insert(secondRecord, start));
         const TesterSim sim({"--records", fresh.Native("tester.flk")});
         const ProcessResult run = fresh.Run({"--port", sim.PortOption(), "--command", "200"});
         ASSERT_TRUE(Succeeded(run));
         EXPECT_EQ(fresh.Query("SELECT DEV_NO, FINAL_RSLT FROM TEST_REPORT JOIN C_DEVICE USING (DEV_ID) "
                               "ORDER BY REPORT_ID"),
-                  verdicts);
-        EXPECT_EQ(Shows(run, "warning", EIDS::MsgMoreThanOneTransmission), named != nullptr);
-        EXPECT_EQ(Shows(run, "warning", EIDS::MsgRecordsNotWritten, named ? named : ""), named != nullptr);
+                  allVerdicts);
+        EXPECT_FALSE(Shows(run, "warning", EIDS::MsgRecordsNotWritten));
     }
-    // A tester that sends its memory twice names nothing.
-    const ProcessResult twice = ImportFrom({"--twice"});
-    EXPECT_TRUE(Shows(twice, "warning", EIDS::MsgMoreThanOneTransmission));
-    EXPECT_FALSE(Shows(twice, "warning", EIDS::MsgRecordsNotWritten));
 }
 
 TEST_F(Transmission, ASecondTransmissionBehindAGarbledEndIsNotImportedAgain) {
@@ -117,7 +107,8 @@ TEST_F(Transmission, ASecondTransmissionBehindAGarbledEndIsNotImportedAgain) {
     for (const std::string_view line : {"MODEL", "SN"}) {
         garbled.push_back(secondStart + bytes.find(line));
     }
-    // Where the empty line before the end mark is garbled, the last record runs into the end: it is refused.
+    // Where the empty line before the end mark is garbled, the last record runs into the end: it may have held more
+    // than its second copy shows, and is refused.
     garbled.push_back(endMark - 2);
     host.Run();
     for (const std::size_t offset : garbled) {
@@ -125,13 +116,12 @@ TEST_F(Transmission, ASecondTransmissionBehindAGarbledEndIsNotImportedAgain) {
         const std::string last = host.Query("SELECT ifnull(max(REPORT_ID), 0) FROM TEST_REPORT");
         const ProcessResult run = ImportFrom({"--twice", "--garble-at", std::to_string(offset)});
         ASSERT_TRUE(Succeeded(run));
-        EXPECT_TRUE(Shows(run, "warning", EIDS::MsgMoreThanOneTransmission));
         EXPECT_EQ(host.Query("SELECT DEV_NO, FINAL_RSLT FROM TEST_REPORT LEFT JOIN C_DEVICE USING (DEV_ID) "
                              "WHERE REPORT_ID > " +
                              last + " ORDER BY REPORT_ID"),
                   offset < endMark ? "A|0\nB|3" : allVerdicts);
-        EXPECT_EQ(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "3 (C) – line 7 has a damaged line end."),
-                  offset < endMark);
+        EXPECT_EQ(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "3 (C) – cut off."),
+                  offset < endMark) << run;
     }
 }
 

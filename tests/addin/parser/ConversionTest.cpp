@@ -499,6 +499,13 @@ TEST(Conversion, ReadsTheStartBlock) {
     EXPECT_EQ(ParseStartBlock(Lines(u"SerNr 34;SN 12;")), u"12");
     EXPECT_EQ(ParseStartBlock(Lines(u"SerNr 34;")), u"34");
     EXPECT_EQ(ParseStartBlock(Lines(u"MODEL 6500;")), std::nullopt);
+    // Only a line of its own names the serial number and the model, never letters inside another word.
+    EXPECT_EQ(ParseStartBlock(Lines(u"ZUZAV TEST RECORDS SNAPSHOT 2;MODEL 6500;SN 4711023;")), u"4711023");
+    EXPECT_EQ(ParseStartBlock(Lines(u"ZUZAV TEST RECORDS SNAPSHOT 2;MODEL 6500;")), std::nullopt);
+    EXPECT_EQ(ParseStartBlock(Lines(u"SNAPSHOT 2;SerNr 34;")), u"34");
+    EXPECT_EQ(ParseStartBlock(u"SN  56\nMODEL 6500\n"), u"56");
+    ParseModel(Lines(u"ZUZAV MODELS 7;SN 12;"), model);
+    EXPECT_EQ(model, u"6500-02");
 }
 
 /// A record that has run into the start block is never written, and is named as the tester printed it where it can be.
@@ -531,49 +538,49 @@ TEST(Conversion, TakesTheRecordThatRanIntoTheStartBlockAsDamaged) {
     }
 }
 
-/// A garbled end mark lets the reader run on into the tester's next transmission, whose records are not taken twice.
-TEST(Conversion, CutsTheRecordsAtARepeatedStartBlock) {
-    const UnicodeString startBlock = Lines(u"ZUZAV TEST RECORDS;MODEL 6500;SN 12;");
-    const UnicodeString first = u"TEST NUMBER 1;DATE 05-MAR-21;ITEM A;VISUAL P;";
+/// A start block amid the records begins another transmission, as after a restart: it is no record, and the records
+/// after it carry its serial number and are read by its model.
+TEST(Conversion, ReadsEachTransmissionOfARun) {
+    const UnicodeString first = u"TEST NUMBER 1;DATE 05-MAR-21;ITEM A;SITE Acme;SITE1 Hall;VISUAL P;";
     const UnicodeString second = u"TEST NUMBER 2;DATE 05-MAR-21;ITEM B;VISUAL F;";
-    const UnicodeString third = u"TEST NUMBER 3;DATE 05-MAR-21;ITEM C;VISUAL P;";
     const struct {
         std::vector<UnicodeString> blocks;
-        std::size_t kept;  // All of them where nothing repeats.
-        bool lastRefused = false;
+        const char* records;  // Test number, serial number where a start block named one, ! for damaged.
     } cases[] = {
-        {{first, second}, 2},
-        {{first, second, u"END OF DAXA;ZUZAV TEST RECORDS;MODEL 6500;SN 12;", first, second}, 2},
-        {{first, second, u"END OF DATA;ZUZAV TEST RECORDS;MODEL 6500;SX 12;", first}, 2},
-        {{first, second, u"END OF DATA;ZUZAV TEST RECORDS;MODAL 6500;SN 12;", first}, 2},
-        // The second record lost its empty line: it stays, and is refused.
-        {{first, second + u"\xF2;END OF DATA;ZUZAV TEST RECORDS;MODEL 6500;SN 12;", first, second}, 2, true},
-        {{first, second + u"SN 12;", first}, 2, true},
-        // Lines that only begin or end like those of the start block.
-        {{first, u"TEST NUMBER 2;NOTE1 SN 12;ITEM SN 12;DATE 05-MAR-21;VISUAL P;"}, 2},
-        {{first, u"TEST NUMBER 2;DATE 05-MAR-21;ITEM B;SN 123;MODEL 6500-02;VISUAL P;"}, 2, true},
-        // A start block's line in the midst of the records: those after it are no copies, and stay to be named.
-        {{first, u"MODEL 6500;", second}, 2, true},
-        {{first, u"ZUZAV TEST RECORDS;MODEL 6500;SN 12;", second}, 2, true},
-        {{first, second, u"MODEL 6500;", first, third}, 3, true},
-        {{first, second + u"SN 12;", first, third}, 3, true},
-        // A copy of the record that ran on into the repeat is no other record.
-        {{first, second + u"\xF2;END OF DATA;ZUZAV TEST RECORDS;MODEL 6500;SN 12;", first, second, third}, 3, true},
+        {{first, second}, "1 2F"},
+        {{first, u"ZUZAV TEST RECORDS;MODEL 6500;SN 13;", second}, "1 2F/13"},
+        {{first, u"ZUZAV TEST RECORDS SNAPSHOT 2;MODEL 6500;SN 13;", second}, "1 2F/13"},
+        {{first, second, u"END OF DAXA;ZUZAV TEST RECORDS;MODEL 6500;SN 12;", first, second}, "1 2F 1/12 2F/12"},
+        {{first, u"MODEL 6500;", second}, "1 2F"},
+        {{first, u"MODEL 6500;SN 13;", second, u"MODEL 6500;", first}, "1 2F/13 1/13"},
+        // A record that the restart broke off has lost its end.
+        {{first, second + u"SN 12;", first}, "1 2! 1/12"},
+        {{first, u"TEST NUMBER 2;DATE 05-MAR-21;ITEM B;VISUAL P;SN 12;MODEL 6500-02;VISUAL P;"}, "1 2! !/12"},
+        // A record that ran into the start block.
+        {{first, u"MODEL 6500;SN 14;TEST NUMBER 2;DATE 05-MAR-21;ITEM B;VISUAL P;"}, "1 2!/14"},
+        // Lines that only hold the labels of the start block.
+        {{first, u"TEST NUMBER 2;NOTE1 SN 12;ITEM SN 12;DATE 05-MAR-21;VISUAL P;"}, "1 2"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.blocks.size());
+        SCOPED_TRACE(c.records);
         std::vector<CProtokoll> raw;
         for (const UnicodeString& block : c.blocks) {
             raw.push_back({.Text = Lines(block)});
         }
-        EXPECT_EQ(CutAtRepeatedStartBlock(startBlock, raw), c.kept < c.blocks.size());
-        ASSERT_EQ(raw.size(), c.kept);
-        const std::vector<CProtokoll> records = ConvertRecords(raw, Rules());
-        EXPECT_FALSE(records[0].Damaged);
-        EXPECT_EQ(records.back().Damaged, c.lastRefused);
-        // The data file keeps only the text, which refuses the record all the same.
-        EXPECT_EQ(ConvertRecord({.Text = raw.back().Text}, Rules()).Damaged, c.lastRefused);
+        std::string records;
+        for (const CProtokoll& record : ConvertRecords(raw, Rules(u"6500"))) {
+            records += (records.empty() ? "" : " ") + ToUtf8(record.RecordId) +
+                       (GetsReport(record) && !HasPassed(record) ? "F" : "") + (record.Damaged ? "!" : "") +
+                       (record.TesterSerialNo.IsEmpty() ? "" : "/" + ToUtf8(record.TesterSerialNo));
+        }
+        EXPECT_EQ(records, c.records);
     }
+    // The model of a start block decides how the site lines of the records after it are read.
+    const std::vector<CProtokoll> records = ConvertRecords(
+        {{.Text = Lines(first)}, {.Text = Lines(u"MODEL 6500-02;")}, {.Text = Lines(first)}}, Rules(u"6500"));
+    ASSERT_EQ(records.size(), 2U);
+    EXPECT_EQ(records[0].Customer + u"|" + records[0].Location, u"Hall|Acme");
+    EXPECT_EQ(records[1].Customer + u"|" + records[1].Location, u"Acme|Hall");
 }
 
 TEST(Text, FindsAWordWhereTheStandardSearchDoes) {

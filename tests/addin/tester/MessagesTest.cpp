@@ -24,20 +24,22 @@ TEST_F(Messages, AnUnknownCommandSendsNothing) {
 }
 
 TEST_F(Messages, StrayBytesAfterTheFirstRecordLoseNoOther) {
-    const std::string data = "TEST NUMBER 1\r\n\r\n???TEST NUMBER 2\r\n\r\nTEST NUMBER 3\r\n\r\nEND OF DATA";
-    tester.Send(data + "\r\n" + data);
+    const std::string data = "TEST NUMBER 1\r\n\r\n???TEST NUMBER 2\r\n\r\nTEST NUMBER 3\r\n\r\nEND OF DATA\r\n";
+    // A second transmission right after the end mark is read as well, and what may follow an end is no record.
+    tester.Send(data + data + "\r\n\x1A");
     CDeviceDataProtocol step;
     ASSERT_TRUE(step.Execute(port));
-    ASSERT_EQ(step.GetRecords().size(), 3U);
+    ASSERT_EQ(step.GetRecords().size(), 6U);
     // Every byte stays as it came: the garbled mark is not mended into a record start.
     EXPECT_EQ(step.GetRecords()[1].Text, u"???TEST NUMBER 2\r\n");
     EXPECT_EQ(step.GetRecords()[2].Text, u"TEST NUMBER 3\r\n");
-    EXPECT_EQ(ToUtf8(step.GetText()), data + "\r\n");
-    EXPECT_TRUE(step.HasMoreData()) << "the second transmission";
+    EXPECT_EQ(step.GetRecords()[3].Text, u"TEST NUMBER 1\r\n");
+    EXPECT_EQ(ToUtf8(step.GetText()), data + data + "\r\n\x1A");
 
     ATesterMessage unparted;
+    tester.Send(data);
     EXPECT_TRUE(unparted.Receive(port));
-    EXPECT_EQ(ToUtf8(unparted.GetText()), data);
+    EXPECT_EQ(ToUtf8(unparted.GetText()), data.substr(0, data.size() - 2));
 }
 
 /// Per record: P a passed report, F a failed one, - none, and the user hears of it.
@@ -71,13 +73,25 @@ TEST_F(Messages, TheLineAndAFileCutTheSameBytesAlike) {
         {"TEST NUMBER 1\r\nDATE 05-MAR-21\r\nITEM A\r\nVISUAL P\r\n\r\nEARTH 1.87 OHM F\r\n\r\n" + failed, "--F"},
         {sound + "TEST NUMBER 2\r\nDATE 05-MAR-21\r\nITEM B\r\nVISUAL P\r\n\n" + failed, "PPF"},
         {sound + "XYZT NUMBER 2\r\nDATE 05-MAR-21\r\nITEM B\r\nVISUAL F\r\n\r\n", "PF"},
-        // Each garbled start is an entry of its own, and the record before them cannot pass.
-        {sound + "TEXT NUMBER 2\r\nVISUAL F\r\n\r\nTEXT NUMBER 3\r\nVISUAL F\r\n\r\n" + sound, "---P"},
+        // Each garbled start is an entry of its own, and no tests of the record before it.
+        {sound + "TEXT NUMBER 2\r\nVISUAL F\r\n\r\nTEXT NUMBER 3\r\nVISUAL F\r\n\r\n" + sound, "P--P"},
+        {sound + "XEST NUMBER 2\r\nDATE 05-MAR-21\r\nVISUAL F\r\n\r\n" + sound, "PFP"},
+        {sound + "TEST\r\nDATE 05-MAR-21\r\nSITE Acme\r\nVISUAL F\r\n\r\n" + sound, "PFP"},
+        // Tests that a stray empty line parted from their record, also with their first line spoilt.
+        {sound + "INS 500V\r\nINS 1 0.4 MOHM F\r\n\r\n" + sound, "--P"},
+        {sound + "NS 500V\r\nINS 1 0.4 MOHM F\r\n\r\n" + sound, "--P"},
+        {sound + "EARTH 1.87 OHM\r\n\r\n" + sound, "--P"},
         {sound + oversized + sound, "P-P"},
+        // What follows an end mark is read on both roads: a stray mark, or a tester that restarts after the end.
+        {sound + "END OF DATA\r\n" + failed, "PF"},
+        {sound + "END OF DATA\r\n\r\n" + failed, "PF"},
+        {sound + "END OF DATA\r\n\x1A\r\nZUZAV TEST RECORDS\r\nMODEL 6500\r\nSN 2\r\n\r\n" + failed, "PF"},
+        {sound + "END OF DATA\r\nZUZAV TEST RECORDS\r\nMODEL 6500\r\nSN 2\r\n\r\n" + failed, "PF"},
+        {sound + "END OF DATA\r\n  \r\n\0\x1A"s, "P"},
         {sound + "TEST NUMBER 2\r\n\0DATE 05-MAR-21\r\nITEM B\r\nVISUAL F\r\n\r\n"s, "PF"},
         // Three garbled bytes that spell the start of the end mark end nothing: the records after them come too.
         {sound + "ENDT NUMBER 2\r\nDATE 05-MAR-21\r\nITEM B\r\nVISUAL F\r\n\r\n" + sound + failed, "PFPF"},
-        {sound + "END NUMBER 2\r\nVISUAL F\r\n\r\n" + failed, "--F"},
+        {sound + "END NUMBER 2\r\nVISUAL F\r\n\r\n" + failed, "P-F"},
     };
     const test::TempFolder folder;
     const CConversionRules rules = Rules();
@@ -94,7 +108,6 @@ TEST_F(Messages, TheLineAndAFileCutTheSameBytesAlike) {
         ASSERT_TRUE(startBlock.Execute(port));
         // A record that is too long makes the read incomplete, and the reading goes on.
         EXPECT_EQ(data.Execute(port), records.find(oversized) == records.npos);
-        EXPECT_FALSE(data.HasMoreData());
         sender.join();
         const auto fromLine = ConvertBlocks(startBlock.GetText(), data.GetRecords(), rules);
 
