@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <tuple>
+#include <vector>
 
 namespace F6500 {
 namespace {
@@ -40,10 +41,23 @@ struct CCopies {
 };
 
 /// Whether `shorter` is `longer`, or `longer` cut short: its head is that of `longer`, or the beginning of it where it
-/// holds no test, and its values are the first of those of `longer`.
+/// holds no test, and each of its values is one of those of `longer`. The values are kept in the order of the kinds of
+/// test, not of the lines, so a copy cut after any line holds some of them, not their first: where `longer` holds each,
+/// it holds every failure of `shorter` too.
 bool IsBeginningOf(const CProtokoll& shorter, const CProtokoll& longer) {
-    return HeadIsBeginningOf(shorter, longer) && shorter.Values.size() <= longer.Values.size() &&
-           std::equal(shorter.Values.begin(), shorter.Values.end(), longer.Values.begin(), SameValue);
+    if (!HeadIsBeginningOf(shorter, longer) || shorter.Values.size() > longer.Values.size()) {
+        return false;
+    }
+    std::vector<bool> matched(longer.Values.size());
+    return std::ranges::all_of(shorter.Values, [&](const CMesswerte& value) {
+        for (std::size_t i = 0; i < longer.Values.size(); ++i) {
+            if (!matched[i] && SameValue(value, longer.Values[i])) {
+                matched[i] = true;
+                return true;
+            }
+        }
+        return false;
+    });
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ const UnicodeString kCut = kHead + u"VISUAL P;";
 const UnicodeString kFailed = kHead + u"VISUAL P;EARTH 1.87 OHM F;LIMIT 0.30 OHM;";
 const UnicodeString kPassed = kHead + u"VISUAL P;EARTH 0.08 OHM P;LIMIT 0.30 OHM;";
 const UnicodeString kFirst = u"TEST NUMBER 1;DATE 05-MAR-21;ITEM A;VISUAL P;";
+/// The tester prints the function test after the power, which the record holds in the order of the kinds of test.
+const UnicodeString kBeforeFunction = kPassed + u"POWER 1980 VA P;LIMIT 2200 VA;";
 
 /// A block as a reader gives it: "serial:lines", with a '?' in front for one that has lost its end.
 CProtokoll Block(const UnicodeString& block) {
@@ -59,6 +61,13 @@ TEST(Copies, OneRecordSentTwiceIsOneRecordInItsMostCompleteForm) {
         {{{u"", {kCut}}, {u"", {kFailed}}}, "2F"},
         {{{u"", {kPassed, kCut}}}, "2P"},
         {{{u"", {kHead, kFailed}}}, "2F"},
+        // Cut after a line whose kind of test the record holds after that of a later line.
+        {{{u"", {kBeforeFunction, kBeforeFunction + u"FUNCTION P;"}}}, "2P"},
+        {{{u"", {kBeforeFunction, kBeforeFunction + u"FUNCTION F;"}}}, "2F"},
+        {{{u"",
+           {kHead + u"VISUAL P;EARTH 0.08 OHM P;LIMIT 0.30 OHM;POWER 1980 VA F;LIMIT 2200 VA;",
+            kBeforeFunction + u"FUNCTION P;"}}},
+         "2!"},
         {{{u"", {u"TEST NUMBER 2;DATE 05-MAR-21;", kFailed}}}, "2F"},
         // A tester that sends its memory twice, and overlapping files.
         {{{u"", {kFirst, kPassed, kFirst, kPassed}}}, "1P 2P"},
