@@ -26,8 +26,9 @@ constexpr char kEndMark[] = "END";
 constexpr std::size_t kMaxUnbrokenLength = 4 * static_cast<std::size_t>(kMaxBlockLength);
 
 /// How long the tester may stay quiet after its end mark before it sends its memory again, in milliseconds. A tester
-/// that restarts does so at once.
-constexpr std::int64_t kFollowTime = 100;
+/// that restarts does so at once; half a second leaves room for one that takes its time, and is little beside a
+/// transfer's own.
+constexpr std::int64_t kFollowTime = 500;
 constexpr std::uint32_t kFollowSlice = 5;
 /// What a tester or a file may add after the end mark, which begins no second transmission.
 constexpr std::string_view kAfterDataEnd{" \t\r\n\0\x1A", 6};
