@@ -120,8 +120,7 @@ TEST_F(Transmission, ASecondTransmissionBehindAGarbledEndIsNotImportedAgain) {
                              "WHERE REPORT_ID > " +
                              last + " ORDER BY REPORT_ID"),
                   offset < endMark ? "A|0\nB|3" : allVerdicts);
-        EXPECT_EQ(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "3 (C) – cut off."),
-                  offset < endMark) << run;
+        EXPECT_EQ(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "3 (C) – cut off."), offset < endMark) << run;
     }
 }
 
