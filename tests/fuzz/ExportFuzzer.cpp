@@ -80,8 +80,21 @@ bool HoldsGarbledStart(Text text, std::size_t from, std::size_t until, const CLa
     return false;
 }
 
-/// Whether the record stands somewhere in the file with no failed test in it, nor after it before the next record.
-/// A record whose start is garbled is known by its date or item, or by most of the letters of its start.
+/// Where the first line at or after `from` names a tester's model or serial number, as a start block's do: the tester
+/// has begun a transmission there, whose lines are no part of a record before it.
+std::size_t FindStartBlockLine(Text text, std::size_t from) {
+    for (std::size_t at = from; at < text.size(); ++at) {
+        const bool lineBegins = at == 0 || text[at - 1] == u'\n' || text[at - 1] == u'\r';
+        const Text rest = text.substr(at);
+        if (lineBegins && (rest.starts_with(u"MODEL ") || rest.starts_with(u"SN ") || rest.starts_with(u"SerNr "))) {
+            return at;
+        }
+    }
+    return text.npos;
+}
+
+/// Whether the record stands somewhere in the file with no failed test in it, nor after it before the next record or
+/// start block. A record whose start is garbled is known by its date or item, or by most of the letters of its start.
 bool IsFreeOfFailures(const CProtokoll& record, Text file, const CLabels& labels) {
     const Text text = record.Text.view();
     for (auto start = file.find(text); start != file.npos; start = file.find(text, start + 1)) {
@@ -90,7 +103,8 @@ bool IsFreeOfFailures(const CProtokoll& record, Text file, const CLabels& labels
         const std::size_t nextStart = file.find((u"\n" + label).view(), end - 1);
         const bool garbledRecordFollows = file.find(labels[EIDS::LabelDate].view(), end) < nextStart ||
                                           HoldsGarbledStart(file, end, nextStart, labels);
-        const std::size_t next = garbledRecordFollows ? end : file.find(label.view(), end);
+        const std::size_t next =
+            std::min(garbledRecordFollows ? end : file.find(label.view(), end), FindStartBlockLine(file, end));
         if (!HasFailedTest(file.substr(start, next - start), labels)) {
             return true;
         }
