@@ -68,9 +68,9 @@ bool HoldsGarbledStart(Text text, std::size_t from, std::size_t until, const CLa
     for (std::size_t at = from; at < text.size(); at = text.find(u'\n', at) + 1) {
         const Text line = text.substr(at, text.find_first_of(u"\r\n", at) - at);
         const Text start = labels[EIDS::LabelRecordId].view();
+        // The words before the number count, however long the number has grown.
         if (line.starts_with(labels[EIDS::LabelDate].view()) || line.starts_with(labels[EIDS::LabelDeviceNo].view()) ||
-            (line.size() < 2 * start.size() &&
-             EditDistance(line.substr(0, std::min(line.rfind(u' '), line.size())), start) <= 3)) {
+            EditDistance(line.substr(0, std::min(line.rfind(u' '), line.size())), start) <= 3) {
             return true;
         }
         if (text.find(u'\n', at) == text.npos) {
