@@ -5,6 +5,8 @@
 #include <tuple>
 #include <vector>
 
+#include "addin/parser/F6500_measured_values.h"
+
 namespace F6500 {
 namespace {
 
@@ -32,6 +34,12 @@ bool SameValue(const CMesswerte& one, const CMesswerte& other) {
            one.Result == other.Result;
 }
 
+/// Whether `shorter` is `longer` without the limit line below it, as a copy that stops after a measurement holds it.
+bool SameValueBeforeLimit(const CMesswerte& shorter, const CMesswerte& longer) {
+    return shorter.Limit.view() == kPartUnset && longer.Limit.view() != kPartUnset && shorter.Name == longer.Name &&
+           shorter.Value == longer.Value && shorter.Extra == longer.Extra && shorter.Result == longer.Result;
+}
+
 /// The copies of one record, by their index in the run.
 struct CCopies {
     std::size_t First;  ///< Where the record stays.
@@ -43,21 +51,30 @@ struct CCopies {
 /// Whether `shorter` is `longer`, or `longer` cut short: its head is that of `longer`, or the beginning of it where it
 /// holds no test, and each of its values is one of those of `longer`. The values are kept in the order of the kinds of
 /// test, not of the lines, so a copy cut after any line holds some of them, not their first: where `longer` holds each,
-/// it holds every failure of `shorter` too.
+/// it holds every failure of `shorter` too. Its last line may be a measurement whose limit line the cut left out; only
+/// one line is the last, so only one of its values may lack the limit that `longer` gives it.
 bool IsBeginningOf(const CProtokoll& shorter, const CProtokoll& longer) {
     if (!HeadIsBeginningOf(shorter, longer) || shorter.Values.size() > longer.Values.size()) {
         return false;
     }
     std::vector<bool> matched(longer.Values.size());
-    return std::ranges::all_of(shorter.Values, [&](const CMesswerte& value) {
+    const auto match = [&](const CMesswerte& value, auto same) {
         for (std::size_t i = 0; i < longer.Values.size(); ++i) {
-            if (!matched[i] && SameValue(value, longer.Values[i])) {
+            if (!matched[i] && same(value, longer.Values[i])) {
                 matched[i] = true;
                 return true;
             }
         }
         return false;
-    });
+    };
+    // The values that match whole first, so that one without its limit cannot take the place of one that has it.
+    std::vector<const CMesswerte*> unmatched;
+    for (const CMesswerte& value : shorter.Values) {
+        if (!match(value, SameValue)) {
+            unmatched.push_back(&value);
+        }
+    }
+    return unmatched.empty() || (unmatched.size() == 1 && match(*unmatched.front(), SameValueBeforeLimit));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace F6500 {
 namespace {
 
 constexpr int kMaxRepeats = 3;
-constexpr char16_t kUnset[] = u"0";
+constexpr auto& kUnset = kPartUnset;
 
 /// These lines print the protection class between label and value. Searching for the label with its blank joins the
 /// class to the label, so the value is again the word after the first blank.

@@ -5,6 +5,9 @@
 
 namespace F6500 {
 
+/// What a value, limit or setting holds where the record prints none, as a measurement without its limit line.
+inline constexpr char16_t kPartUnset[] = u"0";
+
 /// The insulation and substitute leakage lines print the protection class between label and value.
 bool PrintsClass(EIDS label);
 

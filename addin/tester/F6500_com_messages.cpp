@@ -30,6 +30,8 @@ constexpr std::size_t kMaxUnbrokenLength = 4 * static_cast<std::size_t>(kMaxBloc
 /// transfer's own.
 constexpr std::int64_t kFollowTime = 500;
 constexpr std::uint32_t kFollowSlice = 5;
+/// What may stand between two blocks beside their empty line.
+constexpr std::string_view kBetweenBlocks = "\r\n";
 /// What a tester or a file may add after the end mark, which begins no second transmission.
 constexpr std::string_view kAfterDataEnd{" \t\r\n\0\x1A", 6};
 
@@ -72,6 +74,16 @@ bool CDeviceDataMsg::Read(AWU::CComPort& port) {
         while (!first.IsEmpty() || port.ReadIt(first, 1)) {
             began = true;
             AnsiString mark = std::exchange(first, {});
+            if (kBetweenBlocks.find(mark.view().front()) != std::string_view::npos) {
+                // A stray empty line between two blocks, or before the end mark, which would hide the mark from the
+                // reading of a block and leave it waiting for the empty line after it. A file reads it as nothing.
+                text_ += mark;
+                cutter.Feed(mark.view());
+                if (++unbroken > kMaxUnbrokenLength) {
+                    throw CLineNoiseException();
+                }
+                continue;
+            }
             AnsiString markRest;
             port.ReadIt(markRest, kMarkLength - 1);
             mark += markRest;

@@ -123,6 +123,9 @@ bool CTransfer::Read(bool fromFile, const std::vector<UnicodeString>& fileNames,
     // The run is judged as a whole: a restart, a tester that sends its memory twice, and files that overlap bring
     // copies of one record, which is one record.
     JoinCopies(fRecords);
+    // After the join: a copy that a restart cut before its tester's line is no record that lacks one.
+    fRecordsHaveTester = std::ranges::all_of(
+        fRecords, [this](const CProtokoll& record) { return HasTesterName(record) || !IsSound(record); });
     return read;
 }
 
@@ -341,7 +344,6 @@ void CTransfer::AppendRecords(std::vector<CProtokoll> raw, const UnicodeString& 
         record.Pos = static_cast<std::int32_t>(first + i);
         // The user counts the records of the file that the warning names, not of all files read before it.
         record.Place = static_cast<std::int32_t>(i);
-        fRecordsHaveTester &= HasTesterName(record) || !IsSound(record);
     }
     if (fRecords.empty()) {
         fRecords = std::move(records);

@@ -69,6 +69,12 @@ TEST(Copies, OneRecordSentTwiceIsOneRecordInItsMostCompleteForm) {
             kBeforeFunction + u"FUNCTION P;"}}},
          "2!"},
         {{{u"", {u"TEST NUMBER 2;DATE 05-MAR-21;", kFailed}}}, "2F"},
+        // Cut between a measurement and its limit, in either order.
+        {{{u"", {kHead + u"VISUAL P;EARTH 0.08 OHM P;", kPassed}}}, "2P"},
+        {{{u"", {kFailed, kHead + u"VISUAL P;EARTH 1.87 OHM F;"}}}, "2F"},
+        {{{u"",
+           {kBeforeFunction + u"FUNCTION P;", kHead + u"VISUAL P;EARTH 0.08 OHM P;LIMIT 0.30 OHM;POWER 1980 VA P;"}}},
+         "2P"},
         // A tester that sends its memory twice, and overlapping files.
         {{{u"", {kFirst, kPassed, kFirst, kPassed}}}, "1P 2P"},
         {{{u"", {kFirst, kFailed}}, {u"", {kFirst, kFailed}}}, "1P 2F"},
@@ -83,6 +89,8 @@ TEST(Copies, OneRecordSentTwiceIsOneRecordInItsMostCompleteForm) {
         {{{u"", {kPassed}}, {u"", {kFailed}}}, "2!"},
         {{{u"", {kPassed, kHead + u"VISUAL P;EARTH 0.09 OHM P;LIMIT 0.30 OHM;"}}}, "2!"},
         {{{u"", {kPassed, kHead + u"VISUAL F;"}}}, "2!"},
+        {{{u"", {kPassed, kHead + u"VISUAL P;EARTH 0.09 OHM P;"}}}, "2!"},
+        {{{u"", {kBeforeFunction, kHead + u"VISUAL P;EARTH 0.08 OHM P;POWER 1980 VA P;"}}}, "2!"},
         {{{u"", {kCut, kPassed, kFailed}}}, "2!"},
         // Another tester's record 2, or a record 2 of another day, is another record.
         {{{u"4711023", {kFailed}}, {u"4711587", {kCut}}}, "2F4711023 2P4711587"},

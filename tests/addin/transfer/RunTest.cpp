@@ -108,6 +108,13 @@ TEST(RunOfRecords, CopiesRestartsAndWhatFollowsTheEndGiveOneRecordEachOnBothRoad
         {kStart + kFirst + kCut + kStart + kFirst + kFailed + kThird + kEnd,
          "A|P|4711023 B|F|4711023 C|F|4711023; A|P B|F C|F; "},
         {kStart + kPassed + kStart + kCut + kEnd, "B|P|4711023; B|P; "},
+        // A restart between a measurement and its limit, or before the record's tester, which its copy then lacks.
+        {kStart + kFirst + kCut.substr(0, kCut.size() - 1) + "EARTH 0.08 OHM P;;" + kStart + kFirst + kPassed + kEnd,
+         "A|P|4711023 B|P|4711023; A|P B|P; "},
+        {kStart + kFirst + kCut.substr(0, kCut.size() - 1) + "EARTH 1.87 OHM F;;" + kStart + kFirst + kFailed + kEnd,
+         "A|P|4711023 B|F|4711023; A|P B|F; "},
+        {kStart + "TEST NUMBER 2;DATE 03-MAR-25;;" + kStart + kPassed + kEnd, "B|P|4711023; B|P; "},
+        {kStart + "TEST NUMBER 2;DATE 03-MAR-25;ITEM B;;" + kStart + kFailed + kEnd, "B|F|4711023; B|F; "},
         // A failed record followed by a copy of itself cut off after its first test.
         {kStart + kFailed + kCut + kEnd, "B|F|4711023; B|F; "},
         // A tester that sends its memory twice, or restarts right after the end.
@@ -118,6 +125,8 @@ TEST(RunOfRecords, CopiesRestartsAndWhatFollowsTheEndGiveOneRecordEachOnBothRoad
         // A stray end mark between two records, and what may follow the end without beginning anything.
         {kStart + kFirst + kEnd + kFailed + kEnd, "A|P|4711023 B|F|4711023; A|P B|F; "},
         {kStart + kFirst + kEnd + ";" + kFailed + kEnd, "A|P|4711023 B|F|4711023; A|P B|F; "},
+        {kStart + kFirst + kFailed + ";" + kEnd, "A|P|4711023 B|F|4711023; A|P B|F; "},
+        {kStart + kFirst + ";;" + kPassed + kThird + ";;" + kEnd, "A|P|4711023 B|P|4711023 C|F|4711023; A|P B|P C|F; "},
         {kStart + kFirst + kEnd + Bytes(" ;\x1A;") + std::string(1, '\0') + "\x1A", "A|P|4711023; A|P; "},
         // Copies that differ otherwise: nothing of the record is written, and it is named once.
         {kStart + kPassed + kStart + kFailed + kEnd, "; ; 2 (B) – its copies differ"},
