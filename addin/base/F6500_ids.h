@@ -77,6 +77,10 @@ enum class EIDS : std::int32_t {
     MsgFileDialogFailed = 200000181,
     MsgTransferCancelled = 200000182,
     MsgFolderFileUnreadable = 200000183,
+    // Which of a device's tests counts, and records already in the database: from 200000200
+    // The reading of records: from 200000220
+    // The serial line: from 200000240
+    // Files, settings, links and the database: from 200000260
     MsgTesterSentNothing = 300000330,
     MsgTypesNotWritten = 300000360,
     MsgCorrectionsNotAllowed = 300000361,
