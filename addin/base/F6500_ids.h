@@ -79,6 +79,8 @@ enum class EIDS : std::int32_t {
     MsgFolderFileUnreadable = 200000183,
     // Which of a device's tests counts, and records already in the database: from 200000200
     // The reading of records: from 200000220
+    MsgSerialNoUnreadableInFile = 200000220,
+    MsgSerialNoUnreadable = 200000221,
     // The serial line: from 200000240
     // Files, settings, links and the database: from 200000260
     MsgTesterSentNothing = 300000330,

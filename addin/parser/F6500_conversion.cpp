@@ -129,6 +129,29 @@ std::optional<UnicodeString> StartValue(std::u16string_view startBlock, std::u16
     return value && !value->IsEmpty() ? value : std::nullopt;
 }
 
+/// The tester prints its serial number as one word of letters and digits. A line that a restart broke has the next
+/// start block's first line glued to it ("77MODEL 6500-02"), and a stray byte leaves a letter that it never prints.
+bool IsWholeSerialNo(const UnicodeString& value) {
+    return !value.IsEmpty() && std::ranges::all_of(value.view(), [](char16_t c) { return c > u' ' && c < 0x7F; });
+}
+
+/// Of the lines that begin with the label and a blank, the value of the last whole one, and whether one held a value
+/// that is not whole.
+std::optional<UnicodeString> LastWholeValue(std::u16string_view startBlock, std::u16string_view label, bool& broken) {
+    std::optional<UnicodeString> value;
+    ForEachLine(startBlock, [&](std::u16string_view line) {
+        if (IsLabelledLine(line, label)) {
+            UnicodeString found = ValueAfterBlank(UnicodeString(line));
+            if (IsWholeSerialNo(found)) {
+                value = std::move(found);
+            } else {
+                broken = broken || !found.IsEmpty();
+            }
+        }
+    });
+    return value;
+}
+
 }  // namespace
 
 CProtokoll ConvertRecord(const CProtokoll& raw, const CConversionRules& rules) {
@@ -202,9 +225,9 @@ void ParseRecordByLabels(UnicodeString& text, CProtokoll& record, const CConvers
 void ReadNamesUncut(const UnicodeString& raw, CProtokoll& record, const CConversionRules& rules) {
     // Only the lines that begin with these labels, so that no label is found in a part of another line that the cut
     // hid from the reading, and the lines are those that it took.
-    const std::u16string_view starts[] = {rules.Labels[EIDS::LabelDeviceNo].view(),
-                                          rules.Labels[EIDS::LabelSite].view(), kSiteStart,
-                                          rules.Labels[EIDS::LabelDepartment].view()};
+    const std::u16string_view starts[] = {
+        rules.Labels[EIDS::LabelRecordId].view(), rules.Labels[EIDS::LabelDeviceNo].view(),
+        rules.Labels[EIDS::LabelSite].view(), kSiteStart, rules.Labels[EIDS::LabelDepartment].view()};
     // As the cut, which drops what follows the last line end: a line that has lost its end may have lost a part.
     const std::u16string_view ended = raw.view().substr(0, raw.view().find_last_of(u"\r\n") + 1);
     UnicodeString text;
@@ -215,6 +238,14 @@ void ReadNamesUncut(const UnicodeString& raw, CProtokoll& record, const CConvers
         }
     });
     CHeaderLines lines(text, rules.Labels);
+    // A test number of more digits than the cut leaves is another record's beside the one that it shortens to. Only
+    // its first word is read on: what follows it on the line is no part of the number.
+    if (const auto uncut = rules.Labels.TakeValue(text, EIDS::LabelRecordId)) {
+        const std::u16string_view number = uncut->view().substr(0, uncut->view().find(u' '));
+        if (number.size() > record.RecordId.view().size() && number.starts_with(record.RecordId.view())) {
+            record.RecordId = UnicodeString(number);
+        }
+    }
     record.DeviceNo = lines.TakeValue(EIDS::LabelDeviceNo);
     ParseSite(text, lines, record, rules);
     ParseDepartment(lines, record, rules);
@@ -263,8 +294,16 @@ void ParseSiteLines(const UnicodeString& text, UnicodeString& siteText, UnicodeS
 }
 
 std::optional<UnicodeString> ParseStartBlock(const UnicodeString& startBlock) {
-    const auto serialNo = StartValue(startBlock.view(), kSerialNoLabel);
-    return serialNo ? serialNo : StartValue(startBlock.view(), kOtherSerialNoLabel);
+    bool broken = false;
+    const auto serialNo = LastWholeValue(startBlock.view(), kSerialNoLabel, broken);
+    return serialNo ? serialNo : LastWholeValue(startBlock.view(), kOtherSerialNoLabel, broken);
+}
+
+bool HasUnreadableSerialNo(const UnicodeString& startBlock) {
+    bool broken = false;
+    const bool read = LastWholeValue(startBlock.view(), kSerialNoLabel, broken) ||
+                      LastWholeValue(startBlock.view(), kOtherSerialNoLabel, broken);
+    return !read && broken;
 }
 
 UnicodeString WithDamageLine(std::u16string_view text) {
@@ -306,6 +345,31 @@ std::size_t FindStartBlockLine(std::u16string_view text) {
         }
     });
     return found;
+}
+
+std::size_t FindStartBlock(std::u16string_view text) {
+    const std::size_t line = FindStartBlockLine(text);
+    if (line == std::u16string_view::npos || line == 0) {
+        return line;
+    }
+    // The line before, which the restart broke: the start block's first line may be glued to it.
+    const std::size_t lineEnd = text.find_last_not_of(u"\r\n", line - 1);
+    if (lineEnd == std::u16string_view::npos) {
+        return line;
+    }
+    const std::size_t before = text.find_last_of(u"\r\n", lineEnd);
+    const std::size_t lineStart = before == std::u16string_view::npos ? 0 : before + 1;
+    const std::u16string_view broken = text.substr(lineStart, lineEnd + 1 - lineStart);
+    std::size_t glued = std::u16string_view::npos;
+    for (const std::u16string_view label : kStartLabels) {
+        for (std::size_t at = broken.find(label, 1); at != broken.npos; at = broken.find(label, at + 1)) {
+            if (IsLabelledLine(broken.substr(at), label)) {
+                glued = std::min(glued, at);
+                break;
+            }
+        }
+    }
+    return glued == std::u16string_view::npos ? line : lineStart + glued;
 }
 
 }  // namespace F6500

@@ -40,16 +40,22 @@ bool HasTesterName(const CProtokoll& record);
 /// Moves the header lines of `text` into the record.
 void ParseRecordByLabels(UnicodeString& text, CProtokoll& record, const CConversionRules& rules);
 
-/// Reads the texts that name the appliance and where it stands (its item, customer, location and department) again,
-/// from the uncut lines of the record's raw text that `ParseRecordByLabels` took them from after the cut: two items
-/// that differ only past the cut are two appliances.
+/// Reads the test number and the texts that name the appliance and where it stands (its item, customer, location and
+/// department) again, from the uncut lines of the record's raw text that `ParseRecordByLabels` took them from after
+/// the cut: two items, or two test numbers, that differ only past the cut are two.
 void ReadNamesUncut(const UnicodeString& raw, CProtokoll& record, const CConversionRules& rules);
 
 /// The two texts that the models "6500" and "6500-02" spread over their site lines.
 void ParseSiteLines(const UnicodeString& text, UnicodeString& siteText, UnicodeString& siteRest);
 
-/// The tester's serial number, from the block's own line that begins with "SN" or "SerNr" and a blank, if it has one.
+/// The tester's serial number: the value of the block's own line that begins with "SN" or "SerNr" and a blank, if it
+/// has one whose value is one whole word. Where a restart broke that line and the tester printed it again, the last
+/// whole one counts.
 std::optional<UnicodeString> ParseStartBlock(const UnicodeString& startBlock);
+/// Whether the block names the tester by a serial number line whose value cannot be read: broken by a restart or a
+/// stray byte, with no whole line of it. Its records are the tester's all the same, but of no serial number that the
+/// user can tell; they are stored with none, and the user must hear why.
+bool HasUnreadableSerialNo(const UnicodeString& startBlock);
 /// The record that has run into the start block, if one has: from its test number on, or a stand-in without a date
 /// where the block lacks one. It is `Damaged`, so it is never written, but the user hears of it.
 std::optional<CProtokoll> FindRecordInStartBlock(const UnicodeString& startBlock);
@@ -61,6 +67,10 @@ UnicodeString WithDamageLine(std::u16string_view text);
 bool IsStartBlockLine(std::u16string_view line);
 /// Where the first start block line of the text begins, or npos.
 std::size_t FindStartBlockLine(std::u16string_view text);
+/// Where the start block begins in a text that holds one of its lines, or npos: at its first line, or, where a restart
+/// glued that line to the end of the line before ("ITEMMODEL 6500-02"), at the glued label, whose bytes are no part of
+/// the record that the restart broke off.
+std::size_t FindStartBlock(std::u16string_view text);
 /// From the block's own "MODEL" line; leaves `model` alone when the block has none.
 void ParseModel(const UnicodeString& startBlock, UnicodeString& model);
 

@@ -455,6 +455,76 @@ bool BeginsWithGarbledStart(std::u16string_view text, const CLabels& labels) {
     return headFollows || (!start.empty() && EditDistance(word, start, kGarbledLetters) <= kGarbledLetters);
 }
 
+/// The lines of a text, by the line end that it uses: CR LF, or LF where it has none.
+std::vector<std::u16string_view> LinesOf(std::u16string_view text) {
+    const std::u16string_view end = FindText(text, kLineEnd) != text.npos ? std::u16string_view(kLineEnd) : u"\n";
+    std::vector<std::u16string_view> lines;
+    for (std::size_t at = FindText(text, end); at != text.npos; at = FindText(text, end)) {
+        lines.push_back(text.substr(0, at));
+        text.remove_prefix(at + end.size());
+    }
+    if (!text.empty()) {
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+/// Whether a copy that a restart broke off is the start of `whole`'s text. Its last line is the one that the restart
+/// broke: the start of the line that the tester was printing, with the first bytes of the start block glued to it,
+/// which need not be a line of their own. Those glued bytes must show no mark, for a mark there would be the broken
+/// line's own, which `whole` would then contradict.
+bool IsStartOf(std::u16string_view broken, std::u16string_view whole) {
+    const std::vector<std::u16string_view> lines = LinesOf(broken);
+    const std::vector<std::u16string_view> wholeLines = LinesOf(whole);
+    if (lines.empty() || lines.size() - 1 > wholeLines.size() ||
+        !std::equal(lines.begin(), lines.end() - 1, wholeLines.begin())) {
+        return false;
+    }
+    const std::u16string_view last = lines.back();
+    const std::u16string_view own = lines.size() - 1 < wholeLines.size() ? wholeLines[lines.size() - 1] : u"";
+    const std::size_t kept = static_cast<std::size_t>(std::ranges::mismatch(last, own).in1 - last.begin());
+    // Broken in its first line, it shows no more than the start of some record start, which may be another's
+    // ("TEST NUMBER 2" of 23): only a whole test number names the record.
+    if (lines.size() == 1 && (own.empty() || kept < own.size())) {
+        return false;
+    }
+    const std::u16string_view glued = last.substr(kept);
+    const bool marked = !glued.empty() && (glued.front() == kPassMark || glued.front() == kFailMark) && kept > 0 &&
+                        last[kept - 1] == u' ';
+    return !marked && !HasAnyMark(UnicodeString(glued)) && !HasFailedLine(UnicodeString(glued));
+}
+
+/// Drops each copy that a restart broke off where the run holds a sound copy whose text it is the start of: the
+/// tester sent that record again, whole. Only the first line of a record tells which whole copies to look at; a copy
+/// broken before its first line ended holds nothing but the start of a record.
+void DropBrokenCopies(std::vector<CProtokoll>& run, std::vector<std::pair<std::size_t, UnicodeString>>& broken) {
+    if (broken.empty()) {
+        return;
+    }
+    std::vector<bool> dropped(run.size());
+    for (const auto& [index, text] : broken) {
+        const std::vector<std::u16string_view> lines = LinesOf(text.view());
+        for (std::size_t i = 0; i < run.size() && !dropped[index]; ++i) {
+            const CProtokoll& whole = run[i];
+            if (i == index || whole.Damaged || whole.Text.IsEmpty() ||
+                (lines.size() > 1 && !whole.Text.view().starts_with(lines.front()))) {
+                continue;
+            }
+            dropped[index] = IsStartOf(text.view(), whole.Text.view());
+        }
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        if (!dropped[i]) {
+            if (kept != i) {
+                run[kept] = std::move(run[i]);
+            }
+            ++kept;
+        }
+    }
+    run.resize(kept);
+}
+
 }  // namespace
 
 std::vector<CProtokoll> SplitAtRecordStarts(const CProtokoll& raw, const CLabels& labels) {
@@ -495,6 +565,8 @@ std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConve
     std::optional<CConversionRules> restarted;
     UnicodeString serialNo;
     std::optional<std::size_t> lastRecord;
+    // The copies that a restart broke off, by their place, with their text as it came.
+    std::vector<std::pair<std::size_t, UnicodeString>> broken;
     const auto convert = [&](CPiece& piece) {
         bool readWhole = false;
         CProtokoll record = ConvertText(piece.Text, piece.Damaged, piece.Flaw, *current, readWhole);
@@ -532,7 +604,7 @@ std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConve
         const bool damaged = block.Damaged;
         const EFlaw flaw = block.Flaw;
         UnicodeString text = std::move(block.Text);
-        const std::size_t start = FindStartBlockLine(text.view());
+        const std::size_t start = FindStartBlock(text.view());
         if (start == std::u16string_view::npos) {
             for (CPiece& piece : PartAtRecordStarts(std::move(text), damaged, flaw, current->Labels)) {
                 convert(piece);
@@ -543,9 +615,19 @@ std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConve
         // the start block, without its end.
         const std::u16string_view before = text.view().substr(0, start);
         if (HoldsRecordPart(before, current->Labels)) {
-            for (CPiece& piece : PartAtRecordStarts(WithDamageLine(before), true, EFlaw::CutOff, current->Labels)) {
+            std::vector<CPiece> pieces =
+                PartAtRecordStarts(WithDamageLine(before), true, EFlaw::CutOff, current->Labels);
+            // The last of them is the copy that the restart broke off, which its whole copy may follow.
+            const std::u16string_view ended = before.substr(0, before.find_last_not_of(u"\r\n") + 1);
+            const std::size_t damageLength = WithDamageLine(u"").Length();
+            const std::size_t brokenLength =
+                std::min(pieces.back().Text.view().size() - std::min(pieces.back().Text.view().size(), damageLength),
+                         ended.size());
+            UnicodeString brokenText(ended.substr(ended.size() - brokenLength));
+            for (CPiece& piece : pieces) {
                 convert(piece);
             }
+            broken.emplace_back(written - 1, std::move(brokenText));
         }
         const UnicodeString startBlock(text.view().substr(start));
         UnicodeString model = current->Model;
@@ -566,6 +648,7 @@ std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConve
         }
     }
     raw.resize(written);
+    DropBrokenCopies(raw, broken);
     // The reader's list grew by doubling, and the records stay through the whole write.
     raw.shrink_to_fit();
     return raw;

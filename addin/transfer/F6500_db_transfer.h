@@ -155,7 +155,8 @@ private:
     std::optional<UnicodeString> ReceiveStartBlock(const CINIFile& settings);
     bool SendStartCodes();
     void WaitForStartBlock();
-    bool TakeStartBlock(const UnicodeString& startBlock, std::vector<CProtokoll>& raw);
+    bool TakeStartBlock(const UnicodeString& startBlock, std::vector<CProtokoll>& raw,
+                        const UnicodeString& sourceFile = {});
     /// With `askForSerialNo` off, a file without the tester's serial number gives the run's, which this run's own
     /// transfer has already asked for and written there.
     bool ReadDataFile(std::vector<CProtokoll>& raw, bool askForSerialNo);

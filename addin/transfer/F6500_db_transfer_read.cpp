@@ -232,7 +232,8 @@ void CTransfer::WaitForStartBlock() {
 }
 
 /// False when the block has no serial number and the user cancels the question for it.
-bool CTransfer::TakeStartBlock(const UnicodeString& startBlock, std::vector<CProtokoll>& raw) {
+bool CTransfer::TakeStartBlock(const UnicodeString& startBlock, std::vector<CProtokoll>& raw,
+                               const UnicodeString& sourceFile) {
     if (auto record = FindRecordInStartBlock(startBlock)) {
         raw.insert(raw.begin(), std::move(*record));
     }
@@ -240,6 +241,13 @@ bool CTransfer::TakeStartBlock(const UnicodeString& startBlock, std::vector<CPro
     ParseModel(startBlock, fTesterModel);
     const std::optional<UnicodeString> serialNo = ParseStartBlock(startBlock);
     fTesterSerialNo = serialNo.value_or(u"");
+    if (!serialNo && !raw.empty() && HasUnreadableSerialNo(startBlock)) {
+        // A restart or a stray byte broke the line. The records are the tester's all the same, but of no serial number
+        // that the user could tell, so they are stored with none, and that is said.
+        ShowWarning(sourceFile.IsEmpty() ? Text(EIDS::MsgSerialNoUnreadable)
+                                         : ReplaceFirst(Text(EIDS::MsgSerialNoUnreadableInFile), u"%1", sourceFile));
+        return true;
+    }
     return serialNo || raw.empty() || AskSerialNo(fTesterSerialNo);
 }
 
@@ -304,7 +312,7 @@ bool CTransfer::ReadFromFile(const UnicodeString& path) try {
     if (file.HeadUnreadable()) {
         fUnreadableHeads.push_back(ExtractFileName(path));
     }
-    if (!TakeStartBlock(header, raw)) {
+    if (!TakeStartBlock(header, raw, ExtractFileName(path))) {
         return false;
     }
     AppendRecords(std::move(raw), ExtractFileName(path));

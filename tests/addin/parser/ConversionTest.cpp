@@ -504,6 +504,26 @@ TEST(Conversion, ReadsTheStartBlock) {
     EXPECT_EQ(ParseStartBlock(Lines(u"ZUZAV TEST RECORDS SNAPSHOT 2;MODEL 6500;")), std::nullopt);
     EXPECT_EQ(ParseStartBlock(Lines(u"SNAPSHOT 2;SerNr 34;")), u"34");
     EXPECT_EQ(ParseStartBlock(u"SN  56\nMODEL 6500\n"), u"56");
+    // The value of one whole line: a restart inside it, or a stray byte, leaves one that cannot be read, and a whole
+    // line after it counts.
+    const struct {
+        UnicodeString startBlock;
+        std::optional<UnicodeString> serialNo;
+        bool unreadable;
+    } serialNos[] = {
+        {u"MODEL 6500-02;SN 7700123;", u"7700123", false},
+        {u"MODEL 6500-02;SN 77MODEL 6500-02;SN 7700123;", u"7700123", false},
+        {u"MODEL 6500-02;SN 77MODEL 6500-02;", std::nullopt, true},
+        {u"MODEL 6500-02;SN 7700123\u00FF;", std::nullopt, true},
+        {u"SN 7700123\u00FF;SerNr 34;", u"34", false},
+        {u"MODEL 6500-02;SN ;", std::nullopt, false},
+        {u"MODEL 6500-02;", std::nullopt, false},
+    };
+    for (const auto& c : serialNos) {
+        SCOPED_TRACE(ToUtf8(c.startBlock));
+        EXPECT_EQ(ParseStartBlock(Lines(c.startBlock)), c.serialNo);
+        EXPECT_EQ(HasUnreadableSerialNo(Lines(c.startBlock)), c.unreadable);
+    }
     ParseModel(Lines(u"ZUZAV MODELS 7;SN 12;"), model);
     EXPECT_EQ(model, u"6500-02");
 }
@@ -553,6 +573,9 @@ TEST(Conversion, ReadsEachTransmissionOfARun) {
         {{first, second, u"END OF DAXA;ZUZAV TEST RECORDS;MODEL 6500;SN 12;", first, second}, "1 2F 1/12 2F/12"},
         {{first, u"MODEL 6500;", second}, "1 2F"},
         {{first, u"MODEL 6500;SN 13;", second, u"MODEL 6500;", first}, "1 2F/13 1/13"},
+        // A restart that broke the serial number's line names no other tester.
+        {{first, u"MODEL 6500;SN 13;", second, u"MODEL 6500;SN 1MODEL 6500;", first}, "1 2F/13 1/13"},
+        {{first, u"MODEL 6500;SN 1MODEL 6500;SN 13;", second}, "1 2F/13"},
         // A record that the restart broke off has lost its end.
         {{first, second + u"SN 12;", first}, "1 2! 1/12"},
         {{first, u"TEST NUMBER 2;DATE 05-MAR-21;ITEM B;VISUAL P;SN 12;MODEL 6500-02;VISUAL P;"}, "1 2! !/12"},

@@ -1,4 +1,5 @@
 #include "addin/parser/F6500_copies.h"
+#include "addin/parser/F6500_cutting.h"
 #include "tests/addin/parser/Fixture.h"
 
 namespace F6500 {
@@ -72,6 +73,9 @@ TEST(Copies, OneRecordSentTwiceIsOneRecordInItsMostCompleteForm) {
         // Cut between a measurement and its limit, in either order.
         {{{u"", {kHead + u"VISUAL P;EARTH 0.08 OHM P;", kPassed}}}, "2P"},
         {{{u"", {kFailed, kHead + u"VISUAL P;EARTH 1.87 OHM F;"}}}, "2F"},
+        // Cut before its limit, a value still tells its own mark.
+        {{{u"", {kHead + u"VISUAL P;EARTH 0.08 OHM F;", kPassed}}}, "2!"},
+        {{{u"", {kPassed, kHead + u"VISUAL P;EARTH 0.08 OHM F;"}}}, "2!"},
         {{{u"",
            {kBeforeFunction + u"FUNCTION P;", kHead + u"VISUAL P;EARTH 0.08 OHM P;LIMIT 0.30 OHM;POWER 1980 VA P;"}}},
          "2P"},
@@ -96,9 +100,110 @@ TEST(Copies, OneRecordSentTwiceIsOneRecordInItsMostCompleteForm) {
         {{{u"4711023", {kFailed}}, {u"4711587", {kCut}}}, "2F4711023 2P4711587"},
         {{{u"", {kFailed, u"TEST NUMBER 2;DATE 06-MAR-21;ITEM B;VISUAL P;"}}}, "2F 2P"},
         {{{u"", {kFailed, u"TEST NUMBER 2;DATE 05-MAR-21;ITEM C;VISUAL P;"}}}, "2F 2P"},
+        // A copy whose head lacks its item although it holds tests is another record: it has stopped nowhere.
+        {{{u"", {kFailed, u"TEST NUMBER 2;DATE 05-MAR-21;VISUAL P;"}}}, "2F 2P"},
+        // One record printed two ways is one record: its date, its number and its tester's serial number.
+        {{{u"", {kPassed, u"TEST NUMBER 0002;DATE 05-MAR-2021;ITEM B;VISUAL P;EARTH 0.08 OHM P;LIMIT 0.30 OHM;"}}},
+         "2P"},
+        {{{u"", {kFailed, u"TEST NUMBER 0002;DATE 05-MAR-2021;ITEM B;VISUAL P;EARTH 0.08 OHM P;LIMIT 0.30 OHM;"}}},
+         "2!"},
+        {{{u"4711023", {kFailed}}, {u"04711023", {kCut}}}, "2F4711023"},
+        {{{u"4711023", {kFailed}}, {u"04711023", {kPassed}}}, "2!4711023"},
+        // A copy whose tester could not be read is held against every tester's.
+        {{{u"4711023", {kFailed}}, {u"", {kCut}}}, "2F4711023"},
+        {{{u"4711023", {kFailed}}, {u"", {kPassed}}}, "2!4711023"},
+        {{{u"", {kPassed}}, {u"4711023", {kFailed}}, {u"4711587", {kFailed}}}, "2! 2F4711587"},
+        // A copy that lacks a memo line of the other's is the less complete one where it tells the same verdict.
+        {{{u"", {kFailed, kHead + u"NOTE1 dented;VISUAL P;EARTH 1.87 OHM F;LIMIT 0.30 OHM;"}}}, "2F"},
+        {{{u"", {kHead + u"NOTE1 dented;VISUAL P;EARTH 1.87 OHM F;LIMIT 0.30 OHM;", kFailed}}}, "2F"},
+        {{{u"", {kHead + u"NOTE1 dented;VISUAL P;EARTH 1.87 OHM F;LIMIT 0.30 OHM;", kPassed}}}, "2!"},
+        {{{u"", {kPassed, kHead + u"NOTE1 dented;VISUAL P;EARTH 1.87 OHM F;LIMIT 0.30 OHM;"}}}, "2!"},
+        // Records without a test number are held against none.
+        {{{u"", {u"DATE 05-MAR-21;ITEM B;VISUAL P;", u"DATE 05-MAR-21;ITEM B;VISUAL P;EARTH 1.87 OHM F;"}}}, "P F"},
+        // Whatever else the first copy lacks, copies that differ are told so.
+        {{{u"", {u"?" + kCut, kPassed, kFailed}}}, "2!"},
+        // The test number is read whole, past the cut of its line.
+        {{{u"",
+           {u"TEST NUMBER 1234567;DATE 05-MAR-21;ITEM B;VISUAL F;",
+            u"TEST NUMBER 1234568;DATE 05-MAR-21;ITEM B;VISUAL P;"}}},
+         "1234567F 1234568P"},
     };
     for (const auto& [sources, records] : cases) {
         EXPECT_EQ(Joined(sources), records) << ToUtf8(sources.front().second.front());
+    }
+}
+
+}  // namespace
+}  // namespace F6500
+
+namespace F6500 {
+namespace {
+
+/// A run as the export file gives it to the transfer: the records after its start block, with the file's serial
+/// number on those that no later start block named.
+std::vector<CProtokoll> ReadRun(const std::string& bytes) {
+    const std::size_t end = bytes.find("\r\n\r\n") + 4;
+    CRecordCutter cutter;
+    cutter.Feed(bytes.substr(end));
+    const UnicodeString header{AnsiString(bytes.substr(0, end))};
+    std::vector<CProtokoll> run = ConvertBlocks(header, cutter.Finish(), Rules());
+    for (CProtokoll& record : run) {
+        if (record.TesterSerialNo.IsEmpty()) {
+            record.TesterSerialNo = ParseStartBlock(header).value_or(u"");
+        }
+    }
+    JoinCopies(run);
+    return run;
+}
+
+std::string Outcomes(const std::vector<CProtokoll>& run) {
+    std::string outcomes;
+    for (const CProtokoll& record : run) {
+        outcomes += (outcomes.empty() ? "" : " ") + ToUtf8(record.RecordId) +
+                    (!GetsReport(record) ? "-"
+                     : HasPassed(record) ? "P"
+                                         : "F");
+    }
+    return outcomes;
+}
+
+/// ';' stands for the line end.
+std::string WithLineEnd(std::string lines, const std::string& lineEnd) {
+    for (std::size_t at = lines.find(';'); at != lines.npos; at = lines.find(';', at + lineEnd.size())) {
+        lines.replace(at, 1, lineEnd);
+    }
+    return lines;
+}
+
+TEST(Copies, ARestartAtAnyByteOfARecordKeepsItsWholeCopy) {
+    for (const std::string lineEnd : {"\r\n", "\n"}) {
+        const std::string start = WithLineEnd("ZUZAV TEST RECORDS;MODEL 6500-02;SN 4711023;;", lineEnd);
+        const std::string first = WithLineEnd("TEST NUMBER 1;DATE 05-MAR-21;ITEM A;VISUAL P;;", lineEnd);
+        for (const char* mark : {"P", "F"}) {
+            const std::string second =
+                WithLineEnd(std::string("TEST NUMBER 2;DATE 05-MAR-21;ITEM B;VISUAL P;EARTH ") +
+                                (*mark == 'P' ? "0.08" : "1.87") + " OHM " + mark + ";LIMIT 0.30 OHM;;",
+                            lineEnd);
+            for (std::size_t cut = 0; cut <= second.size(); ++cut) {
+                SCOPED_TRACE(testing::PrintToString(second.substr(0, cut)));
+                const std::string outcomes =
+                    Outcomes(ReadRun(start + first + second.substr(0, cut) + start + first + second + "END OF DATA\n"));
+                // Cut inside its first line, the copy cannot tell its test number, and it is named where it stands.
+                const bool beforeNumber = cut < WithLineEnd("TEST NUMBER 2", lineEnd).size();
+                const std::string whole = std::string("1P 2") + mark;
+                const bool namedPart = outcomes.starts_with("1P ") && outcomes.ends_with("- " + whole.substr(3)) &&
+                                       std::ranges::count(outcomes, ' ') == 2;
+                EXPECT_TRUE(outcomes == whole || (beforeNumber && namedPart)) << outcomes;
+                // The sound twin: where no whole copy follows, the copy that the restart broke off is refused.
+                if (!beforeNumber && cut < second.size()) {
+                    const std::string alone =
+                        Outcomes(ReadRun(start + first + second.substr(0, cut) + start + first + "END OF DATA\n"));
+                    EXPECT_TRUE(alone.starts_with("1P 2") && alone.ends_with("-") &&
+                                std::ranges::count(alone, ' ') == 1)
+                        << alone;
+                }
+            }
+        }
     }
 }
 
