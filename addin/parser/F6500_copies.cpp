@@ -128,7 +128,7 @@ void JoinCopies(std::vector<CProtokoll>& records) {
     std::vector<std::uint32_t> order;
     for (std::size_t i = 0; i < records.size(); ++i) {
         numbers[i] = TestNumberKeyOf(records[i].RecordId);
-        if (!numbers[i].IsEmpty()) {
+        if (!numbers[i].IsEmpty() && !records[i].WholeCopyFollows) {
             order.push_back(static_cast<std::uint32_t>(i));
         }
     }
@@ -137,6 +137,12 @@ void JoinCopies(std::vector<CProtokoll>& records) {
     });
     std::vector<bool> dropped(records.size());
     bool anyDropped = false;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (records[i].WholeCopyFollows) {
+            dropped[i] = true;
+            anyDropped = true;
+        }
+    }
     std::vector<CCopies> found;
     for (auto group = order.begin(); group != order.end();) {
         const auto end =

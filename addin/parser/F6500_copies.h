@@ -13,6 +13,8 @@ namespace F6500 {
 /// own. Of copies alike, a damaged one counts, as it may have held more than it shows. Where they differ otherwise,
 /// only the first copy stays, `Damaged` with `EFlaw::CopiesDiffer`, so that nothing of the record is written and the
 /// warning names it once: a passed copy never stands for a failed one.
+/// A copy that a restart broke off gives way to the whole copy that its transmission holds (`WholeCopyFollows`).
+/// A copy that a restart broke off gives way to the whole copy that its transmission holds (`WholeCopyFollows`).
 /// Records without a test number stand alone. The records keep their order, and `Pos` counts them anew.
 void JoinCopies(std::vector<CProtokoll>& records);
 

@@ -494,35 +494,20 @@ bool IsStartOf(std::u16string_view broken, std::u16string_view whole) {
     return !marked && !HasAnyMark(UnicodeString(glued)) && !HasFailedLine(UnicodeString(glued));
 }
 
-/// Drops each copy that a restart broke off where the run holds a sound copy whose text it is the start of: the
-/// tester sent that record again, whole. Only the first line of a record tells which whole copies to look at; a copy
-/// broken before its first line ended holds nothing but the start of a record.
-void DropBrokenCopies(std::vector<CProtokoll>& run, std::vector<std::pair<std::size_t, UnicodeString>>& broken) {
-    if (broken.empty()) {
-        return;
-    }
-    std::vector<bool> dropped(run.size());
+/// Marks each copy that a restart broke off where the run holds a sound copy whose text it is the start of: the
+/// tester sent that record again, whole. Only the first line of a record tells which whole copies to look at.
+void MarkBrokenCopies(std::vector<CProtokoll>& run, const std::vector<std::pair<std::size_t, UnicodeString>>& broken) {
     for (const auto& [index, text] : broken) {
         const std::vector<std::u16string_view> lines = LinesOf(text.view());
-        for (std::size_t i = 0; i < run.size() && !dropped[index]; ++i) {
+        // A copy broken in its first line is held against every whole one.
+        const std::u16string_view firstLine = lines.size() > 1 ? lines.front() : u"";
+        for (std::size_t i = 0; i < run.size() && !run[index].WholeCopyFollows; ++i) {
             const CProtokoll& whole = run[i];
-            if (i == index || whole.Damaged || whole.Text.IsEmpty() ||
-                (lines.size() > 1 && !whole.Text.view().starts_with(lines.front()))) {
-                continue;
+            if (i != index && !whole.Damaged && whole.Text.view().starts_with(firstLine)) {
+                run[index].WholeCopyFollows = IsStartOf(text.view(), whole.Text.view());
             }
-            dropped[index] = IsStartOf(text.view(), whole.Text.view());
         }
     }
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < run.size(); ++i) {
-        if (!dropped[i]) {
-            if (kept != i) {
-                run[kept] = std::move(run[i]);
-            }
-            ++kept;
-        }
-    }
-    run.resize(kept);
 }
 
 }  // namespace
@@ -591,7 +576,12 @@ std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConve
         if (partedTests) {
             MarkDamaged(raw[*lastRecord], EFlaw::Parted);
             if (refusedAnyway) {
-                MarkDamaged(raw[written - 1], EFlaw::PartedOff);
+                // That they lost their end or stand before a record's start tells the user less than what they are.
+                CProtokoll& partedOff = raw[written - 1];
+                if (partedOff.Flaw == EFlaw::CutOff || partedOff.Flaw == EFlaw::NoRecordId) {
+                    partedOff.Flaw = EFlaw::None;
+                }
+                MarkDamaged(partedOff, EFlaw::PartedOff);
             }
         }
         if (hasHeader || hasDate) {
@@ -638,8 +628,8 @@ std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConve
             current = &*restarted;
         }
         serialNo = ParseStartBlock(startBlock).value_or(serialNo);
-        // Its records are no tests of the record before it.
-        lastRecord.reset();
+        // Tests without a head of their own right after it may be those of the record before it, which a stray empty
+        // line parted from it: that record must not pass without them, with or without the start block between.
         if (std::optional<CProtokoll> swallowed = FindRecordInStartBlock(startBlock)) {
             for (CPiece& piece :
                  PartAtRecordStarts(std::move(swallowed->Text), true, swallowed->Flaw, current->Labels)) {
@@ -648,7 +638,7 @@ std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConve
         }
     }
     raw.resize(written);
-    DropBrokenCopies(raw, broken);
+    MarkBrokenCopies(raw, broken);
     // The reader's list grew by doubling, and the records stay through the whole write.
     raw.shrink_to_fit();
     return raw;

@@ -122,6 +122,9 @@ struct CProtokoll {
     bool Damaged = false;       ///< Cut off or unreadable: `Values` may lack a failure, so the record is never written.
     EFlaw Flaw = EFlaw::None;   ///< Why it is damaged, or refused by the transfer.
     std::int32_t FlawLine = 0;  ///< The line of the flaw, counted from 1 in the record's text; 0 for none.
+    /// A copy that a restart broke off, whose text is the start of a whole copy of it in the same transmission: it
+    /// gives way to that one when the run's copies are joined.
+    bool WholeCopyFollows = false;
 
     // Set by the conversion.
     UnicodeString RecordId{};
