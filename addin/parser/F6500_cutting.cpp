@@ -489,6 +489,14 @@ bool IsStartOf(std::u16string_view broken, std::u16string_view whole) {
         return false;
     }
     const std::u16string_view glued = last.substr(kept);
+    // A line end amid the glued bytes ends a line that `whole` lacks, as a garbled empty line before the end mark;
+    // only the broken line end of a line that is whole may stand first.
+    // An end mark there is one that the record ran into.
+    const bool lineEndBroken = kept == own.size() && (glued.starts_with(u'\r') || glued.starts_with(u'\n'));
+    if (glued.substr(lineEndBroken ? 1 : 0).find_first_of(u"\r\n") != glued.npos ||
+        FindText(glued, u"END OF DATA") != glued.npos) {
+        return false;
+    }
     const bool marked = !glued.empty() && (glued.front() == kPassMark || glued.front() == kFailMark) && kept > 0 &&
                         last[kept - 1] == u' ';
     return !marked && !HasAnyMark(UnicodeString(glued)) && !HasFailedLine(UnicodeString(glued));

@@ -668,9 +668,7 @@ void MarkUnreadable(const UnicodeString& raw, const UnicodeString& cut, const Un
     // The account finds most lines that the reading could not read. It may change values, so it judges a copy.
     CProtokoll judged = record;
     CAccount account(judged, labels);
-    if (!account.Judge(raw, cut, leftover) && account.Flaw() != EFlaw::None) {
-        return MarkDamaged(record, account.Flaw(), account.FlawLine());
-    }
+    const bool judgedWhole = account.Judge(raw, cut, leftover);
     // Else a measurement's line that lacks its value or unit, which the account claims as a test.
     const auto lacksValue = [&](Text line) {
         EKind kind = EKind::Other;
@@ -684,13 +682,27 @@ void MarkUnreadable(const UnicodeString& raw, const UnicodeString& cut, const Un
         const Text rest = line.substr(labelLength);
         const std::size_t value = rest.find_first_not_of(kBlank);
         const std::size_t unit = value == Text::npos ? value : rest.find_first_not_of(kBlank, rest.find(kBlank, value));
-        return measures ? unit == Text::npos : value == Text::npos;
+        if (measures) {
+            return unit == Text::npos;
+        }
+        // A limit's unit may be glued to its number, "0.30OHM", as the reading takes it.
+        const auto isLetter = [](char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
+        const Text word = value == Text::npos ? Text() : rest.substr(value, rest.find(kBlank, value) - value);
+        return word.empty() || (unit == Text::npos && !isLetter(word.back()));
     };
     std::vector<Text> lines;
     UniformLineEnd(cut.view(), &lines);
     const auto unreadable = std::ranges::find_if(lines, lacksValue);
-    MarkDamaged(record, EFlaw::Unclaimed,
-                unreadable == lines.end() ? 0 : static_cast<std::int32_t>(unreadable - lines.begin()) + 1);
+    const std::int32_t unreadableLine =
+        unreadable == lines.end() ? 0 : static_cast<std::int32_t>(unreadable - lines.begin()) + 1;
+    // The account tells a test that the reading could not finish by its first line; a limit that cannot be read is
+    // named itself, not the measurement above it.
+    const bool limitUnreadable = unreadable != lines.end() && unreadable->starts_with(kLimit) &&
+                                 account.Flaw() == EFlaw::Unclaimed && account.FlawLine() + 1 == unreadableLine;
+    if (!judgedWhole && account.Flaw() != EFlaw::None && !limitUnreadable) {
+        return MarkDamaged(record, account.Flaw(), account.FlawLine());
+    }
+    MarkDamaged(record, EFlaw::Unclaimed, unreadableLine);
 }
 
 void AccountForLines(const UnicodeString& raw, const UnicodeString& cut, const UnicodeString& leftover,

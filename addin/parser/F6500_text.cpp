@@ -132,6 +132,23 @@ std::optional<std::u16string_view> WordIn(std::u16string_view text) {
     return end == text.npos ? std::nullopt : std::optional(text.substr(word, end - word));
 }
 
+/// The last word of a span, through its line end, where it is a number with its unit glued to it ("0.30OHM"): the
+/// unit then takes the place of the word that ends the number.
+std::optional<std::u16string_view> GluedToUnit(std::u16string_view span) {
+    const std::size_t blank = span.find(u' ');
+    const std::size_t word = blank == span.npos ? blank : span.find_first_not_of(u' ', blank);
+    if (word == span.npos) {
+        return std::nullopt;
+    }
+    const std::u16string_view rest = span.substr(word, span.find_first_of(u"\r\n", word) - word);
+    const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    const auto isLetter = [](char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
+    const std::size_t lastDigit = rest.find_last_of(u"0123456789");
+    const bool glued = lastDigit != rest.npos && lastDigit + 1 < rest.size() && isDigit(rest[lastDigit]) &&
+                       std::ranges::all_of(rest.substr(lastDigit + 1), isLetter);
+    return glued && rest.find(u' ') == rest.npos ? std::optional(rest) : std::nullopt;
+}
+
 /// As reading past the text with operator[] does.
 [[noreturn]] void ThrowPastText() {
     throw ERangeError(u"Range check error");
@@ -249,7 +266,13 @@ std::optional<UnicodeString> ExtractWordAfterBlank(UnicodeString& text, std::u16
     const std::u16string_view rest = text.view().substr(at);
     const std::size_t past = SpanLength(rest, FirstLineEndAfter(text.view(), at), false);
     // The span begins with `start` without its blanks, so its first blank is the value's.
-    const auto word = WordIn(past > start.size() ? rest.substr(start.size(), past - start.size()) : u"");
+    const std::u16string_view span = past > start.size() ? rest.substr(start.size(), past - start.size()) : u"";
+    auto word = WordIn(span);
+    // The cut of a long line may leave a number with the last letters of its line glued to it; only a line that the
+    // cut left whole shows a unit glued to its number.
+    if (!word && past < kKeptHead + kKeptTail) {
+        word = GluedToUnit(span);
+    }
     UnicodeString found = word ? UnicodeString(*word) : UnicodeString();
     text.Delete(static_cast<int>(at) + 1, static_cast<int>(past));
     if (!word) {

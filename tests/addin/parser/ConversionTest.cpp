@@ -154,6 +154,10 @@ TEST(Conversion, ReadsValuesLimitsAndProtectionClass) {
     } cases[] = {
         {u"EARTH 0.1 R P;LIMIT 0.3 R;EARTH 0.2 R P;", "EARTH 0.1/0.3 P|EARTH 0.2/0.3 P", u"0", true},
         {u"EARTH 0.1 R P;", "EARTH 0.1/0 P", u"0", true},
+        // A unit glued to the limit, as to a value.
+        {u"EARTH 0.24OHM P;LIMIT 0.30OHM;", "EARTH 0.24OHM/0.30OHM P", u"0", true},
+        {u"EARTH 1.87 OHM F;LIMIT 0.30OHM;", "EARTH 1.87/0.30OHM F", u"0", false},
+        {u"EARTH 0.1 R P;LIMIT 0.3;", "", u"", false},
         {u"EARTH 0.1 R;", "EARTH 0.1/0 -", u"0", false},
         {u"INS 500V;INS 2 >299 M P;LIMIT 2.0 M;", "INS >299/2.0 P", u"2", true},
         {u"SUBST 1 0.2 mA F;LIMIT 3.5 mA;FUNCTION P;", "SUBST 0.2/3.5 F|FUNCTION 0/0 P", u"1", false},
