@@ -78,6 +78,10 @@ enum class EIDS : std::int32_t {
     MsgTransferCancelled = 200000182,
     MsgFolderFileUnreadable = 200000183,
     // Which of a device's tests counts, and records already in the database: from 200000200
+    ReasonDatedAhead = 200000200,
+    MsgReportsAlreadyStored = 200000201,
+    MsgOrderUnknown = 200000202,
+    MsgStoredEarlier = 200000203,
     // The reading of records: from 200000220
     MsgSerialNoUnreadableInFile = 200000220,
     MsgSerialNoUnreadable = 200000221,

@@ -53,6 +53,9 @@ struct CReviewChoices {
     std::int64_t CustIdApp = 0;
     std::int64_t LocIdApp = 0;
     std::int64_t CostIdApp = 0;
+    /// The item as the tester printed it, once `DevNoApp` has taken its place in the record: rows of two items that
+    /// the user pointed at one device are two appliances' tests, whose order the tester's numbers cannot tell.
+    UnicodeString PrintedDeviceNo{};
 };
 
 /// A record's review choices, held apart and made when the grid first sets one, so that a record that never meets the
@@ -113,6 +116,7 @@ enum class EFlaw : std::uint8_t {
     /// It names no item, and the number made of its date and test number is not its own: another tester's records
     /// hold it, or it lacks the test number, which every such record of that day would lack.
     MadeDeviceNoShared,
+    DatedAhead,  ///< Its date lies after the day of the import: the tester's clock is wrong, or the year misprinted.
 };
 
 /// One test record on its way from a reader, through the conversion and the review grid, to the host.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 
 #include "addin/base/F6500_messages.h"
 #include "addin/dialogs/F6500_dlg_progressbar.h"
@@ -34,6 +35,10 @@ void ApplyReview(CProtokoll& record) {
         {&CProtokoll::DeviceType, &CReviewChoices::DevTypeApp},
         {&CProtokoll::Location, &CReviewChoices::LocApp},
     };
+    if (const UnicodeString& deviceNo = record.Review->DevNoApp;
+        !deviceNo.IsEmpty() && deviceNo != record.DeviceNo && record.Review->PrintedDeviceNo.IsEmpty()) {
+        record.Review.Edit().PrintedDeviceNo = record.DeviceNo;
+    }
     for (const auto& [testerText, reviewText] : kReplacements) {
         if (const UnicodeString& text = (*record.Review).*reviewText; !text.IsEmpty()) {
             record.*testerText = text;
@@ -227,9 +232,11 @@ void TDLG_EditRecord::WriteMarkedRecords(std::optional<std::size_t>& stored) {
         return;
     }
 
-    // The records first: whatever happens to the local table now, none of them is written twice.
-    const std::vector<std::int32_t>& written = fTransfer->GetWrittenPositions();
+    // The records first: whatever happens to the local table now, none of them is written twice. A record whose report
+    // the database held already counts as written: the write has told how many there were.
+    std::vector<std::int32_t> written = fTransfer->GetWrittenPositions();
     stored = written.size();
+    std::ranges::copy(fTransfer->GetHeldPositions(), std::back_inserter(written));
     for (const std::int32_t pos : written) {
         CProtokoll& record = fRecords.at(pos);
         ApplyReview(record);

@@ -24,6 +24,7 @@
 #include "addin/review/F6500_editrecord.h"
 #include "addin_base/AWE_FormCreator.h"
 #include "addin_base/AWU_AddIn.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Paths.h"
 
@@ -51,6 +52,11 @@ constexpr char16_t kTypesNotWrittenText[] =
 constexpr char16_t kCorrectionsNotAllowedText[] =
     u"For these known devices the location, cost centre or hazard class was not changed, because you may not change "
     u"devices: %1. The test reports are stored.";
+constexpr char16_t kReportsAlreadyStoredText[] =
+    u"%1 of these records were already in the database as test reports and were not stored again.";
+constexpr char16_t kOrderUnknownText[] =
+    u"The order of these tests of one day cannot be told, and they disagree, so the failed one counts for the "
+    u"appliance: %1. Check these appliances.";
 constexpr char16_t kRecordOfTheRunText[] = u"record %1 of the transfer";
 constexpr char16_t kFileHeadUnreadableText[] =
     u"These files hold tests, but their head cannot be read, so their records were not imported: %1. The head is "
@@ -137,6 +143,7 @@ constexpr CFlawText kFlawTexts[] = {
     {EFlaw::TypeRefused, EIDS::ReasonTypeRefused, u"its device type could not be created"},
     {EFlaw::MadeDeviceNoShared, EIDS::ReasonMadeDeviceNoShared,
      u"no item, and its date and test number do not name it alone"},
+    {EFlaw::DatedAhead, EIDS::ReasonDatedAhead, u"dated after today; check the tester's clock"},
 };
 /// Between the names of the records and their reason.
 constexpr char16_t kBeforeReason[] = u" \u2013 ";
@@ -400,6 +407,17 @@ void CTransfer::Write(std::span<const int> changedTables, const std::function<vo
                         ? TextWithList(EIDS::MsgCorrectionsNotAllowed, kCorrectionsNotAllowedText, list)
                         : TextWithList(EIDS::MsgCorrectionsNotWritten, kCorrectionsNotWrittenText, list));
     }
+    if (!fHeldPositions.empty()) {
+        ShowInformation(TextWithList(EIDS::MsgReportsAlreadyStored, kReportsAlreadyStoredText,
+                                     IntToStr(static_cast<int>(fHeldPositions.size()))));
+    }
+    if (!fDisputed.empty()) {
+        UnicodeString list;
+        for (const UnicodeString& device : fDisputed) {
+            list += (list.IsEmpty() ? u"" : u"; ") + device;
+        }
+        ShowWarning(TextWithList(EIDS::MsgOrderUnknown, kOrderUnknownText, list));
+    }
     if (!fRefused.empty()) {
         std::ranges::sort(fRefused, {}, &CRecordName::Pos);
         const UnicodeString list = ListRefusedRecords(fRefused, fSeveralFiles);
@@ -417,6 +435,9 @@ void CTransfer::BeginWrite() {
     fTypesRefused.clear();
     fTestDates.clear();
     fWrittenPositions.clear();
+    fHeldPositions.clear();
+    fInsertedDueDates.clear();
+    fDisputed.clear();
     fWriteReports.clear();
     fRefused.clear();
     fCorrectionsNotWritten.clear();
@@ -424,11 +445,18 @@ void CTransfer::BeginWrite() {
     fDatabase.ClearCaches();
 
     // Each date is read once: reading it takes longer than all else that is done here with the record.
+    // A test dated after today would outrank every real one after it, as long as the wrong date lasts.
+    const TDateTime tomorrow = Date() + 1;
     std::size_t kept = 0;
     for (CProtokoll& record : fRecords) {
         const std::optional<TDateTime> date = SoundTestDate(record);
         if (!date) {
             fRefused.push_back(NameOf(record, record.Damaged ? EFlaw::None : EFlaw::NoTestDate));
+            continue;
+        }
+        if (*date >= tomorrow) {
+            MarkDamaged(record, EFlaw::DatedAhead);
+            fRefused.push_back(NameOf(record));
             continue;
         }
         fTestDates.push_back(*date);

@@ -100,6 +100,8 @@ public:
     bool WriteToHost(std::int64_t taskKindId);
     /// The `Pos` of each record that the last committed `WriteToHost` stored as a report.
     const std::vector<std::int32_t>& GetWrittenPositions() const { return fWrittenPositions; }
+    /// The `Pos` of each record whose report the host held already, so that the last `WriteToHost` stored none.
+    const std::vector<std::int32_t>& GetHeldPositions() const { return fHeldPositions; }
     /// Whether the run read more than one export file, so that its records must be named with their files.
     bool ReadSeveralFiles() const { return fSeveralFiles; }
 
@@ -236,38 +238,65 @@ private:
     struct CReportRun;
     void WriteTestReports(std::int64_t taskKindId, const CINIFile& settings);
     void WriteTestReport(std::size_t index, CReportRun& run);
+    /// Whether the host holds record `index`'s report already, from an earlier import: the same device, day, tester,
+    /// test person, result and items. Such a report is taken once, by one record.
+    bool IsHeldAlready(std::size_t index, CReportRun& run);
+    /// The test person that the record's report names.
+    UnicodeString PersonOf(const CProtokoll& record) const;
     void SetTestKind(const CProtokoll& record, XQRO::GRef<XQRO::AwCTestReport> report, CReportRun& run);
 
     // F6500_db_transfer_status.cpp
+public:
+    /// What ranks a test among one tester's tests of one appliance and day: its number.
+    struct CTestOrder {
+        UnicodeString TesterKey;  ///< `TesterKeyOf` its serial number.
+        UnicodeString Item;       ///< As printed, or made by `DeviceNoOf`.
+        std::optional<std::uint64_t> Number;
+        UnicodeString RecordId;  ///< As printed, to name it.
+    };
     /// What the host holds of a stored report that the device's status follows.
     struct CStoredReport {
         std::int64_t Id = 0;
         TDateTime Tested;
         TDateTime Next;
         std::int64_t Result = 0;
-        std::int32_t RunPos = -1;  ///< The `Pos` of its record, for a report of this run; -1 for any other.
+        /// Known for a report of this run, and for one that this run holds again; none for one that only an earlier
+        /// import holds.
+        std::optional<CTestOrder> Test;
     };
-    /// A report of this run as the tester's order ranks it among the device's reports of its day.
+    /// The order in which the device's reports count, as indices into `reports`: the last is its latest. Tests dated
+    /// `tomorrow` or later count only where there are no others, and are left out otherwise. `disputed` is set where
+    /// the latest day's tests disagree and their order cannot be told, so that the failed one was taken.
+    static std::vector<std::size_t> CountingOrder(const std::vector<CStoredReport>& reports, TDateTime tomorrow,
+                                                  bool& disputed);
+
+private:
+    /// A report of this run, or one that the run holds again, as the tester's order ranks it.
     struct CRunReport {
         std::int64_t Id = 0;
-        TDateTime Tested;
-        std::int32_t Pos = 0;
+        CTestOrder Test;
     };
-    /// -1 for a report that this run has not stored.
-    std::int32_t RunPosOf(std::int64_t deviceId, std::int64_t reportId) const;
-    /// Whether this run has stored a report of the device from the same day that the tester made after record `pos`.
-    bool LaterTestOfTheDayStored(std::int64_t deviceId, TDateTime tested, std::int32_t pos) const;
+    CTestOrder OrderOf(const CProtokoll& record) const;
+    /// None for a report that this run neither stored nor holds again.
+    std::optional<CTestOrder> RunTestOf(std::int64_t deviceId, std::int64_t reportId) const;
+    /// Names the device and its tests of the day in the warning of tests whose order cannot be told.
+    void NoteDisputed(XQRO::GRef<XQRO::AwCDevice> device, const std::vector<CStoredReport>& reports,
+                      const std::vector<std::size_t>& order);
     void SetTestDates(std::size_t index, XQRO::GRef<XQRO::AwCDevice> device, XQRO::GRef<XQRO::AwCTestReport> report,
                       std::int64_t taskKindId, bool passed);
     TDateTime DefaultNextTestDate(std::size_t index) const;
-    void UpdateDeviceStatus(std::int64_t deviceId);
+    /// Its status, references, standard test and due date, all from the one report that counts as its latest.
+    void UpdateDeviceStatus(std::int64_t deviceId, std::int64_t taskKindId);
     /// For a device that this write made: all its reports are those given, in the order of storing, and it is saved
     /// once, with its standard test and its status. `last` is the host's record of the last of them.
     void FinishNewDevice(XQRO::GRef<XQRO::AwCDevice> device, const std::vector<CStoredReport>& reports,
                          XQRO::GRef<XQRO::AwCTestReport> last, std::int64_t taskKindId);
-    /// `laterTestStored`: a later test of the device from the same day stands already, and keeps what it set.
-    void UpdateDueDate(XQRO::GRef<XQRO::AwCDevice> device, XQRO::GRef<XQRO::AwCTestReport> report,
-                       std::int64_t taskKindId, bool laterTestStored);
+    /// Sets what the latest report says on the device's standard test, or on its due date of the task kind; the due
+    /// date is saved, the device is not.
+    void TakeLatest(XQRO::GRef<XQRO::AwCDevice> device, const CStoredReport& latest, std::int64_t taskKindId);
+    /// Links the report to the device's due date of the task kind, which it makes from the report where there is none.
+    void LinkDueDate(XQRO::GRef<XQRO::AwCDevice> device, XQRO::GRef<XQRO::AwCTestReport> report,
+                     std::int64_t taskKindId);
 
     // Reading.
     CCom_Port* fPort;
@@ -315,6 +344,11 @@ private:
     };
     std::map<std::int64_t, std::optional<CTypeIntervals>> fTypeIntervals;
     std::vector<std::int32_t> fWrittenPositions;
+    std::vector<std::int32_t> fHeldPositions;
+    /// The due dates that this write made, by their ids, each with the report that it was made from.
+    std::map<std::int64_t, std::int64_t> fInsertedDueDates;
+    /// "A1 (05-MAR-25): 6, 7, 1 stored before", one for each device whose tests of a day disagree in no known order.
+    std::vector<UnicodeString> fDisputed;
     /// Those of this write, by device id, until they join the run's at the commit.
     std::map<std::int64_t, std::vector<CRunReport>> fWriteReports;
     std::vector<CRecordName> fRefused;

@@ -1,5 +1,6 @@
 // The test reports.
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -10,6 +11,7 @@
 #include "addin/base/F6500_messages.h"
 #include "addin/dialogs/F6500_dlg_progressbar.h"
 #include "addin/host/F6500_host_records.h"
+#include "addin/parser/F6500_identity.h"
 #include "addin/transfer/F6500_db_transfer.h"
 #include "addin/transfer/F6500_report_items.h"
 #include "addin_base/AWU_AddIn.h"
@@ -26,6 +28,20 @@ constexpr char16_t kFallbackTestKind[] = u"VDE 0701/0702";
 
 /// The host keeps every object that it hands out until its caches are cleared.
 constexpr std::size_t kStepsPerCacheFill = 200;
+
+constexpr int kReportDeviceField = 1;
+constexpr char16_t kReportSerialNoField[] = u"F_TE_SERIAL_NO_1";
+constexpr char16_t kReportPersonField[] = u"TESTER_NAME";
+
+/// The head of a report that an earlier import stored, by which a record is held against it before its items are.
+struct CHeldReport {
+    std::int64_t Id = 0;
+    double Day = 0;
+    UnicodeString TesterKey;
+    UnicodeString Person;
+    std::int64_t Result = 0;
+    bool Taken = false;  ///< A record of this write holds it again.
+};
 
 /// 0 when the host's list lacks the text.
 std::int64_t FindTestKind(AW::CRoDatabase& database, const AnsiString& text) {
@@ -79,6 +95,8 @@ struct CTransfer::CReportRun {
     std::vector<std::size_t> LastRecordOfNewDevice{};
     /// The reports so far of each device that this write made, by its id.
     std::map<std::int64_t, std::vector<CStoredReport>> NewDeviceReports{};
+    /// The reports that earlier imports stored of each known device that a record of this write meets, by its id.
+    std::map<std::int64_t, std::vector<CHeldReport>> Held{};
 };
 
 void CTransfer::WriteTestReports(std::int64_t taskKindId, const CINIFile& settings) {
@@ -113,6 +131,13 @@ void CTransfer::WriteTestReports(std::int64_t taskKindId, const CINIFile& settin
                 fRefused.push_back(NameOf(fRecords[i], HasTests(fRecords[i]) ? EFlaw::DeviceRefused : EFlaw::NoTests));
                 continue;
             }
+            // A device that this write made has no reports of earlier imports.
+            if (!fNewDeviceOf[i] && IsHeldAlready(i, run)) {
+                fHeldPositions.push_back(fRecords[i].Pos);
+                KeepOnlyName(fRecords[i]);
+                endStep();
+                continue;
+            }
             WriteTestReport(i, run);
             fWrittenPositions.push_back(fRecords[i].Pos);
             KeepOnlyName(fRecords[i]);
@@ -126,7 +151,7 @@ void CTransfer::WriteTestReports(std::int64_t taskKindId, const CINIFile& settin
         // A device's status follows from all its reports, so it is worked out once, when they are there. Those that
         // this write made have had theirs with their last report.
         for (const std::int64_t deviceId : testedDevices) {
-            UpdateDeviceStatus(deviceId);
+            UpdateDeviceStatus(deviceId, taskKindId);
             Application->ProcessMessages();
             endStep();
         }
@@ -151,8 +176,7 @@ void CTransfer::WriteTestReport(std::size_t index, CReportRun& run) {
     if (!run.TesterNameField) {
         run.TesterNameField = report->GetFieldNo(u"TESTER_NAME");
     }
-    report->SetString(*run.TesterNameField,
-                      !fReviewed && record.TesterName == kNoTesterName ? fTesterName : record.TesterName);
+    report->SetString(*run.TesterNameField, PersonOf(record));
     if (!fTestSession.IsEmpty()) {
         report->Set_F_TEST_SESSION(run.TestSession);
     }
@@ -168,27 +192,77 @@ void CTransfer::WriteTestReport(std::size_t index, CReportRun& run) {
     if (run.TakeSnapshots) {
         fDatabase.InsertSnapshot(reportId);
     }
-    const bool laterTestStored = LaterTestOfTheDayStored(deviceId, fTestDates[index], record.Pos);
-    // Only the review writes a run in several steps; the direct import, in one, keeps no list of its reports.
-    if (fReviewed) {
-        fWriteReports[deviceId].push_back({reportId, fTestDates[index], record.Pos});
+    CTestOrder test = OrderOf(record);
+    // The device's status and due date follow from all its reports once they are written.
+    if (run.TaskKindId != kNoTaskKind) {
+        LinkDueDate(device, report, run.TaskKindId);
     }
     if (!fNewDeviceOf[index]) {
-        UpdateDueDate(device, report, run.TaskKindId, laterTestStored);
+        fWriteReports[deviceId].push_back({reportId, std::move(test)});
         return;
     }
     // A device that this write made has no reports but its own, so its standard test and status are known without
     // reading them back, and it is saved once, with the last of them.
-    if (run.TaskKindId != kNoTaskKind) {
-        UpdateDueDate(device, report, run.TaskKindId, false);
-    }
     std::vector<CStoredReport>& reports = run.NewDeviceReports[deviceId];
     reports.push_back(
-        {reportId, report->Get_TEST_DATE(), report->Get_F_NEXT_TEST_DATE(), report->Get_FINAL_RSLT(), record.Pos});
+        {reportId, report->Get_TEST_DATE(), report->Get_F_NEXT_TEST_DATE(), report->Get_FINAL_RSLT(), std::move(test)});
     if (run.LastRecordOfNewDevice[*fNewDeviceOf[index]] == index) {
         FinishNewDevice(device, reports, report, run.TaskKindId);
         run.NewDeviceReports.erase(deviceId);
     }
+}
+
+UnicodeString CTransfer::PersonOf(const CProtokoll& record) const {
+    return !fReviewed && record.TesterName == kNoTesterName ? fTesterName : record.TesterName;
+}
+
+bool CTransfer::IsHeldAlready(std::size_t index, CReportRun& run) {
+    const CProtokoll& record = fRecords[index];
+    const std::int64_t deviceId = fDeviceIds[index];
+    const auto [held, unread] = run.Held.try_emplace(deviceId);
+    if (unread) {
+        AW::CRoCursor cursor(fDatabase, HostClass::kTestReport);
+        if (cursor.Open4(AW::CRoKey(deviceId), AW::CRoFieldNos(kReportDeviceField), AW::CRoFieldNos(kIdField))) {
+            std::optional<std::int32_t> serialNoField;
+            std::optional<std::int32_t> personField;
+            for (; !cursor.isEof(); cursor.Next()) {
+                const GRef<AwCTestReport> report = cursor.getCurRecord();
+                // One that an earlier write of this run stored is another test of the run, not this one.
+                if (RunTestOf(deviceId, report->Get_REPORT_ID())) {
+                    continue;
+                }
+                if (!serialNoField) {
+                    serialNoField = report->GetFieldNo(kReportSerialNoField);
+                    personField = report->GetFieldNo(kReportPersonField);
+                }
+                held->second.push_back({report->Get_REPORT_ID(), std::floor(double{report->Get_TEST_DATE()}),
+                                        TesterKeyOf(report->GetString(*serialNoField)), report->GetString(*personField),
+                                        report->Get_FINAL_RSLT()});
+            }
+        }
+    }
+    const double day = std::floor(double{fTestDates[index]});
+    const UnicodeString testerKey = TesterKeyOf(record.TesterSerialNo);
+    const UnicodeString person = PersonOf(record);
+    const std::int64_t result = HasPassed(record) ? kReportPassed : kReportFailed;
+    std::optional<std::vector<CItemFields>> items;
+    for (CHeldReport& stored : held->second) {
+        if (stored.Taken || stored.Day != day || stored.TesterKey != testerKey || stored.Person != person ||
+            stored.Result != result) {
+            continue;
+        }
+        // Only a report whose head matches has its items read.
+        if (!items) {
+            items = run.Items.Describe(record);
+        }
+        const auto report = Load<AwCTestReport>(fDatabase, kIdField, stored.Id);
+        if (report && CReportItems::Read(*report) == *items) {
+            stored.Taken = true;
+            fWriteReports[deviceId].push_back({stored.Id, OrderOf(record)});
+            return true;
+        }
+    }
+    return false;
 }
 
 void CTransfer::SetTestKind(const CProtokoll& record, GRef<AwCTestReport> report, CReportRun& run) {

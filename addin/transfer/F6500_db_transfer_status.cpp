@@ -1,13 +1,20 @@
 // When a device is to be tested next, and what its reports say of it.
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <numeric>
+#include <tuple>
 
 #include "BTL/core/BTL_DateTimeUtilities.h"
+#include "addin/base/F6500_messages.h"
 #include "addin/host/F6500_host_records.h"
 #include "addin/parser/F6500_dates.h"
+#include "addin/parser/F6500_identity.h"
 #include "addin/transfer/F6500_db_transfer.h"
 #include "hostlink/AW_RO_Cursor.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace F6500 {
 
@@ -20,6 +27,7 @@ using XQRO::AwCTestReport;
 namespace {
 
 constexpr int kReportDeviceField = 1;
+constexpr int kDeviceNumberField = 8;
 
 enum EStatus { kStatusGood = 3, kStatusBad = 4, kStatusInconclusive = 5 };
 
@@ -131,10 +139,6 @@ EStatus TestStatusOf(std::int64_t finalResult) {
     }
 }
 
-EStatus TestStatusOf(GRef<AwCTestReport> report) {
-    return TestStatusOf(report->Get_FINAL_RSLT());
-}
-
 /// False when the device has a later standard test.
 bool SetStandardTest(GRef<AwCDevice> device, TDateTime tested, TDateTime next, std::int64_t finalResult) {
     if (tested < device->Get_F_LAST_STANDARD_TEST()) {
@@ -146,21 +150,15 @@ bool SetStandardTest(GRef<AwCDevice> device, TDateTime tested, TDateTime next, s
     return true;
 }
 
-/// Sets the device's references to its first, previous and latest report, and what the latest says. The reports are
-/// in the order of storing; `reportAt(i)` gives the host's record of the i-th.
+/// Sets the device's references to its first, previous and latest report, and what the latest says. `order` is that
+/// of `CTransfer::CountingOrder`; `reportAt(i)` gives the host's record of the i-th report.
 template <class Stored, class ReportAt>
-void SetStatus(GRef<AwCDevice> device, const std::vector<Stored>& reports, ReportAt reportAt) {
-    // Of reports with the same date, the one stored last counts as the latest; those of this run come after the others,
-    // in the order in which the tester made them, whatever the order in which the review stored them.
-    std::vector<std::size_t> byDate(reports.size());
-    std::iota(byDate.begin(), byDate.end(), std::size_t{0});
-    std::ranges::stable_sort(byDate, {},
-                             [&](std::size_t i) { return std::pair(double{reports[i].Tested}, reports[i].RunPos); });
-    const Stored& latest = reports[byDate.back()];
-
-    device->SetRef8(reportAt(byDate.front()));
-    device->SetRef7(reportAt(byDate.size() > 1 ? byDate[byDate.size() - 2] : byDate.back()));
-    device->SetRef6(reportAt(byDate.back()));
+void SetStatus(GRef<AwCDevice> device, const std::vector<Stored>& reports, const std::vector<std::size_t>& order,
+               ReportAt reportAt) {
+    const Stored& latest = reports[order.back()];
+    device->SetRef8(reportAt(order.front()));
+    device->SetRef7(reportAt(order.size() > 1 ? order[order.size() - 2] : order.back()));
+    device->SetRef6(reportAt(order.back()));
     // The host may hold a later test than any of the reports, whose own report was removed or stored by other means.
     // Its failure must not be cleared by an older test; an older failure still counts.
     if (device->Get_LAST_SAFETY_TEST() > latest.Tested && device->Get_STATUS() != kStatusGood) {
@@ -171,11 +169,22 @@ void SetStatus(GRef<AwCDevice> device, const std::vector<Stored>& reports, Repor
     device->Set_STATUS(DeviceStatusOf(latest.Result));
 }
 
-void CopyToDueDate(GRef<AwCTestReport> report, GRef<AwCDeviceDueDate> dueDate, const char* userStatus) {
+void CopyToDueDate(TDateTime tested, TDateTime next, std::int64_t finalResult, GRef<AwCDeviceDueDate> dueDate,
+                   const char* userStatus) {
     dueDate->Set_F_USER_STATUS(userStatus);
-    dueDate->Set_F_STATUS(TestStatusOf(report));
-    dueDate->Set_F_LAST_DATE(report->Get_TEST_DATE());
-    dueDate->Set_F_DATE(report->Get_F_NEXT_TEST_DATE());
+    dueDate->Set_F_STATUS(TestStatusOf(finalResult));
+    dueDate->Set_F_LAST_DATE(tested);
+    dueDate->Set_F_DATE(next);
+}
+
+void CopyToDueDate(GRef<AwCTestReport> report, GRef<AwCDeviceDueDate> dueDate, const char* userStatus) {
+    CopyToDueDate(report->Get_TEST_DATE(), report->Get_F_NEXT_TEST_DATE(), report->Get_FINAL_RSLT(), dueDate,
+                  userStatus);
+}
+
+/// Whether the test counts among one tester's tests of one item by its number.
+bool IsRanked(const std::optional<CTransfer::CTestOrder>& test) {
+    return test && test->Number && !test->TesterKey.IsEmpty();
 }
 
 /// Null when the user may not store one.
@@ -257,10 +266,70 @@ TDateTime CTransfer::DefaultNextTestDate(std::size_t index) const {
     return MonthsLater(tested, months, [&] { return IncMonths(months, tested); });
 }
 
-void CTransfer::UpdateDeviceStatus(std::int64_t deviceId) {
-    if (!HasTableRight2(HostClass::kDevice, fDatabase)) {
-        return;
+std::vector<std::size_t> CTransfer::CountingOrder(const std::vector<CStoredReport>& reports, TDateTime tomorrow,
+                                                  bool& disputed) {
+    disputed = false;
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        if (reports[i].Tested < tomorrow) {
+            order.push_back(i);
+        }
     }
+    if (order.empty()) {
+        order.resize(reports.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+    }
+    const auto day = [&](std::size_t i) { return std::floor(double{reports[i].Tested}); };
+    const auto number = [&](std::size_t i) {
+        return IsRanked(reports[i].Test) ? *reports[i].Test->Number : std::uint64_t{0};
+    };
+    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
+        return std::tuple(day(a), double{reports[a].Tested}, number(a)) <
+               std::tuple(day(b), double{reports[b].Tested}, number(b));
+    });
+    // Of the latest day, each tester's last test of an item, and every test whose place cannot be told.
+    const double latestDay = day(order.back());
+    std::map<std::pair<UnicodeString, UnicodeString>, std::size_t> lastOfChain;
+    std::vector<std::size_t> tops;
+    for (const std::size_t i : order) {
+        if (day(i) != latestDay) {
+            continue;
+        }
+        if (!IsRanked(reports[i].Test)) {
+            tops.push_back(i);
+            continue;
+        }
+        const auto [last, first] = lastOfChain.try_emplace({reports[i].Test->TesterKey, reports[i].Test->Item}, i);
+        if (!first && number(i) >= number(last->second)) {
+            last->second = i;
+        }
+    }
+    for (const auto& [chain, i] : lastOfChain) {
+        tops.push_back(i);
+    }
+    const auto good = [&](std::size_t i) { return DeviceStatusOf(reports[i].Result) == kStatusGood; };
+    std::size_t latest = tops.front();
+    const auto place = [&](std::size_t i) { return std::ranges::find(order, i) - order.begin(); };
+    for (const std::size_t i : tops) {
+        if (place(i) > place(latest)) {
+            latest = i;
+        }
+    }
+    disputed = std::ranges::any_of(tops, good) && !std::ranges::all_of(tops, good);
+    if (disputed) {
+        // A failure whose place among the others cannot be told must not give way to a pass.
+        for (const std::size_t i : tops) {
+            if (!good(i) && (good(latest) || place(i) > place(latest))) {
+                latest = i;
+            }
+        }
+    }
+    std::erase(order, latest);
+    order.push_back(latest);
+    return order;
+}
+
+void CTransfer::UpdateDeviceStatus(std::int64_t deviceId, std::int64_t taskKindId) {
     AW::CRoCursor cursor(fDatabase, HostClass::kTestReport);
     if (!cursor.Open4(AW::CRoKey(deviceId), AW::CRoFieldNos(kReportDeviceField), AW::CRoFieldNos(kIdField))) {
         return;
@@ -270,62 +339,105 @@ void CTransfer::UpdateDeviceStatus(std::int64_t deviceId) {
     for (; !cursor.isEof(); cursor.Next()) {
         const GRef<AwCTestReport> report = cursor.getCurRecord();
         reports.push_back({report->Get_REPORT_ID(), report->Get_TEST_DATE(), report->Get_F_NEXT_TEST_DATE(),
-                           report->Get_FINAL_RSLT(), RunPosOf(deviceId, report->Get_REPORT_ID())});
+                           report->Get_FINAL_RSLT(), RunTestOf(deviceId, report->Get_REPORT_ID())});
         records.push_back(report);
     }
     if (reports.empty()) {
         return;
     }
     const auto device = Load<AwCDevice>(fDatabase, kIdField, deviceId);
-    SetStatus(device, reports, [&](std::size_t i) { return records[i]; });
+    bool disputed = false;
+    const std::vector<std::size_t> order = CountingOrder(reports, Date() + 1, disputed);
+    if (disputed) {
+        NoteDisputed(device, reports, order);
+    }
+    TakeLatest(device, reports[order.back()], taskKindId);
+    if (HasTableRight2(HostClass::kDevice, fDatabase)) {
+        SetStatus(device, reports, order, [&](std::size_t i) { return records[i]; });
+    }
     SaveChange(fDatabase, HostClass::kDevice, device);
 }
 
 void CTransfer::FinishNewDevice(GRef<AwCDevice> device, const std::vector<CStoredReport>& reports,
                                 GRef<AwCTestReport> last, std::int64_t taskKindId) {
-    if (taskKindId == kNoTaskKind) {
-        for (const CStoredReport& report : reports) {
-            SetStandardTest(device, report.Tested, report.Next, report.Result);
-        }
+    bool disputed = false;
+    const std::vector<std::size_t> order = CountingOrder(reports, Date() + 1, disputed);
+    if (disputed) {
+        NoteDisputed(device, reports, order);
     }
+    TakeLatest(device, reports[order.back()], taskKindId);
     if (HasTableRight2(HostClass::kDevice, fDatabase)) {
         // Most new devices have one report, which is in hand; the others may have been freed with the host's caches.
-        SetStatus(device, reports, [&](std::size_t i) {
+        SetStatus(device, reports, order, [&](std::size_t i) {
             return i + 1 == reports.size() ? last : Load<AwCTestReport>(fDatabase, kIdField, reports[i].Id);
         });
     }
     SaveChange(fDatabase, HostClass::kDevice, device);
 }
 
-std::int32_t CTransfer::RunPosOf(std::int64_t deviceId, std::int64_t reportId) const {
+CTransfer::CTestOrder CTransfer::OrderOf(const CProtokoll& record) const {
+    const UnicodeString& printed = record.Review->PrintedDeviceNo;
+    return {TesterKeyOf(record.TesterSerialNo), printed.IsEmpty() ? DeviceNoOf(record) : printed,
+            TestNumberOf(record.RecordId), Trim(record.RecordId)};
+}
+
+std::optional<CTransfer::CTestOrder> CTransfer::RunTestOf(std::int64_t deviceId, std::int64_t reportId) const {
     for (const auto* stored : {&fRunReports, &fWriteReports}) {
         if (const auto reports = stored->find(deviceId); reports != stored->end()) {
             if (const auto found = std::ranges::find(reports->second, reportId, &CRunReport::Id);
                 found != reports->second.end()) {
-                return found->Pos;
+                return found->Test;
             }
         }
     }
-    return -1;
+    return std::nullopt;
 }
 
-bool CTransfer::LaterTestOfTheDayStored(std::int64_t deviceId, TDateTime tested, std::int32_t pos) const {
-    const auto reports = fRunReports.find(deviceId);
-    return reports != fRunReports.end() && std::ranges::any_of(reports->second, [&](const CRunReport& report) {
-               return report.Tested == tested && report.Pos > pos;
-           });
-}
-
-void CTransfer::UpdateDueDate(GRef<AwCDevice> device, GRef<AwCTestReport> report, std::int64_t taskKindId,
-                              bool laterTestStored) {
-    const TDateTime tested = report->Get_TEST_DATE();
-    if (taskKindId == kNoTaskKind) {
-        if (!laterTestStored &&
-            SetStandardTest(device, tested, report->Get_F_NEXT_TEST_DATE(), report->Get_FINAL_RSLT())) {
-            SaveChange(fDatabase, HostClass::kDevice, device);
+void CTransfer::NoteDisputed(GRef<AwCDevice> device, const std::vector<CStoredReport>& reports,
+                             const std::vector<std::size_t>& order) {
+    const double day = std::floor(double{reports[order.back()].Tested});
+    UnicodeString tests;
+    int storedBefore = 0;
+    for (const std::size_t i : order) {
+        if (std::floor(double{reports[i].Tested}) != day) {
+            continue;
         }
+        if (!reports[i].Test || reports[i].Test->RecordId.IsEmpty()) {
+            ++storedBefore;
+            continue;
+        }
+        tests += (tests.IsEmpty() ? u"" : u", ") + reports[i].Test->RecordId;
+    }
+    if (storedBefore > 0) {
+        tests += (tests.IsEmpty() ? u"" : u", ") +
+                 TextWithList(EIDS::MsgStoredEarlier, u"%1 stored before", IntToStr(storedBefore));
+    }
+    fDisputed.push_back(device->GetString(kDeviceNumberField) + u" (" + DateToStr(day) + u"): " + tests);
+}
+
+void CTransfer::TakeLatest(GRef<AwCDevice> device, const CStoredReport& latest, std::int64_t taskKindId) {
+    if (taskKindId == kNoTaskKind) {
+        SetStandardTest(device, latest.Tested, latest.Next, latest.Result);
         return;
     }
+    const auto dueDates = device->GetList15();
+    if (!dueDates) {
+        return;
+    }
+    const GRef<AwCDeviceDueDate> dueDate = FindDueDate(dueDates, taskKindId);
+    if (!dueDate || latest.Tested < dueDate->Get_F_LAST_DATE()) {
+        return;
+    }
+    // One that this write made from the latest report holds what it says already.
+    if (const auto made = fInsertedDueDates.find(dueDate->Get_K_ID());
+        made != fInsertedDueDates.end() && made->second == latest.Id) {
+        return;
+    }
+    CopyToDueDate(latest.Tested, latest.Next, latest.Result, dueDate, kDueDateChanged);
+    SaveChange(fDatabase, HostClass::kDueDate, dueDate);
+}
+
+void CTransfer::LinkDueDate(GRef<AwCDevice> device, GRef<AwCTestReport> report, std::int64_t taskKindId) {
     const auto dueDates = device->GetList15();
     if (!dueDates) {
         return;
@@ -333,9 +445,9 @@ void CTransfer::UpdateDueDate(GRef<AwCDevice> device, GRef<AwCTestReport> report
     GRef<AwCDeviceDueDate> dueDate = FindDueDate(dueDates, taskKindId);
     if (!dueDate) {
         dueDate = InsertDueDate(fDatabase, device, report, taskKindId);
-    } else if (tested >= dueDate->Get_F_LAST_DATE() && !laterTestStored) {
-        CopyToDueDate(report, dueDate, kDueDateChanged);
-        SaveChange(fDatabase, HostClass::kDueDate, dueDate);
+        if (dueDate) {
+            fInsertedDueDates[dueDate->Get_K_ID()] = report->Get_REPORT_ID();
+        }
     }
     if (dueDate && HasTableRight2(HostClass::kTestReport, fDatabase)) {
         report->Set_K_DUE_DATE_ID(dueDate->Get_K_ID());

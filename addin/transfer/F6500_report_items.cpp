@@ -1,12 +1,16 @@
 #include "addin/transfer/F6500_report_items.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <ranges>
+#include <span>
+#include <utility>
 
 #include "addin/base/F6500_i18n.h"
 #include "addin/host/F6500_host_records.h"
 #include "addin/parser/F6500_text.h"
 #include "addin/parser/F6500_types.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace F6500 {
 namespace {
@@ -52,9 +56,85 @@ constexpr CKindIds kMeasuredKinds[] = {
 };
 // clang-format on
 
+/// How a field of an item or a result is told in `CItemFields`.
+enum class EFieldKind { Text, Integer, Float };
+struct CFieldKind {
+    std::int32_t FieldNo;
+    EFieldKind Kind;
+};
+constexpr CFieldKind kItemFields[] = {
+    {kItemFunctionId, EFieldKind::Integer}, {kItemName, EFieldKind::Text}, {kItemCaption, EFieldKind::Text}};
+constexpr CFieldKind kResultFields[] = {
+    {kResultUnit, EFieldKind::Text},        {kResultUpperLimit, EFieldKind::Float},
+    {kResultLowerLimit, EFieldKind::Float}, {kResultKind, EFieldKind::Integer},
+    {kResultSign, EFieldKind::Text},        {kResultPrecision, EFieldKind::Integer},
+    {kResultDigits, EFieldKind::Integer},   {kResultValue, EFieldKind::Float},
+    {kResultVerdict, EFieldKind::Integer},
+};
+
+/// Every digit, so that two numbers are told as one text only where they are one.
+UnicodeString FloatText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return UnicodeString(AnsiString(text));
+}
+
+/// An empty text and a missing one show the same, and the host may keep either.
+void DescribeField(std::map<std::int32_t, UnicodeString>& described, std::int32_t fieldNo, UnicodeString text) {
+    if (!text.IsEmpty()) {
+        described[fieldNo] = std::move(text);
+    }
+}
+
+std::map<std::int32_t, UnicodeString> ReadFields(AW::ARoObject& object, std::span<const CFieldKind> fields) {
+    std::map<std::int32_t, UnicodeString> described;
+    for (const CFieldKind& field : fields) {
+        if (object.IsNull(field.FieldNo)) {
+            continue;
+        }
+        switch (field.Kind) {
+            case EFieldKind::Text: DescribeField(described, field.FieldNo, object.GetString(field.FieldNo)); break;
+            case EFieldKind::Integer: described[field.FieldNo] = IntToStr(object.GetInt64(field.FieldNo)); break;
+            case EFieldKind::Float:
+                described[field.FieldNo] = FloatText(object.GetVariant(field.FieldNo).toDouble());
+                break;
+        }
+    }
+    return described;
+}
+
+}  // namespace
+
+void CReportItems::CFields::SetString(std::int32_t fieldNo, const UnicodeString& text) {
+    if (object_) {
+        object_->SetString(fieldNo, text);
+    } else {
+        DescribeField(*described_, fieldNo, text);
+    }
+}
+
+void CReportItems::CFields::SetInteger(std::int32_t fieldNo, std::int64_t value) {
+    if (object_) {
+        object_->SetInteger(fieldNo, static_cast<std::int32_t>(value));
+    } else {
+        (*described_)[fieldNo] = IntToStr(value);
+    }
+}
+
+void CReportItems::CFields::SetFloat(std::int32_t fieldNo, double value) {
+    if (object_) {
+        object_->SetFloat(fieldNo, value);
+    } else {
+        (*described_)[fieldNo] = FloatText(value);
+    }
+}
+
+namespace {
+
 /// A text without a number, or with one that cannot be read whole, leaves the field empty: the host shows no value
 /// rather than another one.
-void SetNumber(AW::ARoObject& result, int fieldNo, const UnicodeString& text) {
+template <class Fields>
+void SetNumber(Fields& result, int fieldNo, const UnicodeString& text) {
     if (const auto number = TryTextToDouble(text)) {
         result.SetFloat(fieldNo, *number);
     }
@@ -86,6 +166,39 @@ CReportItems::CReportItems(AW::CRoDatabase& database) : database_(database) {
 void CReportItems::Write(const CProtokoll& record, AW::ARoObject& report) {
     report_ = &report;
     items_ = nullptr;
+    Add(record);
+}
+
+std::vector<CItemFields> CReportItems::Describe(const CProtokoll& record) {
+    std::vector<CItemFields> described;
+    described_ = &described;
+    try {
+        Add(record);
+    } catch (...) {
+        described_ = nullptr;
+        throw;
+    }
+    described_ = nullptr;
+    return described;
+}
+
+std::vector<CItemFields> CReportItems::Read(AW::ARoObject& report) {
+    std::vector<CItemFields> described;
+    const GRef<AW::CRoContainer> items = GRef<AW::CRoRecord>(&report)->GetObject(kReportItemsList);
+    const int count = items ? items->GetCount() : 0;
+    for (int i = 0; i < count; ++i) {
+        AW::ARoObject* item = items->GetItem(i);
+        CItemFields& fields = described.emplace_back();
+        fields.Item = ReadFields(*item, kItemFields);
+        const GRef<AW::CRoContainer> results = GRef<AW::CRoRecord>(item)->GetObject(kItemResultsList);
+        if (results && results->GetCount() > 0) {
+            fields.Result = ReadFields(*results->GetItem(0), kResultFields);
+        }
+    }
+    return described;
+}
+
+void CReportItems::Add(const CProtokoll& record) {
     WriteVisualTest(record);
     WriteFunctionTest(record);
     WriteMeasuredValues(record);
@@ -134,7 +247,7 @@ void CReportItems::WriteMeasuredValues(const CProtokoll& record) {
 void CReportItems::WriteVoltageLimits(const CProtokoll& record) {
     for (const CMesswerte& value : record.Values) {
         if (Names(pelv_.Label, value)) {
-            AW::ARoObject& result = AddItem(pelv_, value.Result);
+            CFields result = AddItem(pelv_, value.Result);
             result.SetString(kResultUnit, pelv_.Unit);
             SetNumber(result, kResultUpperLimit, value.Limit);
         }
@@ -142,14 +255,14 @@ void CReportItems::WriteVoltageLimits(const CProtokoll& record) {
 }
 
 void CReportItems::AddCheck(const CKind& kind, EResult result) {
-    AW::ARoObject& check = AddItem(kind, result);
+    CFields check = AddItem(kind, result);
     check.SetInteger(kResultKind, kCheck);
     check.SetFloat(kResultUpperLimit, 1);
     check.SetFloat(kResultValue, result == EResult::Passed ? 1 : 0);
 }
 
 void CReportItems::AddMeasurement(const CKind& kind, const CMesswerte& value) {
-    AW::ARoObject& result = AddItem(kind, value.Result);
+    CFields result = AddItem(kind, value.Result);
     result.SetInteger(kResultKind, kMeasurement);
     // An unreadable value is shown as a text without a number is; its verdict stays the tester's mark.
     const CShownNumber shown = TryTextToDouble(value.Value) ? ReadShownNumber(value.Value) : CShownNumber{};
@@ -161,7 +274,19 @@ void CReportItems::AddMeasurement(const CKind& kind, const CMesswerte& value) {
     SetNumber(result, kind.HasLowerLimit ? kResultLowerLimit : kResultUpperLimit, value.Limit);
 }
 
-AW::ARoObject& CReportItems::AddItem(const CKind& kind, EResult result) {
+CReportItems::CFields CReportItems::AddItem(const CKind& kind, EResult result) {
+    if (described_) {
+        CItemFields& fields = described_->emplace_back();
+        CFields item(nullptr, &fields.Item);
+        if (!kind.Name.IsEmpty()) {
+            item.SetString(kItemName, kind.Name);
+        }
+        item.SetString(kItemCaption, kind.Caption);
+        item.SetInteger(kItemFunctionId, kNoFunction);
+        CFields itemResult(nullptr, &fields.Result);
+        itemResult.SetInteger(kResultVerdict, static_cast<std::int32_t>(result));
+        return itemResult;
+    }
     AW::ARoObject& item = Create(database_, HostClass::kTestReportItem);
     if (!items_) {
         items_ = GRef<AW::CRoRecord>(report_)->GetObject(kReportItemsList);
@@ -175,7 +300,7 @@ AW::ARoObject& CReportItems::AddItem(const CKind& kind, EResult result) {
     AW::ARoObject& itemResult = Create(database_, HostClass::kTestResult);
     GRef<AW::CRoContainer>(GRef<AW::CRoRecord>(&item)->GetObject(kItemResultsList))->AddItem(&itemResult);
     itemResult.SetInteger(kResultVerdict, static_cast<std::int32_t>(result));
-    return itemResult;
+    return CFields(&itemResult, nullptr);
 }
 
 }  // namespace F6500

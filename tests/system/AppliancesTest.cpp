@@ -114,7 +114,7 @@ TEST_F(Appliances, AMadeNumberNeverJoinsTwoAppliances) {
         {"the same tester imported again",
          {{{"a.flk", ExportFile({Unnamed("03-MAR-25", "VISUAL F")}, kFirstTester)}},
           {{"b.flk", ExportFile({Unnamed("03-MAR-25", "VISUAL F"), Unnamed("03-MAR-25", "VISUAL P")}, kFirstTester)}}},
-         "InvNr 03-MAR-25-1|3\nInvNr 03-MAR-25-1|3\nInvNr 03-MAR-25-2|0",
+         "InvNr 03-MAR-25-1|3\nInvNr 03-MAR-25-2|0",
          "InvNr 03-MAR-25-1|Acme|4\nInvNr 03-MAR-25-2|Acme|3",
          {},
          "X|InvNr 03-MAR-25-1\nX|InvNr 03-MAR-25-2"},

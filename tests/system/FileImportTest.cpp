@@ -124,9 +124,11 @@ TEST_F(FileImport, AFolderKeepsEachFilesSerialNumberAndAsksForAMissingName) {
     EXPECT_EQ(host.Query(kReports), "111|Bob|Spring\n333|Ann|Spring");
     EXPECT_EQ(host.Setting("Last tester"), "Bob");
 
-    // Only the tester's own files, after the hint, and with the serial number that was entered last.
+    // Only the tester's own files, after the hint, and with the serial number that was entered last. The host would
+    // hold the record already.
+    ForgetReports();
     ASSERT_TRUE(Succeeded(host.Run({"--command", "202", "--folder", host.Native("in"), "--do", "fCB_DisplayHint"})));
-    EXPECT_EQ(host.Query(kReports + std::string(" WHERE REPORT_ID > 2")), "333|Ann|");
+    EXPECT_EQ(host.Query(kReports), "333|Ann|");
     EXPECT_EQ(host.Setting("Display hint"), "0");
 
     EXPECT_THAT(host.Run({"--command", "201", "--file", host.Native("in/c.FLK")}).output,
@@ -273,6 +275,8 @@ TEST_F(FileImport, AFailureAtAnyWriteLeavesTheDatabaseAsItWasAndIsShown) {
     for (const char* taskKind : {"*Standard*", "Maintenance"}) {
         host.environment.clear();
         host.Run();
+        // The known device would hold the report already.
+        ForgetReports();
         const std::string before = host.Dump();
         int write = 1;
         for (;; ++write) {
@@ -294,7 +298,7 @@ TEST_F(FileImport, AFailureAtAnyWriteLeavesTheDatabaseAsItWasAndIsShown) {
     EXPECT_EQ(host.Query("SELECT STATUS, F_STATUS_OF_STANDARD_TEST, F_STATUS, F_NAME, LAST_REPORT_ID, "
                          "(SELECT count(*) FROM TEST_RSLT), (SELECT count(*) FROM C_DEPARTMENT) FROM C_DEVICE "
                          "JOIN DEVICE_DUE_DATE USING (DEV_ID) JOIN C_DEPARTMENT d ON d.K_ID = K_DEPARTMENT_ID"),
-              "4|4|4|Maintenance|2|4|2");
+              "4|4|4|Maintenance|1|2|2");
 }
 
 /// Records that are left out are named as the tester printed them, so that they can be looked up there.

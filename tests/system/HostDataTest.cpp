@@ -21,6 +21,8 @@ TEST_F(HostData, AnOlderReportNeverOverridesANewerOne) {
                          "date(F_NEXT_STANDARD_TEST), FIRST_REPORT_ID, PREV_REPORT_ID, LAST_REPORT_ID FROM C_DEVICE"),
               "4|4|2023-03-05|2023-03-05|2|2|1\n4|4|2023-03-05|2023-03-05|3|3|4");
 
+    // The same records again, which the host would hold already.
+    ForgetReports();
     ASSERT_TRUE(Succeeded(host.Import(bytes, {"--do", "fCB_TaskKind=Maintenance"})));
     EXPECT_EQ(host.Query("SELECT K_TASK_KIND_ID, F_STATUS, F_USER_STATUS, date(F_LAST_DATE) FROM DEVICE_DUE_DATE"),
               "2|4|I|2023-03-05\n2|4|A|2023-03-05");
@@ -61,6 +63,8 @@ TEST_F(HostData, ALaterReportOfTheHostDecidesTheDevicesStatus) {
     host.Query("UPDATE TEST_REPORT SET TEST_DATE = '2024-01-01 00:00:00'");
     for (const auto& [result, status] : {std::pair{"1", "4"}, {"2", "3"}, {"7", "4"}}) {
         host.Query(std::string("UPDATE TEST_REPORT SET FINAL_RSLT = ") + result + " WHERE REPORT_ID = 1");
+        // Else the host would hold the record's report of the last round already.
+        host.Query("DELETE FROM TEST_REPORT WHERE REPORT_ID <> 1");
         ASSERT_TRUE(Succeeded(host.Import(bytes)));
         EXPECT_EQ(host.Query("SELECT STATUS FROM C_DEVICE"), status) << "final result " << result;
     }
@@ -159,8 +163,9 @@ TEST_F(HostData, TheNextTestFollowsTheTypeOrItsTask) {
     ASSERT_TRUE(Succeeded(host.Import(bytes)));
     EXPECT_EQ(host.Query(kNext), "2021-02-14||\n2021-07-31||\n2023-01-31||\n2022-01-31||");
 
+    ForgetReports();
     ASSERT_TRUE(Succeeded(host.Import(bytes, {"--do", "fCB_TaskKind=Wide"})));
-    EXPECT_EQ(host.Query(kNext + std::string("WHERE REPORT_ID > 5")),
+    EXPECT_EQ(host.Query(kNext + std::string("WHERE REPORT_ID > 1")),
               "2024-01-31|7|Saw check\n|8|Lamp check\n2022-01-31||");
     EXPECT_EQ(host.Query("SELECT K_TASK_KIND_ID, K_TASK_ID, date(F_DATE) FROM DEVICE_DUE_DATE WHERE DEV_ID = 2"),
               "5000000000|7|2024-01-31");

@@ -61,6 +61,14 @@ protected:
             "SELECT DEV_NO, FINAL_RSLT FROM TEST_REPORT LEFT JOIN C_DEVICE USING (DEV_ID) ORDER BY REPORT_ID");
     }
 
+    /// Removes every report, so that an import of records that the host held already writes them again. The host
+    /// numbers the next reports from 1 again.
+    void ForgetReports() const {
+        if (host.Exists("UserData/DB/host.db")) {
+            host.Query("DELETE FROM TEST_RSLT; DELETE FROM TEST_REPORT_ITEM; DELETE FROM TEST_REPORT");
+        }
+    }
+
     static constexpr char kWorkshopVerdicts[] = "A-1001|0\nA-1002|0\nA-1003|3\nA-1004|0\nB-2001|0\nB-2002|3";
 
     StagedHost host;

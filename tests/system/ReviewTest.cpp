@@ -458,14 +458,14 @@ TEST_F(Review, WhatAnEarlierReviewLeftBehindDoesNotStopTheNext) {
         const char* leftover;
         std::function<void()> leave;
     } cases[] = {{"nothing", [] {}}, {"a journal", breakOff}, {"a read-only table", makeReadOnly}};
-    int reports = 0;
     for (const auto& [leftover, leave] : cases) {
+        // The same records each time, which the host would hold already.
+        ForgetReports();
         Work({});
         leave();
         const ProcessResult run = Work({kMarkAll, kImport});
-        reports += 3;
         EXPECT_THAT(run.output, Not(HasSubstr("error"))) << leftover;
-        EXPECT_EQ(host.Query("SELECT count(*) FROM TEST_REPORT"), std::to_string(reports)) << leftover;
+        EXPECT_EQ(host.Query("SELECT count(*) FROM TEST_REPORT"), "3") << leftover;
         EXPECT_EQ(Rows("POS, ISIMPORTED"), "0|1\n1|1\n2|1") << leftover;
     }
 }
@@ -478,9 +478,10 @@ TEST_F(Review, AWriteWithNothingToWriteSaysHowToMarkRowsOrThatAllAreStored) {
     } cases[] = {
         {{kImport}, "", EIDS::ReviewNothingToWrite},
         {{Mark(2), kImport}, "D2|Acme", std::nullopt},
-        {{Mark(2), kImport, kImport}, "D2|Acme\nD2|Acme", EIDS::ReviewNothingToWrite},
+        // A record that the host holds already is not stored again.
+        {{Mark(2), kImport, kImport}, "D2|Acme", EIDS::ReviewNothingToWrite},
         // Marking rows again would not help: every one is stored.
-        {{kMarkAll, kImport, kImport}, "D2|Acme\nD2|Acme\nD1|Acme\nD2|Acme\nD3|Acme", EIDS::ReviewAllWritten},
+        {{kMarkAll, kImport, kImport}, "D2|Acme\nD1|Acme\nD3|Acme", EIDS::ReviewAllWritten},
     };
     for (const auto& [actions, reports, told] : cases) {
         const ProcessResult run = Work(actions);
@@ -503,16 +504,18 @@ TEST_F(Review, ReportsStandWhenTheGridCannotMarkThem) {
     EXPECT_TRUE(Succeeded(run));
     EXPECT_TRUE(Shows(run, "warning", EIDS::MsgStoredButNotMarked, "disk full"));
     EXPECT_THAT(run.output, Not(HasSubstr("error:")));
-    EXPECT_EQ(Reports(), "D2|Acme\nD3|Acme\nD1|Acme\nD2|Acme");
+    EXPECT_EQ(Reports(), "D2|Acme\nD3|Acme\nD1|Acme");
 }
 
 TEST_F(Review, ARecordWithoutAnItemGetsOneDeviceOnEveryRoad) {
     const std::string file = ExportFile({"DATE 05-MAR-21;SITE Acme;USER Ann;VISUAL F"});
     Work({kMarkAll, kImport}, file);
     host.Set("Use Importinterface", "0");
+    // Else the host would hold its report already, and nothing would be stored.
+    ForgetReports();
     ASSERT_TRUE(Succeeded(host.Import(file)));
     EXPECT_EQ(host.Query("SELECT DEV_NO, count(*) FROM TEST_REPORT JOIN C_DEVICE USING (DEV_ID) GROUP BY DEV_ID"),
-              "InvNr 05-MAR-21-1|2");
+              "InvNr 05-MAR-21-1|1");
 }
 
 TEST_F(Review, ACorrectionOfAKnownDeviceThatIsNotWrittenIsNamed) {
@@ -678,11 +681,12 @@ TEST_F(Review, ARecordWithoutTestNumberOrItemIsNamedByItsPlaceAsWithoutTheGrid) 
     for (const char* grid : {"0", "1"}) {
         SCOPED_TRACE(grid);
         host.Set("Use Importinterface", grid);
+        ForgetReports();
         const ProcessResult run = *grid == '1' ? Work({kMarkAll, kImport}, file) : host.Import(file);
         EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten, firstByPlace));
         EXPECT_THAT(run.output, Not(HasSubstr("(InvNr")));
+        EXPECT_EQ(Verdicts(), "InvNr 05-MAR-21-3|3");
     }
-    EXPECT_EQ(Verdicts(), "InvNr 05-MAR-21-3|3\nInvNr 05-MAR-21-3|3");
 }
 
 TEST_F(Review, UndatedRowsAreNamedWithTheirFiles) {
@@ -721,7 +725,7 @@ TEST_F(Review, AChosenDeviceBringsWhatItHoldsAndNothingElse) {
     EXPECT_EQ(
         host.Query("SELECT DEV_NO, TYPE_ID = 1, LOCATION_ID, COST_CENTRE_ID FROM C_DEVICE WHERE DEV_ID IN (1, 9)"),
         "D1|1|1|2\nD9|0|0|0");
-    EXPECT_EQ(Verdicts(), "D9|0\nD2|0\nD1|3\nD9|0\nD2|0\nD1|3");
+    EXPECT_EQ(Verdicts(), "D9|0\nD2|0\nD1|3");
 }
 
 TEST_F(Review, ANewCustomerBringsWhatItsDeviceHoldsAndNothingElse) {

@@ -24,9 +24,9 @@ TEST_F(StoredResults, AHazardClassWithoutAnIntervalFallsBackAsFarAsClassZero) {
 
     ASSERT_TRUE(Succeeded(host.Import(bytes)));
     EXPECT_EQ(host.Query("SELECT date(F_NEXT_TEST_DATE) FROM TEST_REPORT"), "2021-06-05") << "five months";
+    ForgetReports();
     ASSERT_TRUE(Succeeded(host.Import(bytes, {"--do", "fCB_TaskKind=Wide"})));
-    EXPECT_EQ(host.Query("SELECT date(F_NEXT_TEST_DATE) FROM TEST_REPORT WHERE REPORT_ID = 2"), "2021-01-09")
-        << "four days";
+    EXPECT_EQ(host.Query("SELECT date(F_NEXT_TEST_DATE) FROM TEST_REPORT"), "2021-01-09") << "four days";
     EXPECT_EQ(host.Query("SELECT K_TASK_ID, date(F_DATE) FROM DEVICE_DUE_DATE"), "7|2021-01-09");
 }
 

@@ -62,25 +62,29 @@ TEST_F(TesterImport, FollowsTheDataFileMode) {
     EXPECT_EQ(reports(), "6");
     EXPECT_FALSE(host.Exists(kDataFile));
 
+    // Each import below holds the same records, which the host would hold already.
+    ForgetReports();
     host.Set("Data file mode", "log", "IMPORT");
     ImportFrom(workshop);
-    EXPECT_EQ(reports(), "12");
+    EXPECT_EQ(reports(), "6");
     EXPECT_THAT(host.Read(kDataFile), HasSubstr("B-2002"));
 
+    ForgetReports();
     host.Write(kDataFile, "");
     host.Set("Data file mode", "into", "IMPORT");
     EXPECT_TRUE(Shows(ImportFrom(workshop), "information", EIDS::MsgStoredInDataFile));
-    EXPECT_EQ(reports(), "12");
+    EXPECT_EQ(reports(), "0");
 
     host.Set("Data file mode", "from", "IMPORT");
     ASSERT_TRUE(Succeeded(host.Run({"--command", "200"})));
-    EXPECT_EQ(reports(), "18");
+    EXPECT_EQ(reports(), "6");
 
+    ForgetReports();
     const std::string whole = host.Read(kDataFile);
     host.Write(kDataFile, whole.substr(0, whole.find("B-2002")));
     EXPECT_TRUE(Shows(host.Run({"--command", "200"}), "warning", EIDS::MsgRecordsNotWritten,
                       host.Text(static_cast<int>(EIDS::MsgRecordOfTheRun)) + "6 "));
-    EXPECT_EQ(reports(), "23");
+    EXPECT_EQ(reports(), "5");
 }
 
 TEST_F(TesterImport, ThroughTheDataFileTheRunKeepsTheSerialNumberItWasGiven) {
@@ -91,12 +95,13 @@ TEST_F(TesterImport, ThroughTheDataFileTheRunKeepsTheSerialNumberItWasGiven) {
         for (const char* mode : {"log", "via"}) {
             SCOPED_TRACE(mode);
             host.Set("Data file mode", mode, "IMPORT");
+            ForgetReports();
             const ProcessResult run = ImportFrom({"--records", host.Native("tester.flk")});
             EXPECT_TRUE(Succeeded(run));
             EXPECT_FALSE(Shows(run, "warning", EIDS::MsgNoSerialNo));
+            EXPECT_EQ(Verdicts(), "A|3");
         }
     }
-    EXPECT_EQ(Verdicts(), "A|3\nA|3\nA|3\nA|3");
 }
 
 TEST_F(TesterImport, TheDataFileGivesBackTheRecordsAsTheLineGaveThem) {
@@ -113,8 +118,9 @@ TEST_F(TesterImport, TheDataFileGivesBackTheRecordsAsTheLineGaveThem) {
     const std::string fromLine = reports();
     EXPECT_EQ(fromLine, "A|Acme Ltd|3|4711");
     host.Set("Data file mode", "from", "IMPORT");
+    ForgetReports();
     ASSERT_TRUE(Succeeded(host.Run({"--command", "200"})));
-    EXPECT_EQ(reports(), fromLine + "\n" + fromLine);
+    EXPECT_EQ(reports(), fromLine);
 
     // Without its header or device block the file may hold any number of records, which could not be named.
     const std::string whole = host.Read(kDataFile);
@@ -127,7 +133,7 @@ TEST_F(TesterImport, TheDataFileGivesBackTheRecordsAsTheLineGaveThem) {
         EXPECT_THAT(run.output, HasSubstr(host.Text(static_cast<int>(EIDS::MsgDataFileIncomplete))));
         EXPECT_FALSE(Shows(run, "information", EIDS::MsgTransferEnded));
     }
-    EXPECT_EQ(reports(), fromLine + "\n" + fromLine);
+    EXPECT_EQ(reports(), fromLine);
 }
 
 TEST_F(TesterImport, ViaTheDataFileNothingIsWrittenThatTheFileGivesBackOtherwise) {
@@ -165,11 +171,12 @@ TEST_F(TesterImport, NoRecordVanishesInAGarbledByte) {
     };
     garbled(bytes.find("TEST NUMBER 2"));
     EXPECT_EQ(Verdicts(), "A|3\nB|3\nC|3");
+    ForgetReports();
 
     // The start block loses its end, and swallows the first record, which is named as the tester printed it.
     EXPECT_TRUE(
         Shows(garbled(bytes.find("TEST NUMBER 1") - 1), "warning", EIDS::MsgRecordsNotWritten, "1 (A) – cut off."));
-    EXPECT_EQ(Verdicts(), "A|3\nB|3\nC|3\nB|3\nC|3");
+    EXPECT_EQ(Verdicts(), "B|3\nC|3");
     // So is one that bears no mark: its test lost it, or it holds none.
     for (const char* lines : {"EARTH 9 R", "NOTE1 none"}) {
         host.Write("tester.flk", ExportFile({Record("D", "05-MAR-21", lines), Record("E", "05-MAR-21", "VISUAL F")}));

@@ -65,10 +65,11 @@ TEST_F(Transmission, ASecondTransmissionIsReadAndItsCopiesAreOneRecordEach) {
     ASSERT_TRUE(Succeeded(once));
     EXPECT_FALSE(Shows(once, "warning", EIDS::MsgRecordsNotWritten));
 
+    ForgetReports();
     const ProcessResult twice = ImportFrom({"--twice"});
     ASSERT_TRUE(Succeeded(twice));
     EXPECT_FALSE(Shows(twice, "warning", EIDS::MsgRecordsNotWritten));
-    EXPECT_EQ(Verdicts(), allVerdicts + "\n" + allVerdicts);
+    EXPECT_EQ(Verdicts(), allVerdicts);
 }
 
 TEST_F(Transmission, RecordsAfterAStartBlockAmidTheTransferAreRead) {
@@ -113,6 +114,7 @@ TEST_F(Transmission, ASecondTransmissionBehindAGarbledEndIsNotImportedAgain) {
     host.Run();
     for (const std::size_t offset : garbled) {
         SCOPED_TRACE(offset);
+        ForgetReports();
         const std::string last = host.Query("SELECT ifnull(max(REPORT_ID), 0) FROM TEST_REPORT");
         const ProcessResult run = ImportFrom({"--twice", "--garble-at", std::to_string(offset)});
         ASSERT_TRUE(Succeeded(run));
@@ -176,7 +178,7 @@ TEST_F(Transmission, EachRefusedRecordIsToldItsReasonOnEveryRoad) {
                              "FINAL_RSLT FROM TEST_REPORT JOIN C_DEVICE USING (DEV_ID) WHERE REPORT_ID > " +
                              last + " ORDER BY REPORT_ID)"),
                   passed);
-        last = host.Query("SELECT ifnull(max(REPORT_ID), 0) FROM TEST_REPORT");
+        ForgetReports();
     };
     expect(host.Run({"--command", "201", "--file", host.Native("tester.flk"), "--do", "E_Pruefer=Bob"}), false);
     for (const char* mode : {"none", "via", "into", "from"}) {
@@ -204,9 +206,10 @@ TEST_F(Transmission, AnEmptyBlockOfTheDataFileIsListedAndTheReadingGoesOn) {
     const std::string blockEnd = "\r\n" + std::string(65, '-') + "\r\n";
     const std::size_t firstEnd = stored.find(blockEnd, stored.find("TEST NUMBER 1")) + blockEnd.size();
     host.Write(kDataFile, stored.substr(0, firstEnd) + blockEnd + stored.substr(firstEnd));
+    ForgetReports();
     const ProcessResult holed = host.Run({"--command", "200"});
     EXPECT_TRUE(Shows(holed, "warning", EIDS::MsgRecordsNotWritten));
-    EXPECT_EQ(Verdicts(), allVerdicts + "\n" + allVerdicts);
+    EXPECT_EQ(Verdicts(), allVerdicts);
 }
 
 TEST_F(Transmission, ALongRecordIsRefusedAloneOnEitherRoad) {
@@ -218,9 +221,10 @@ TEST_F(Transmission, ALongRecordIsRefusedAloneOnEitherRoad) {
     EXPECT_TRUE(Shows(line, "warning", EIDS::MsgRecordsNotWritten));
     EXPECT_EQ(Verdicts(), allVerdicts);
 
+    ForgetReports();
     const ProcessResult file = host.Run({"--command", "201", "--file", host.Native("tester.flk")});
     EXPECT_TRUE(Shows(file, "warning", EIDS::MsgRecordsNotWritten));
-    EXPECT_EQ(Verdicts(), allVerdicts + "\n" + allVerdicts);
+    EXPECT_EQ(Verdicts(), allVerdicts);
 }
 
 }  // namespace

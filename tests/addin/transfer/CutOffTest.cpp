@@ -37,8 +37,10 @@ protected:
                      "[COMMUNICATION]\r\nUsed port=0\r\n[SPECIFIC]\r\nPause=0\r\nUse task kinds=0\r\n");
     }
 
-    /// The reports that the command wrote, with a row for each of their values.
+    /// The reports that the command wrote, with a row for each of their values. Those of earlier commands are removed
+    /// first, as the host would hold the records of each again.
     std::string Import(ECommand command) {
+        linked.Query("DELETE FROM TEST_RSLT; DELETE FROM TEST_REPORT_ITEM; DELETE FROM TEST_REPORT");
         const std::string last = linked.Query("SELECT ifnull(max(REPORT_ID), 0) FROM TEST_REPORT");
         user.messages.clear();
         addIn.OnCommand(command);
