@@ -81,6 +81,19 @@ enum class EIDS : std::int32_t {
     // The reading of records: from 200000220
     // The serial line: from 200000240
     // Files, settings, links and the database: from 200000260
+    MsgSettingsUnreadable = 200000260,
+    MsgNotAPlainFile = 200000261,
+    MsgDataFileNotReplaced = 200000262,
+    MsgExportFileUnreadable = 200000263,
+    MsgWorkFileNotWritten = 200000264,
+    MsgLogNotWritten = 200000265,
+    MsgNothingStored = 200000266,
+    CauseDiskFull = 200000270,
+    CauseAccessDenied = 200000271,
+    CauseInputOutput = 200000272,
+    CauseNotFound = 200000273,
+    CauseWriteProtected = 200000274,
+    CauseNameTaken = 200000275,
     MsgTesterSentNothing = 300000330,
     MsgTypesNotWritten = 300000360,
     MsgCorrectionsNotAllowed = 300000361,

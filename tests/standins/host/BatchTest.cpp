@@ -261,8 +261,9 @@ TEST_F(Batch, ADatabaseThatMayNotBeChangedIsNamedAtTheStart) {
     Expect({"--command", "200"}, 0, "reports written: 1\n");
 }
 
-/// A link could lead the host's writes anywhere. One that leads to a file is refused, and the file left as it was;
-/// one that leads nowhere gives way to the new database, and nothing is made where it pointed.
+/// A link could lead the host's writes anywhere. One that leads to a file is refused, and the file left as it was; so
+/// is one that leads nowhere, as onto a disk that is not mounted, and nothing is made where it pointed. A link in the
+/// place of the journal is named too.
 TEST_F(Batch, ADatabaseThatIsALinkIsNeitherFollowedNorHidden) {
     Expect({}, 0, "");
     const std::string database = host.Native("UserData/DB/host.db");
@@ -285,7 +286,34 @@ TEST_F(Batch, ADatabaseThatIsALinkIsNeitherFollowedNorHidden) {
         EXPECT_EQ(host.Read("elsewhere/kept.db"), bytes);
     }
 
-    std::filesystem::remove(kept);
+    const std::string journal = database + "-journal";
+    const std::pair<std::string, std::string> nowhere[] = {
+        {"de", "Die Datenbank " + database +
+                   " ist ein symbolischer Verweis, der ins Leere führt, vielleicht auf einen Datenträger, der nicht "
+                   "eingehängt ist, daher kann der Host nicht starten. Hängen Sie den Datenträger wieder ein, oder "
+                   "legen Sie die Datenbank selbst an die Stelle des Verweises."},
+        {"en_GB", "The database " + database +
+                      " is a symbolic link that leads nowhere, perhaps onto a disk that is not mounted, so the host "
+                      "cannot start. Mount that disk again, or put the database itself in the link's place."},
+    };
+    std::filesystem::rename(kept, kept + ".away");
+    for (const auto& [language, complaint] : nowhere) {
+        host.Write("UserData/Ini/Language.ini", "[MAIN]\nLanguage=" + language + "\n");
+        Expect({"--command", "200"}, 1, "host: " + complaint + "\n");
+        EXPECT_TRUE(std::filesystem::is_symlink(database));
+        EXPECT_FALSE(std::filesystem::exists(kept));
+    }
+    std::filesystem::remove(database);
+    std::filesystem::rename(kept + ".away", database);
+    for (const std::string& target : {kept, host.Native("elsewhere/journal")}) {
+        std::filesystem::create_symlink(target, journal);
+        Expect({"--command", "200"}, 1,
+               "host: The file " + journal +
+                   ", which belongs to the database, is a symbolic link, so the host cannot start. Remove the link: "
+                   "the host makes that file itself.\n");
+        std::filesystem::remove(journal);
+    }
+    // The sound twin: the database itself in the link's place.
     Expect({"--command", "200"}, 0, "reports written: 1\n");
     EXPECT_FALSE(std::filesystem::is_symlink(database));
     EXPECT_FALSE(std::filesystem::exists(kept));
