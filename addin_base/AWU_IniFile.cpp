@@ -1,10 +1,14 @@
 #include "addin_base/AWU_IniFile.h"
 
+#include <utility>
+
 #include "BTL/system/BTL_Ci18n.h"
 #include "addin_base/AWU_AddIn.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Files.h"
+#include "platform/win/LastError.h"
 #include "platform/win/Paths.h"
+#include "platform/win/Profile.h"
 
 namespace AWU {
 namespace {
@@ -32,6 +36,11 @@ constexpr char16_t kNeverShow[] = u"never";
 constexpr int kDefaultMaxPorts = 20;
 /// Indexed by `EDataFileMode`.
 constexpr const char16_t* kDataFileModeNames[] = {u"none", u"log", u"via", u"from", u"into"};
+
+/// A task makes many settings objects, and each would tell the same failure again.
+bool saveFailureTold = false;
+/// Until the file reads again.
+bool readFailureTold = false;
 
 }  // namespace
 
@@ -65,6 +74,9 @@ void CIniFile::RunSections(void (CIniFile::*Section::*step)()) {
 
 void CIniFile::Load() {
     changed_ = false;
+    unreadable_ = !platform::IsProfileReadable(file_.getFileName());
+    unreadableError_ = unreadable_ ? GetLastError() : 0;
+    readFailureTold = readFailureTold && unreadable_;
     RunSections(&Section::load);
     section_ = kNoSection;
 }
@@ -79,17 +91,37 @@ void CIniFile::Save() {
 void CIniFile::WriteFile() {
     constexpr int kProtection = faReadOnly | faHidden;
     const UnicodeString& fileName = file_.getFileName();
+    if (unreadable_) {
+        // Saved, the defaults would take the place of the user's settings.
+        if (std::exchange(changed_, false) && !std::exchange(readFailureTold, true)) {
+            MessageBoxW(
+                StringReplace(I18N_Value(BTL::kSectionAWU, u"IDS_Err_ReadIni"), u"%1", platform::ShownPath(fileName)),
+                {}, MB_OK | MB_ICONERROR);
+        }
+        return;
+    }
     try {
         if (const int attributes = FileGetAttr(fileName); attributes != faInvalid && (attributes & kProtection) != 0) {
             FileSetAttr(fileName, attributes & ~kProtection);
         }
+        const bool writes = changed_;
         Save();
+        saveFailureTold = saveFailureTold && !writes;
     } catch (const Exception& error) {
-        // The file name goes in last, since it may itself hold "%2".
+        if (std::exchange(saveFailureTold, true)) {
+            return;
+        }
+        // The file name goes in last, since it may itself hold "%2". The error's own text is the system's English.
         const UnicodeString text = I18N_Value(BTL::kSectionAWU, u"IDS_Err_WriteIni");
-        MessageBoxW(StringReplace(StringReplace(text, u"%2", error.getMessage()), u"%1", platform::ShownPath(fileName)),
+        const UnicodeString hint = I18N_Value(BTL::kSectionAWU, u"IDS_Err_WriteIniHint");
+        MessageBoxW(StringReplace(StringReplace(text, u"%2", hint.IsEmpty() ? error.getMessage() : hint), u"%1",
+                                  platform::ShownPath(fileName)),
                     {}, MB_OK | MB_ICONERROR);
     }
+}
+
+void CIniFile::TellSaveFailuresAgain() {
+    saveFailureTold = false;
 }
 
 bool CIniFile::ValueExists(const UnicodeString& section, const UnicodeString& key) const {

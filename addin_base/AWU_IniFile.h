@@ -47,13 +47,23 @@ public:
     CIniFile();
     CIniFile(bool standardOnly, const UnicodeString& fileName);
 
-    /// Never fails: what is missing or unreadable gets its default.
+    /// Never fails: what is missing or unreadable gets its default. A file that is there but cannot be read as a whole
+    /// marks the object unreadable.
     void Load() override;
     /// Writes every value, and only when one has changed. Raises when the file cannot be written.
     void Save() override;
     void ReadFile() { Load(); }
-    /// As `Save`, but makes the file writable first and shows a failure in a box.
+    /// As `Save`, but makes the file writable first and shows a failure in a box, once until a save succeeds again or
+    /// `TellSaveFailuresAgain` is called. An unreadable file is left as it is, as its settings would be lost, and told
+    /// once until it reads again.
     void WriteFile();
+    /// Lets the next failure of `WriteFile` be shown, as where the user saves on purpose.
+    static void TellSaveFailuresAgain();
+    /// The file is there, but could not be read when this object loaded it: every value has its default, and
+    /// `GetUnreadableError` gives the system's error code.
+    bool IsUnreadable() const { return unreadable_; }
+    std::uint32_t GetUnreadableError() const { return unreadableError_; }
+    const UnicodeString& GetFileName() const { return file_.getFileName(); }
     bool ValueExists(const UnicodeString& section, const UnicodeString& key) const;
 
     bool IsAddInActive() const { return addInActive_; }
@@ -134,6 +144,8 @@ private:
 
     bool standardOnly_;
     UnicodeString section_;
+    bool unreadable_ = false;
+    std::uint32_t unreadableError_ = 0;
 
     bool addInActive_ = false;
     UnicodeString version_;

@@ -33,6 +33,8 @@ constexpr char kStatementsLabel[] = "statements run: ";
 std::map<int, double> gPeakMegabytes;
 std::map<int, double> gStatements;
 double gPacedCpuSeconds = NAN;
+/// By whether the start checked the database.
+std::map<int, double> gStartMegabytes;
 
 void KeepLeast(std::map<int, double>& least, int records, double value) {
     const auto [known, added] = least.emplace(records, value);
@@ -257,6 +259,37 @@ void ImportFromTester(benchmark::State& state) {
 }
 
 /// A second iteration would find the data of the first.
+/// A host whose database holds the reports of 100,000 records, made once for every benchmark that starts on it.
+const test::StagedHost& LargeDatabaseHost() {
+    static const std::unique_ptr<test::StagedHost> host = [] {
+        auto made = std::make_unique<test::StagedHost>();
+        made->environment["TESMARO_CLOCK_SPEED"] = kUnpausedClockSpeed;
+        made->Import(bench::ManyRecords(kMostRecords));
+        return made;
+    }();
+    return *host;
+}
+
+/// A start of the host without a command, on the large database. With an argument of 1 the file is checked, as after
+/// a change by another program; with 0 it is as the last check and the host's own writes left it.
+void StartOnLargeDatabase(benchmark::State& state) {
+    const test::StagedHost& host = LargeDatabaseHost();
+    const std::string checkedState = host.Native(kDatabase) + "-checked";
+    host.Run();
+    for (auto _ : state) {
+        if (state.range(0) != 0) {
+            state.PauseTiming();
+            std::filesystem::remove(checkedState);
+            state.ResumeTiming();
+        }
+        const test::ProcessResult run = host.Run();
+        if (run.exitCode != 0 || !std::filesystem::exists(checkedState)) {
+            state.SkipWithError(run.output.c_str());
+        }
+        KeepLeast(gStartMegabytes, static_cast<int>(state.range(0)), run.peakMegabytes);
+    }
+}
+
 void Once(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 }
@@ -274,6 +307,7 @@ BENCHMARK(ImportThroughReview)->Arg(0)->Arg(1)->Apply(Once)->Repetitions(kRepeti
 BENCHMARK(FillReviewTable)->Apply(Once)->Repetitions(kRepetitions);
 BENCHMARK(ImportFile)->Args({kMostRecords, 0})->Apply(Once)->Repetitions(kRepetitions);
 BENCHMARK(ImportFromTester)->Arg(0)->Arg(9600)->Apply(Once);
+BENCHMARK(StartOnLargeDatabase)->Arg(0)->Arg(1)->Apply(Once)->Repetitions(kRepetitions);
 
 using bench::Bound;
 using bench::Seconds;
@@ -350,5 +384,14 @@ const bench::Ratio delay("Import at 9600 baud: time spent on the line, in % of t
                          });
 const bench::Ratio load("Import at 9600 baud: load in % of a core", Bound::AtMost, 10,
                         [] { return 100 * gPacedCpuSeconds / Seconds("ImportFromTester/9600"); });
+
+const bench::Ratio startChecked("Start on 100,000 reports, checking the database, in ms",
+                                [] { return kMillisecondsPerSecond * Seconds("StartOnLargeDatabase/1"); });
+const bench::Ratio startUnchecked("Start on 100,000 reports, as the last check left them, in ms",
+                                  [] { return kMillisecondsPerSecond * Seconds("StartOnLargeDatabase/0"); });
+const bench::Ratio startCheckedMemory("Start on 100,000 reports, checking the database, peak memory in MB",
+                                      [] { return Found(gStartMegabytes, 1); });
+const bench::Ratio startUncheckedMemory("Start on 100,000 reports, as the last check left them, peak memory in MB",
+                                        [] { return Found(gStartMegabytes, 0); });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "addin/base/F6500_ids.h"
 #include "platform/rtl/Strings.h"
 
@@ -11,6 +13,10 @@ UnicodeString Text(EIDS id);
 /// The text with `list` at its "%1". When the id file lacks the text or its "%1", `builtIn` carries the list, so that
 /// no translation can hide what the list names.
 UnicodeString TextWithList(EIDS id, const UnicodeString& builtIn, const UnicodeString& list);
+
+/// The text with the file's path, as the user knows it, at its "%1" and the cause of the system's error code in the
+/// user's words at its "%2". A code without words of ours keeps the system's text.
+UnicodeString FileProblemText(EIDS id, const UnicodeString& path, std::uint32_t errorCode);
 
 /// Modal message boxes with one OK button.
 void ShowInformation(const UnicodeString& text);

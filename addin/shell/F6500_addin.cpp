@@ -73,10 +73,18 @@ void CAddIn::OnCommand(std::int32_t command) {
     if (!HasRightGlobalDB()) {
         return ShowWarning(Text(EIDS::MsgNoRight));
     }
-    if (entry->FileKind == EFileKind::FlkOnly) {
-        if (CINIFile().DisplayHint) {
-            AWE::GAuto_FormPtr<TDLG_Hint>()->ShowModal();
+    bool showHint = false;
+    {
+        const CINIFile settings;
+        // Without its settings the import would take the defaults, and the review grid is off among them.
+        if (settings.IsUnreadable()) {
+            return ShowError(
+                FileProblemText(EIDS::MsgSettingsUnreadable, settings.GetFileName(), settings.GetUnreadableError()));
         }
+        showHint = entry->FileKind == EFileKind::FlkOnly && settings.DisplayHint;
+    }
+    if (showHint) {
+        AWE::GAuto_FormPtr<TDLG_Hint>()->ShowModal();
     }
     const std::shared_ptr<CDriver> driver = CDriver::Acquire();
     (*driver.*entry->Import)(entry->FileKind, entry->DeviceTypesOnly);

@@ -4,6 +4,7 @@
 #include "addin/dialogs/F6500_dlg_com.h"
 #include "addin_base/AWE_FormCreator.h"
 #include "addin_base/AWU_AddIn.h"
+#include "addin_base/AWU_IniFile.h"
 #include "addin_base/U_AWU_DLG_Info.h"
 #include "platform/vcl/Menus.h"
 #include "platform/win/Files.h"
@@ -53,7 +54,11 @@ void CCmdReceiver::OnCommand(std::int32_t command) {
             case kCmdInfo: AWE::GAuto_FormPtr<TINFO_DLG>()->Execute(); break;
             case kCmdHelp: AWU::gAddIn->ShowHelp(0); break;
             case kCmdManual: ShellExecute(u"open", AWU::gAddIn->GetManualFile()); break;
-            case kCmdOptions: ShowOptionsDialog(); break;
+            case kCmdOptions:
+                // The user saves on purpose here, and is told of a failure although an earlier one was told.
+                AWU::CIniFile::TellSaveFailuresAgain();
+                ShowOptionsDialog();
+                break;
             default: break;
         }
     } catch (...) {

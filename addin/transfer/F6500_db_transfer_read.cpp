@@ -93,9 +93,9 @@ void WriteDataFile(const UnicodeString& serialNo, const UnicodeString& model, co
         DeleteFile(written);
         throw;
     }
-    if ((FileExists(path) && !DeleteFile(path)) || !MoveFile(written, path)) {
-        throw EWriteError(u"Cannot replace file \"" + platform::ShownPath(path) + u"\". " +
-                          SysErrorMessage(GetLastError()));
+    // A link in the data file's place, even one that leads nowhere, gives way to the new file.
+    if (!platform::DetachFromLink(path) || (FileExists(path) && !DeleteFile(path)) || !MoveFile(written, path)) {
+        throw EWriteError(FileProblemText(EIDS::MsgDataFileNotReplaced, path, GetLastError()));
     }
 }
 
@@ -306,6 +306,10 @@ bool CTransfer::ReadFromFiles(const std::vector<UnicodeString>& fileNames, const
 
 bool CTransfer::ReadFromFile(const UnicodeString& path) try {
     Application->ProcessMessages();
+    // A device or a pipe may send on and on, and its reading would never end.
+    if (const int attributes = FileGetAttr(path); attributes != faInvalid && (attributes & faSysFile) != 0) {
+        throw Exception(ReplaceFirst(Text(EIDS::MsgNotAPlainFile), u"%1", platform::ShownPath(path)));
+    }
     CFlkFileData file(path, GetWorkingFolder());
     const UnicodeString header = file.ReadHeader();
     std::vector<CProtokoll> raw = file.ReadRecords();
@@ -319,6 +323,11 @@ bool CTransfer::ReadFromFile(const UnicodeString& path) try {
     return true;
 } catch (const CTooManyRecords&) {
     throw Exception(ReplaceFirst(Text(EIDS::MsgTooManyRecords), u"%1", ExtractFileName(path)));
+} catch (const EFOpenError&) {
+    // Still a stream error, which a folder's import tells in its own words.
+    throw EFOpenError(FileProblemText(EIDS::MsgExportFileUnreadable, path, GetLastError()));
+} catch (const EReadError&) {
+    throw EReadError(FileProblemText(EIDS::MsgExportFileUnreadable, path, GetLastError()));
 }
 
 void CTransfer::AppendRecords(std::vector<CProtokoll> raw, const UnicodeString& sourceFile) {

@@ -89,10 +89,10 @@ std::optional<TSearchRec> Describe(int folder, const std::string& name) {
     }
     const bool isLink = S_ISLNK(status.st_mode);
     const bool isDangling = isLink && fstatat(folder, name.c_str(), &status, 0) != 0;
-    TSearchRec entry{FromUtf8(name), Attributes(name, status) | (isLink ? faSymLink : 0), status.st_size};
+    // Joined to its folder, a name keeps a backslash of its own as kNameBackslash, which leads back to this entry.
+    TSearchRec entry{platform::FromNativePath(name), Attributes(name, status) | (isLink ? faSymLink : 0),
+                     status.st_size};
     entry.Attr &= isDangling ? ~faSysFile : ~0;
-    // Joined to its folder, a name with a backslash would point elsewhere. This way it points nowhere.
-    std::ranges::replace(entry.Name, u'\\', u'\uFFFD');
     return entry;
 }
 

@@ -27,6 +27,13 @@ std::vector<UnicodeString> Names(const UnicodeString& path) {
     return names;
 }
 
+/// A name or path of the Windows form in UTF-8, with each kNameBackslash back as the backslash that it stands for.
+std::string NativeBytes(const UnicodeString& text) {
+    UnicodeString bytes = text;
+    std::ranges::replace(bytes, platform::kNameBackslash, u'\\');
+    return ToUtf8(bytes);
+}
+
 bool Exists(const std::string& nativePath) {
     struct stat status;
     return lstat(nativePath.c_str(), &status) == 0;
@@ -34,7 +41,7 @@ bool Exists(const std::string& nativePath) {
 
 /// How the folder spells the name. Of several spellings the first in byte order wins, so that the choice is stable.
 std::string Spelling(const std::string& folder, const UnicodeString& name) {
-    const std::string written = ToUtf8(name);
+    const std::string written = NativeBytes(name);
     if (Exists(folder + written)) {
         return written;
     }
@@ -43,7 +50,7 @@ std::string Spelling(const std::string& folder, const UnicodeString& name) {
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string candidate = entry->path().filename();
-        if (AnsiSameText(FromUtf8(candidate), name) && (found.empty() || candidate < found)) {
+        if (AnsiSameText(platform::FromNativePath(candidate), name) && (found.empty() || candidate < found)) {
             found = candidate;
         }
     }
@@ -88,6 +95,7 @@ std::string ToNativePath(const UnicodeString& path) {
 
     std::string native = ToUtf8(expanded);
     std::ranges::replace(native, '\\', '/');
+    native = NativeBytes(FromUtf8(native));
     if (Exists(native)) {
         return native;
     }
@@ -101,6 +109,7 @@ std::string ToNativePath(const UnicodeString& path) {
 
 UnicodeString FromNativePath(std::string_view path) {
     UnicodeString converted = FromUtf8(path);
+    std::ranges::replace(converted, u'\\', kNameBackslash);
     std::ranges::replace(converted, u'/', PathDelim);
     return path.starts_with('/') ? kRootDrive + converted : converted;
 }

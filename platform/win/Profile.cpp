@@ -170,6 +170,12 @@ std::optional<UnicodeString> FindProfileString(const UnicodeString& section, con
     return LoadProfile(file)->Find(section, key);
 }
 
+bool IsProfileReadable(const UnicodeString& file) {
+    AnsiString bytes;
+    struct stat status {};
+    return ReadWholeFile(NativeProfilePath(file), bytes, status) || errno == ENOENT || FailWithErrno();
+}
+
 void DiscardProfileCache(const UnicodeString& file) {
     TheCache().Discard(NativeProfilePath(file));
 }

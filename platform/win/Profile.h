@@ -48,6 +48,10 @@ namespace platform {
 std::optional<UnicodeString> FindProfileString(const UnicodeString& section, const UnicodeString& key,
                                                const UnicodeString& file);
 
+/// Reads never fail, so this tells a file that is there but cannot be read, such as one without the right to read it
+/// or a folder in its place, from a missing one: false for the former, with the reason in the last error.
+bool IsProfileReadable(const UnicodeString& file);
+
 /// Forgets the parsed copy of the file, which frees its memory. Reads are up to date without this.
 void DiscardProfileCache(const UnicodeString& file);
 

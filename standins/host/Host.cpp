@@ -1,6 +1,7 @@
 #include "standins/host/Host.h"
 
 #include "platform/vcl/Application.h"
+#include "platform/win/MessageBox.h"
 
 namespace host {
 namespace {
@@ -33,6 +34,9 @@ Host& Host::Refuse() {
 }
 
 void Host::StartAddIn() {
+    if (!storage.StartNotice().IsEmpty()) {
+        MessageBoxW(storage.StartNotice(), installation.title, MB_OK | MB_ICONWARNING);
+    }
     addIn.Call(AW::Entry::AddIn::Init, addIn.AddIn());
     testers.InitModules();
     addIn.Call(AW::Entry::AddIn::AfterInit, addIn.AddIn());

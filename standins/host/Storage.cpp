@@ -1,9 +1,13 @@
 #include "standins/host/Storage.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "platform/db/private/Statement.h"
 #include "platform/ids/StringTable.h"
@@ -17,6 +21,14 @@ namespace {
 
 constexpr int kSchemaVersion = 1;
 constexpr int kBusyMilliseconds = 5000;
+/// A negative cache size counts KiB: room for the changes of a large import, and for the check a little, as it reads
+/// each page once.
+constexpr int kCacheKibibytes = -32768;
+constexpr int kCheckCacheKibibytes = -2048;
+/// More findings than this are damage enough.
+constexpr std::size_t kMostFindings = 100;
+/// Beside the database: the state of the file that the last check passed.
+constexpr char16_t kCheckedStateSuffix[] = u"-checked";
 /// An extended result code holds its primary one in the low byte.
 constexpr int kPrimaryCode = 0xFF;
 /// For the statements that belong to no table.
@@ -29,6 +41,9 @@ SELECT REPORT_ID, DEV_NO, F_ACRONYM, TYPE_NAME, LOCATION_NAME
 FROM TEST_REPORT LEFT JOIN C_DEVICE USING (DEV_ID) LEFT JOIN C_CUSTOMER USING (CUST_ID)
      LEFT JOIN C_DEV_TYPE USING (TYPE_ID) LEFT JOIN C_LOCATION USING (LOCATION_ID)
 WHERE REPORT_ID = ?)";
+
+/// The files that SQLite makes beside a database.
+constexpr const char16_t* kSideFileSuffixes[] = {u"-journal", u"-wal", u"-shm"};
 
 constexpr char16_t kAdvanceGenerator[] = u"UPDATE GENERATOR SET VALUE = VALUE + 1 WHERE NAME = ?";
 
@@ -112,15 +127,34 @@ void Storage::Close::operator()(sqlite3* handle) const {
 }
 
 Storage::Storage(const UnicodeString& fileName, const UnicodeString& language, int room) : fileName_(fileName) {
-    // The host writes a database of its own. A link that leads nowhere gives way to the new database, as every file
-    // that the host or the add-in makes does; one that leads to a file is refused, rather than followed or hidden
-    // behind an empty database.
-    if (IsSymbolicLink(fileName) && (FileExists(fileName) || !platform::DetachFromLink(fileName))) {
+    // The host writes a database of its own. A link in its place is refused, rather than followed or hidden behind an
+    // empty database: one that leads nowhere most often leads onto a disk that is not mounted, where the database is.
+    if (IsSymbolicLink(fileName)) {
+        if (!FileExists(fileName)) {
+            throw Complaint(u"DatabaseLinkLeadsNowhere",
+                            u"The database " + Native(fileName) +
+                                u" is a symbolic link that leads nowhere, perhaps onto a disk that is not mounted, so "
+                                u"the host cannot start. Mount that disk again, or put the database itself in the "
+                                u"link's place.",
+                            Native(fileName));
+        }
         throw Complaint(u"DatabaseIsLink",
                         u"The database " + Native(fileName) +
                             u" is a symbolic link, and the host writes only a file of its own, so it cannot start. Put "
                             u"the database itself in the link's place.",
                         Native(fileName));
+    }
+    // SQLite keeps its journal only in a file of its own, and names neither the file nor the cause when a link stands
+    // there. Nothing of the database's was ever written through such a link, so removing it loses nothing.
+    for (const char16_t* suffix : kSideFileSuffixes) {
+        if (const UnicodeString sideFile = fileName + suffix; IsSymbolicLink(sideFile)) {
+            throw Complaint(
+                u"DatabaseSideFileIsLink",
+                u"The file " + Native(sideFile) +
+                    u", which belongs to the database, is a symbolic link, so the host cannot start. Remove "
+                    u"the link: the host makes that file itself.",
+                Native(sideFile));
+        }
     }
     sqlite3* handle = nullptr;
     // Not SQLITE_OPEN_NOFOLLOW: it refuses a link anywhere in the path, and a linked folder above is the user's own.
@@ -148,7 +182,7 @@ Storage::Storage(const UnicodeString& fileName, const UnicodeString& language, i
     connection_.Borrow(handle);
     try {
         // Room for the changes of a large import, so that they are written once.
-        Execute(u"PRAGMA cache_size = -32768");
+        Execute(u"PRAGMA cache_size = " + IntToStr(kCacheKibibytes));
         CreateUnlessPresent(fileName, language);
         CheckPages();
         if (room >= 0) {
@@ -177,7 +211,22 @@ Storage::Storage(const UnicodeString& fileName, const UnicodeString& language, i
     }
 }
 
-Storage::~Storage() = default;
+/// The host's own writes leave the file as sound as the check found it, so their state needs no check at the next
+/// start. Another program's commit leaves it to be checked again.
+Storage::~Storage() {
+    try {
+        const bool alone = checkedDataVersion_ && !inTransaction_ && DataVersion() == *checkedDataVersion_;
+        prepared_.clear();
+        searches_.clear();
+        besideIndexes_.clear();
+        handle_.reset();
+        if (alone) {
+            platform::ReplaceFileContent(CheckedStateFile(), AnsiString(FileState() + "\n"));
+        }
+    } catch (...) {
+        // The next start checks the file again.
+    }
+}
 
 void Storage::Execute(const UnicodeString& script) {
     lastCode_ = sqlite3_exec(handle_.get(), ToUtf8(script).c_str(), nullptr, nullptr, nullptr);
@@ -220,23 +269,93 @@ void Storage::CreateUnlessPresent(const UnicodeString& fileName, const UnicodeSt
 }
 
 /// A damaged page shows only when a statement meets it: an import would then fail in its middle, or pass it by and
-/// report success. Reading every page once costs the start about 0.8 s for a database of 240 MB (four million
-/// measured values); the full check, which also compares each index with its table, would take twice as long.
+/// report success. A damaged index is worse: a search by it misses a device that is there, and the import makes a twin
+/// of it, which takes the failure while the appliance stays passed. So the check compares each index with its table.
+/// It runs with a small cache, as it reads each page once, and only where the file has changed since it passed.
 void Storage::CheckPages() {
-    platform::Statement check(handle_.get(), u"PRAGMA quick_check(1)");
-    std::optional<TFieldValue> verdict;
-    try {
-        while (check.Step()) {
-            verdict = check.Value(0);
+    const UnicodeString stateFile = CheckedStateFile();
+    if (const std::string state = FileState(); !state.empty()) {
+        std::ifstream stored(platform::ToNativePath(stateFile));
+        if (std::string line; std::getline(stored, line) && line == state) {
+            checkedDataVersion_ = DataVersion();
+            return;
         }
-    } catch (const EDatabaseError&) {
-        lastCode_ = sqlite3_errcode(handle_.get());
-        throw;
     }
-    if (!verdict || *verdict != TFieldValue(UnicodeString(u"ok"))) {
+    Execute(u"PRAGMA cache_size = " + IntToStr(kCheckCacheKibibytes));
+    std::vector<UnicodeString> findings;
+    {
+        platform::Statement check(handle_.get(), u"PRAGMA integrity_check(" + IntToStr(kMostFindings) + u")");
+        try {
+            while (check.Step()) {
+                const TFieldValue finding = check.Value(0);
+                const auto* text = std::get_if<UnicodeString>(&finding);
+                findings.push_back(text ? *text : UnicodeString());
+            }
+        } catch (const EDatabaseError&) {
+            lastCode_ = sqlite3_errcode(handle_.get());
+            throw;
+        }
+    }
+    Execute(u"PRAGMA cache_size = " + IntToStr(kCacheKibibytes));
+    if (findings.size() == 1 && findings.front() == u"ok") {
+        checkedDataVersion_ = DataVersion();
+        platform::ReplaceFileContent(stateFile, AnsiString(FileState() + "\n"));
+        return;
+    }
+    // Each finding is a line, and several may share a row.
+    const bool onlyUnusedPages = std::ranges::all_of(findings, [](const UnicodeString& finding) {
+        const std::string text = ToUtf8(finding);
+        for (std::size_t begin = 0; begin < text.size();) {
+            const std::size_t end = std::min(text.find('\n', begin), text.size());
+            const std::string_view line = std::string_view(text).substr(begin, end - begin);
+            if (!line.starts_with("*** in database main ***") && !line.starts_with("Main freelist: ") &&
+                !line.ends_with(" is never used")) {
+                return false;
+            }
+            begin = end + 1;
+        }
+        return true;
+    });
+    if (!onlyUnusedPages || findings.size() >= kMostFindings) {
         lastCode_ = SQLITE_CORRUPT;
         throw EDatabaseError(u"The database fails its check.");
     }
+    RebuildUnusedPages();
+}
+
+/// Free pages are handed out again by the next write, and a damaged list of them could hand out one that a table
+/// uses. Every table reads whole, so the rebuilt file holds all that the damaged one held.
+void Storage::RebuildUnusedPages() {
+    Execute(u"VACUUM");
+    platform::Statement check(handle_.get(), u"PRAGMA integrity_check(1)");
+    if (!check.Step() || check.Value(0) != TFieldValue(UnicodeString(u"ok"))) {
+        lastCode_ = SQLITE_CORRUPT;
+        throw EDatabaseError(u"The database fails its check after its rebuild.");
+    }
+    startNotice_ = I18N_ValueEvalSect(u"ids_Host", u"DatabaseRebuilt", Native(fileName_));
+    if (startNotice_.IsEmpty()) {
+        startNotice_ = u"The database " + Native(fileName_) +
+                       u" held damaged pages that no table used. Nothing was lost: the host has rebuilt the file "
+                       u"from its tables. Keep a copy of it, and check the disk.";
+    }
+}
+
+UnicodeString Storage::CheckedStateFile() const {
+    return fileName_ + kCheckedStateSuffix;
+}
+
+std::string Storage::FileState() const {
+    struct stat status {};
+    if (stat(platform::ToNativePath(fileName_).c_str(), &status) != 0) {
+        return {};
+    }
+    return std::to_string(status.st_dev) + " " + std::to_string(status.st_ino) + " " + std::to_string(status.st_size) +
+           " " + std::to_string(status.st_mtim.tv_sec) + "." + std::to_string(status.st_mtim.tv_nsec) + " " +
+           std::to_string(status.st_ctim.tv_sec) + "." + std::to_string(status.st_ctim.tv_nsec);
+}
+
+std::int64_t Storage::DataVersion() {
+    return ReadNumber(u"PRAGMA data_version");
 }
 
 template <class Key, class MakeSql>

@@ -57,6 +57,9 @@ public:
     /// Lets the write with this number, counted from 1 in each transaction, fail; once. The commit is the last write.
     void FailWrite(int number) { failingWrite_ = number; }
 
+    /// What the start has to tell the user although it went on, such as damage that lost nothing; empty for none.
+    const UnicodeString& StartNotice() const { return startNotice_; }
+
     int Commits() const { return commits_; }
     std::int64_t CommittedReports() const { return committedReports_; }
     /// How many rows searches have walked without the help of an index.
@@ -84,8 +87,18 @@ private:
     std::int64_t ReadNumber(const UnicodeString& pragma);
     std::int64_t PageCount();
     void CreateUnlessPresent(const UnicodeString& fileName, const UnicodeString& language);
-    /// Raises when a page of the file is damaged.
+    /// Raises when the file is damaged in what the host reads: a page, a table or an index. Skipped while the file is
+    /// as the last passing check, or this host's own writes since, left it.
     void CheckPages();
+    /// Rebuilds the file from its tables, which read whole, where only pages that nothing uses are damaged.
+    void RebuildUnusedPages();
+    /// Where the state of the file that the last check passed is kept, beside the database.
+    UnicodeString CheckedStateFile() const;
+    /// What tells this state of the file from any other: a copy has another inode, and a change by any program another
+    /// change time, which no program can set back.
+    std::string FileState() const;
+    /// The number that changes when another connection commits.
+    std::int64_t DataVersion();
     template <class Key>
     using StatementCache = std::map<Key, std::unique_ptr<platform::Statement>>;
 
@@ -103,6 +116,9 @@ private:
     void Translated(const std::function<void()>& step);
 
     UnicodeString fileName_;
+    UnicodeString startNotice_;
+    /// Of the file as the check found it, or nothing where it was not found sound.
+    std::optional<std::int64_t> checkedDataVersion_;
     std::unique_ptr<sqlite3, Close> handle_;
     /// SQLite's code of the last failure while the file was opened.
     int lastCode_ = 0;

@@ -61,6 +61,52 @@ TEST_F(Settings, AFailedWriteIsShown) {
     EXPECT_FALSE(user.Saw(u"Z:\\"));
 }
 
+/// A task makes many settings objects; the failure is told once, until a save succeeds or the user saves on purpose.
+TEST_F(Settings, AFailedWriteIsShownOnceForAllObjects) {
+    const test::ScriptedUser user;
+    const UnicodeString path = installation.Write("file", "") + u"\\a.ini";
+    const auto boxes = [&] {
+        return std::ranges::count_if(user.messages, [](const platform::Message& message) {
+            return message.text.Contains(u"could not be saved");
+        });
+    };
+    for (int i = 0; i < 3; ++i) {
+        AWU::CIniFile unwritable(false, path);
+        unwritable.SetUsedPort(3 + i);
+        unwritable.WriteFile();
+    }
+    EXPECT_EQ(boxes(), 1);
+    EXPECT_FALSE(user.Saw(u"Unable to write")) << "the system's English stays out";
+    AWU::CIniFile::TellSaveFailuresAgain();
+    AWU::CIniFile again(false, path);
+    again.SetUsedPort(9);
+    again.WriteFile();
+    EXPECT_EQ(boxes(), 2);
+}
+
+/// Defaults in place of settings that are there but cannot be read would decide an import; and saved, they would
+/// replace the user's. A missing file is no such case.
+TEST_F(Settings, AFileThatCannotBeReadIsToldApartAndLeftAsItIs) {
+    const test::ScriptedUser user;
+    installation.Write("Ini/folder.ini/x", "");
+    installation.Write("Ini/sound.ini", "[COMMUNICATION]\nUsed port=2\n");
+    const std::pair<const char*, bool> cases[] = {
+        {"Ini/folder.ini", true}, {"Ini/sound.ini", false}, {"Ini/missing.ini", false}};
+    for (const auto& [name, unreadable] : cases) {
+        SCOPED_TRACE(name);
+        AWU::CIniFile file(false, installation.Path(name));
+        file.ReadFile();
+        EXPECT_EQ(file.IsUnreadable(), unreadable);
+        file.SetUsedPort(5);
+        file.WriteFile();
+        EXPECT_EQ(installation.Exists(std::string(name) + "/x"), unreadable);
+    }
+    EXPECT_THAT(installation.Read("Ini/sound.ini"), HasSubstr("Used port=5"));
+    ASSERT_EQ(user.messages.size(), 1U) << "told once, as no save is tried";
+    EXPECT_TRUE(user.messages.front().text.Contains(u"\"" + FromUtf8(installation.Native("Ini/folder.ini")) +
+                                                    u"\" cannot be read"));
+}
+
 TEST_F(Settings, ValuesOutOfRangeAreReplaced) {
     EXPECT_EQ(Load("[COMMUNICATION]\nUsed port=255").GetUsedPortName(), u"COM 256");
     EXPECT_EQ(Load("[COMMUNICATION]\nUsed port=256").GetUsedPortName(), u"");

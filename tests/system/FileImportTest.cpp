@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <random>
 
@@ -263,6 +265,60 @@ TEST_F(FileImport, NamesEachFileByItsOwnPathAndShowsNoFailureAfterASuccess) {
     EXPECT_THAT(run.output, testing::Not(HasSubstr("Z:\\"))) << run;
     EXPECT_EQ(Verdicts(), "C|3");
     EXPECT_EQ(host.Setting("Import path"), "");
+}
+
+/// A device or a pipe would be read for ever. A backslash in a name is no separator: the file is itself, not the one
+/// that the same path with a slash names.
+TEST_F(FileImport, AFileThatNeverEndsIsRefusedByNameAndABackslashSeparatesNothing) {
+    host.Write("in/a/b.flk", ExportFile({Record("Slash", "05-MAR-21", "VISUAL P")}));
+    host.Write("in/a\\b.flk", ExportFile({Record("Backslash", "05-MAR-21", "VISUAL F")}));
+    std::filesystem::create_symlink("/dev/zero", host.Native("in/zero.flk"));
+    ASSERT_EQ(mkfifo(host.Native("in/pipe.flk").c_str(), 0600), 0);
+    for (const char* name : {"in/zero.flk", "in/pipe.flk"}) {
+        const ProcessResult run = host.Run({"--command", "201", "--file", host.Native(name)});
+        EXPECT_TRUE(Failed(run));
+        EXPECT_TRUE(Shows(run, "error", EIDS::MsgNotAPlainFile, host.Native(name))) << run;
+        EXPECT_EQ(Verdicts(), "");
+    }
+    const ProcessResult run = host.Run({"--command", "201", "--file", host.Native("in/a\\b.flk")});
+    EXPECT_TRUE(Shows(run, "information", EIDS::MsgTransferEnded)) << run;
+    EXPECT_EQ(Verdicts(), "Backslash|3");
+}
+
+/// Without its settings the import would go straight into the database although the review is on: it stops, and says
+/// so once. Where they can be read, the same records go to the review.
+TEST_F(FileImport, SettingsThatCannotBeReadStopTheImportWithOneBox) {
+    host.Set("Use Importinterface", "1");
+    const std::string settings = host.Native("UserData/Ini/AddIn_TESMARO.ini");
+    const std::string kept = host.Read("UserData/Ini/AddIn_TESMARO.ini");
+    std::filesystem::remove(settings);
+    // Root reads a file of any mode, but no one reads a folder as a file.
+    std::filesystem::create_directories(settings);
+    const ProcessResult refused = host.Run({"--command", "201", "--file", Sample("workshop.flk")});
+    EXPECT_TRUE(Failed(refused));
+    EXPECT_TRUE(Shows(refused, "error", EIDS::MsgSettingsUnreadable, settings)) << refused;
+    // The start tells that they cannot be read, and the import that it stops; no box speaks of saving.
+    const auto count = [&](const std::string& part) {
+        std::size_t found = 0;
+        for (std::size_t at = refused.output.find(part); at != std::string::npos;
+             at = refused.output.find(part, at + 1)) {
+            ++found;
+        }
+        return found;
+    };
+    EXPECT_EQ(count("error: "), 2U) << refused;
+    EXPECT_EQ(count("\" cannot be read"), 1U) << refused;
+    EXPECT_EQ(count("saved in"), 0U) << refused;
+    EXPECT_EQ(Verdicts(), "");
+
+    std::filesystem::remove(settings);
+    host.Write("UserData/Ini/AddIn_TESMARO.ini", kept);
+    const ProcessResult reviewed =
+        host.Run({"--command", "201", "--file", Sample("workshop.flk"), "--do", "fUmSetCheckImportForAllDev", "--do",
+                  "fM_DataImport", "--do", "fM_Close"});
+    EXPECT_TRUE(Succeeded(reviewed));
+    EXPECT_TRUE(Shows(reviewed, "information", EIDS::MsgReportsStored, "6")) << "the review stored them";
+    EXPECT_EQ(Verdicts(), kWorkshopVerdicts);
 }
 
 TEST_F(FileImport, AFailureAtAnyWriteLeavesTheDatabaseAsItWasAndIsShown) {

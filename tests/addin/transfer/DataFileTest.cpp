@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "addin/shell/F6500_addin.h"
 #include "tests/support/LinkedHost.h"
@@ -71,6 +72,33 @@ TEST(DataFile, AWriteThatFailsLeavesTheFormerFileWhole) {
 
     transfer(50, "A");
     EXPECT_THAT(linked.Read(kDataFile), testing::HasSubstr("ITEM A50"));
+}
+
+/// A link that leads nowhere, such as one onto a disk that is not mounted, gives way as one to a file does, and where
+/// either points stays as it was.
+TEST(DataFile, ALinkInItsPlaceGivesWayToTheNewFileWhereverItLeads) {
+    CAddIn& addIn = GetAddIn();
+    test::LinkedHost linked;
+    linked.Install("data/ids", "AddIns/TESMARO/Data/IDS");
+    linked.Write("UserData/Ini/AddIn_TESMARO.ini",
+                 "[COMMUNICATION]\r\nUsed port=0\r\nLogging active=0\r\n[IMPORT]\r\nData file mode=into\r\n"
+                 "[SPECIFIC]\r\nPause=0\r\nUse task kinds=0\r\n");
+    linked.Write("tester.flk", Records(2, "C"));
+    linked.Write("elsewhere/kept.dat", "kept");
+    test::ScriptedUser user;
+    for (const char* target : {"elsewhere/kept.dat", "gone/disk/AddIn_TESMARO.dat"}) {
+        SCOPED_TRACE(target);
+        std::filesystem::remove(linked.Native(kDataFile));
+        std::filesystem::create_directories(std::filesystem::path(linked.Native(kDataFile)).parent_path());
+        std::filesystem::create_symlink(linked.Native(target), linked.Native(kDataFile));
+        const test::TesterSim tester({"--records", linked.Native("tester.flk")});
+        addIn.OnCommand(kCmdImportFromTester);
+        linked.host.EndCommand();
+        EXPECT_FALSE(std::filesystem::is_symlink(linked.Native(kDataFile)));
+        EXPECT_THAT(linked.Read(kDataFile), testing::HasSubstr("ITEM C2"));
+        EXPECT_EQ(linked.Read("elsewhere/kept.dat"), "kept");
+        EXPECT_FALSE(linked.Exists("gone"));
+    }
 }
 
 }  // namespace

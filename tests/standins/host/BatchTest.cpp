@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -179,14 +180,17 @@ TEST_F(Batch, AUserDataFolderOrDatabaseThatCannotBeUsedIsNamedAsTheUserWritesIt)
         " is no database of the host, or it is damaged, so the host cannot start. Put back a copy that you have "
         "kept, or move the file away: the next start then makes an empty database.";
     // One page of a table, in the middle of the file: without a check, an import passes it by and reports success.
-    const auto spoilPage = [&](const char* table, std::size_t offset) {
+    // An offset below 0 counts from the page's end.
+    const auto spoilPage = [&](const char* table, std::ptrdiff_t offset,
+                               std::string_view bytes = "\xff\xff\xff\xff\xff\xff\xff\xff") {
         Expect({"--command", "200"}, 0, "reports written: 1\n");
         const int page =
             std::stoi(host.Query(std::string("SELECT rootpage FROM sqlite_schema WHERE name = '") + table + "'"));
         const int pageSize = std::stoi(host.Query("PRAGMA page_size"));
         std::fstream file(database, std::ios::in | std::ios::out | std::ios::binary);
-        file.seekp(static_cast<std::streamoff>(page - 1) * pageSize + static_cast<std::streamoff>(offset));
-        file.write("\xff\xff\xff\xff\xff\xff\xff\xff", 8);
+        file.seekp(static_cast<std::streamoff>(page - 1) * pageSize + (offset < 0 ? pageSize : 0) +
+                   static_cast<std::streamoff>(offset));
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     };
 
     struct Case {
@@ -213,6 +217,9 @@ TEST_F(Batch, AUserDataFolderOrDatabaseThatCannotBeUsedIsNamedAsTheUserWritesIt)
         // A page's header, and the cell pointers of an index page, damaged.
         {[&] { spoilPage("TEST_REPORT", 0); }, damaged, damagedEnglish},
         {[&] { spoilPage("C_DEVICE_1", 8); }, damaged, damagedEnglish},
+        // The row number at the end of the index's one entry: every page reads, but a search by the index misses the
+        // device, and an import would make a twin of it.
+        {[&] { spoilPage("C_DEVICE_1", -1, "\x40"); }, damaged, damagedEnglish},
         // Their sound twin: the same page of the table, in the free room between its header and its one row.
         {[&] { spoilPage("TEST_REPORT", 512); }, "", ""},
     };
@@ -224,6 +231,96 @@ TEST_F(Batch, AUserDataFolderOrDatabaseThatCannotBeUsedIsNamedAsTheUserWritesIt)
             Expect({}, complaint.empty() ? 0 : 1, complaint.empty() ? "" : "host: " + complaint + "\n");
         }
     }
+}
+
+/// Damage to pages that nothing uses loses nothing, and the start goes on; but a damaged list of free pages could
+/// hand out a page that a table uses, so the file is rebuilt from its tables first, and the user told.
+TEST_F(Batch, DamageThatLosesNothingIsToldAndMendedAndTheStartGoesOn) {
+    const std::string database = host.Native("UserData/DB/host.db");
+    const auto freePages = [&](bool spoil) {
+        std::filesystem::remove_all(host.Native("UserData"));
+        Expect({"--command", "200"}, 0, "reports written: 1\n");
+        host.Query(
+            "CREATE TABLE SPARE (A); INSERT INTO SPARE SELECT zeroblob(3000) FROM C_DEVICE, LU_HAZARD_CLASS, "
+            "LU_HAZARD_CLASS; DROP TABLE SPARE");
+        ASSERT_NE(host.Query("PRAGMA freelist_count"), "0");
+        if (spoil) {
+            // The count of the first page of the list, which then names pages that are no part of it.
+            std::fstream file(database, std::ios::in | std::ios::out | std::ios::binary);
+            char first[4] = {};
+            file.seekg(32);
+            file.read(first, 4);
+            const auto page = (std::uint8_t(first[0]) << 24) | (std::uint8_t(first[1]) << 16) |
+                              (std::uint8_t(first[2]) << 8) | std::uint8_t(first[3]);
+            const int pageSize = std::stoi(host.Query("PRAGMA page_size"));
+            file.seekp(static_cast<std::streamoff>(page - 1) * pageSize + 6);
+            file.write("\x40", 1);
+        }
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"de", "warning: Die Datenbank " + database +
+                   " enthielt beschädigte Seiten, die keine Tabelle nutzte. Verloren ging nichts: Der Host hat die "
+                   "Datei aus ihren Tabellen neu aufgebaut. Bewahren Sie eine Kopie davon auf, und prüfen Sie den "
+                   "Datenträger.\n"},
+        {"en_GB",
+         "warning: The database " + database +
+             " held damaged pages that no table used. Nothing was lost: the host has rebuilt the file from its "
+             "tables. Keep a copy of it, and check the disk.\n"},
+    };
+    for (const auto& [language, notice] : cases) {
+        freePages(true);
+        host.Write("UserData/Ini/Language.ini", "[MAIN]\nLanguage=" + language + "\n");
+        Expect({"--command", "200"}, 0, notice + "reports written: 1\n");
+        EXPECT_EQ(host.Query("SELECT count(*) FROM TEST_REPORT"), "2");
+        EXPECT_EQ(host.Query("PRAGMA integrity_check"), "ok");
+    }
+    // The sound twin: free pages as SQLite left them are no damage, and stay.
+    freePages(false);
+    const std::string free = host.Query("PRAGMA freelist_count");
+    Expect({}, 0, "");
+    EXPECT_EQ(host.Query("PRAGMA freelist_count"), free);
+}
+
+/// The check costs a start as much as reading the whole file, so it runs only where the file has changed since the
+/// last check that it passed, or since this host's own writes after it; a copy is another file.
+TEST_F(Batch, TheCheckRunsAgainOnlyWhereTheFileIsNotAsTheLastPassingCheckLeftIt) {
+    const std::string database = host.Native("UserData/DB/host.db");
+    host.Write("UserData/Ini/Language.ini", "[MAIN]\nLanguage=de\n");
+    Expect({"--command", "200"}, 0, "reports written: 1\n");
+    Expect({"--command", "200"}, 0, "reports written: 1\n");
+    const auto stateNow = [&] {
+        struct stat status {};
+        stat(database.c_str(), &status);
+        return std::to_string(status.st_dev) + " " + std::to_string(status.st_ino) + " " +
+               std::to_string(status.st_size) + " " + std::to_string(status.st_mtim.tv_sec) + "." +
+               std::to_string(status.st_mtim.tv_nsec) + " " + std::to_string(status.st_ctim.tv_sec) + "." +
+               std::to_string(status.st_ctim.tv_nsec) + "\n";
+    };
+    EXPECT_EQ(host.Read("UserData/DB/host.db-checked"), stateNow()) << "the host's own writes keep it checked";
+
+    // A damaged index, in a file that claims to be as the check left it: the check is skipped, which shows that it
+    // trusts the state, and nothing else.
+    const int page = std::stoi(host.Query("SELECT rootpage FROM sqlite_schema WHERE name = 'C_DEVICE_1'"));
+    const int pageSize = std::stoi(host.Query("PRAGMA page_size"));
+    {
+        std::fstream file(database, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(page) * pageSize - 1);
+        file.write("\x40", 1);
+    }
+    host.Write("UserData/DB/host.db-checked", stateNow());
+    Expect({}, 0, "");
+    // A copy of those bytes beside the same state is another file, and is checked; so is a file that another program
+    // changed after a start that passed, as the damaged pages of the test above show.
+    const std::string damaged =
+        "host: Die Datei " + database +
+        " ist keine Datenbank des Hosts oder beschädigt, daher kann der Host nicht starten. Legen Sie eine "
+        "aufbewahrte Kopie an ihre Stelle, oder verschieben Sie die Datei: Der nächste Start legt dann eine "
+        "leere Datenbank an.\n";
+    const std::string claimed = host.Read("UserData/DB/host.db-checked");
+    std::filesystem::copy_file(database, database + ".copy");
+    std::filesystem::rename(database + ".copy", database);
+    host.Write("UserData/DB/host.db-checked", claimed);
+    Expect({}, 1, damaged);
 }
 
 /// The add-in reads its id files so; the libraries' string tables would fall back to English.
@@ -261,8 +358,9 @@ TEST_F(Batch, ADatabaseThatMayNotBeChangedIsNamedAtTheStart) {
     Expect({"--command", "200"}, 0, "reports written: 1\n");
 }
 
-/// A link could lead the host's writes anywhere. One that leads to a file is refused, and the file left as it was;
-/// one that leads nowhere gives way to the new database, and nothing is made where it pointed.
+/// A link could lead the host's writes anywhere. One that leads to a file is refused, and the file left as it was; so
+/// is one that leads nowhere, as onto a disk that is not mounted, and nothing is made where it pointed. A link in the
+/// place of the journal is named too.
 TEST_F(Batch, ADatabaseThatIsALinkIsNeitherFollowedNorHidden) {
     Expect({}, 0, "");
     const std::string database = host.Native("UserData/DB/host.db");
@@ -285,7 +383,34 @@ TEST_F(Batch, ADatabaseThatIsALinkIsNeitherFollowedNorHidden) {
         EXPECT_EQ(host.Read("elsewhere/kept.db"), bytes);
     }
 
-    std::filesystem::remove(kept);
+    const std::string journal = database + "-journal";
+    const std::pair<std::string, std::string> nowhere[] = {
+        {"de", "Die Datenbank " + database +
+                   " ist ein symbolischer Verweis, der ins Leere führt, vielleicht auf einen Datenträger, der nicht "
+                   "eingehängt ist, daher kann der Host nicht starten. Hängen Sie den Datenträger wieder ein, oder "
+                   "legen Sie die Datenbank selbst an die Stelle des Verweises."},
+        {"en_GB", "The database " + database +
+                      " is a symbolic link that leads nowhere, perhaps onto a disk that is not mounted, so the host "
+                      "cannot start. Mount that disk again, or put the database itself in the link's place."},
+    };
+    std::filesystem::rename(kept, kept + ".away");
+    for (const auto& [language, complaint] : nowhere) {
+        host.Write("UserData/Ini/Language.ini", "[MAIN]\nLanguage=" + language + "\n");
+        Expect({"--command", "200"}, 1, "host: " + complaint + "\n");
+        EXPECT_TRUE(std::filesystem::is_symlink(database));
+        EXPECT_FALSE(std::filesystem::exists(kept));
+    }
+    std::filesystem::remove(database);
+    std::filesystem::rename(kept + ".away", database);
+    for (const std::string& target : {kept, host.Native("elsewhere/journal")}) {
+        std::filesystem::create_symlink(target, journal);
+        Expect({"--command", "200"}, 1,
+               "host: The file " + journal +
+                   ", which belongs to the database, is a symbolic link, so the host cannot start. Remove the link: "
+                   "the host makes that file itself.\n");
+        std::filesystem::remove(journal);
+    }
+    // The sound twin: the database itself in the link's place.
     Expect({"--command", "200"}, 0, "reports written: 1\n");
     EXPECT_FALSE(std::filesystem::is_symlink(database));
     EXPECT_FALSE(std::filesystem::exists(kept));
