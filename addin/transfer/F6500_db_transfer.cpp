@@ -53,7 +53,7 @@ constexpr char16_t kCorrectionsNotAllowedText[] =
     u"For these known devices the location, cost centre or hazard class was not changed, because you may not change "
     u"devices: %1. The test reports are stored.";
 constexpr char16_t kReportsAlreadyStoredText[] =
-    u"%1 of these records were already in the database as test reports and were not stored again.";
+    u"Already in the database as test reports, and so not stored again: %1 of these records.";
 constexpr char16_t kOrderUnknownText[] =
     u"The order of these tests of one day cannot be told, and they disagree, so the failed one counts for the "
     u"appliance: %1. Check these appliances.";
