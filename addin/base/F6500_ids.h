@@ -82,6 +82,8 @@ enum class EIDS : std::int32_t {
     MsgReportsAlreadyStored = 200000201,
     MsgOrderUnknown = 200000202,
     MsgStoredEarlier = 200000203,
+    ReasonNameStoredShort = 200000204,
+    MsgItemStoredShort = 200000205,
     // The reading of records: from 200000220
     // The serial line: from 200000240
     // Files, settings, links and the database: from 200000260

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 
+#include "tests/support/SerialPorts.h"
 #include "tests/system/Imports.h"
 
 namespace test {
@@ -19,20 +21,24 @@ constexpr char kSecondTester[] = "MODEL 6500-02;SN 4711587";
 constexpr char kPassed[] = "VISUAL P;EARTH 0.08 OHM P;LIMIT 0.30 OHM";
 constexpr char kFailed[] = "VISUAL P;EARTH 1.87 OHM F;LIMIT 0.30 OHM";
 
-/// A test of the appliance A1 of Acme, by this number and on this day, with these lines.
-struct Test {
+/// A test of an appliance of a customer, by this number and on this day, with these lines.
+struct Tested {
     int number;
     std::string date;
     std::string lines;
     std::string person = "Ann";
+    std::string item = "A1";  ///< None where empty.
+    std::string site = "Acme";
+    std::string head = {};  ///< Further lines of the head, after the test person.
 };
 
 /// An export file of one tester, whose records carry the numbers given, in the order given.
-std::string Export(const std::vector<Test>& tests, const std::string& header = kFirstTester) {
+std::string Export(const std::vector<Tested>& tests, const std::string& header = kFirstTester) {
     std::string bytes = ExportFile({}, header);
-    for (const Test& test : tests) {
-        std::string lines = "TEST NUMBER " + std::to_string(test.number) + ";DATE " + test.date +
-                            ";ITEM A1;SITE Acme;USER " + test.person + ";" + test.lines;
+    for (const Tested& test : tests) {
+        std::string lines = "TEST NUMBER " + std::to_string(test.number) + ";DATE " + test.date + ";" +
+                            (test.item.empty() ? "" : "ITEM " + test.item + ";") + "SITE " + test.site + ";USER " +
+                            test.person + ";" + (test.head.empty() ? "" : test.head + ";") + test.lines;
         for (char& c : lines) {
             if (c == ';') {
                 c = '\n';
@@ -60,6 +66,11 @@ std::string YearsFromToday(int years) {
     return text;
 }
 
+/// The value of the line `label value` as older imports stored it: cut with its line at the 18th character.
+std::string CutAsStored(const std::string& label, const std::string& value) {
+    return (label + " " + value).substr(0, 18).substr(label.size() + 1);
+}
+
 struct ExportedFile {
     std::string name;
     std::string bytes;
@@ -67,7 +78,16 @@ struct ExportedFile {
 /// The files of one import, read together from one folder.
 using Folder = std::vector<ExportedFile>;
 
-/// Each case starts from an empty host, and runs its imports in turn over both roads.
+/// How the records reach the host: from files, from files through the review, or over the serial line.
+enum class Road { File, Review, Line };
+constexpr Road kRoads[] = {Road::File, Road::Review, Road::Line};
+
+std::string TraceOf(const char* what, Road road) {
+    static constexpr const char* kRoadNames[] = {"", ", through the review", ", over the line"};
+    return what + std::string(kRoadNames[static_cast<int>(road)]);
+}
+
+/// Each case starts from an empty host, and runs its imports in turn over each road.
 class Reimport : public ImportTest {
 protected:
     Reimport() {
@@ -76,10 +96,15 @@ protected:
         host.Set("Display hint", "0");
     }
 
-    /// The last import's output. `before` takes what the devices were before it.
-    ProcessResult ImportInTurn(const std::vector<Folder>& runs, bool grid, std::string& before) const {
+    /// The last import's output; none where the road cannot take the runs, as the line gives one file at a time.
+    /// `before` takes what the devices were before it, and `between` runs after each import but the last.
+    std::optional<ProcessResult> ImportInTurn(const std::vector<Folder>& runs, Road road, std::string& before,
+                                              const std::string& between = {}) const {
+        if (road == Road::Line && std::ranges::any_of(runs, [](const Folder& run) { return run.size() != 1; })) {
+            return std::nullopt;
+        }
         std::filesystem::remove(host.Native("UserData/DB/host.db"));
-        host.Set("Use Importinterface", grid ? "1" : "0");
+        host.Set("Use Importinterface", road == Road::Review ? "1" : "0");
         ProcessResult last;
         for (std::size_t i = 0; i < runs.size(); ++i) {
             const std::string folder = "in" + std::to_string(i);
@@ -87,15 +112,23 @@ protected:
             for (const ExportedFile& file : runs[i]) {
                 host.Write(folder + "/" + file.name, file.bytes);
             }
-            Arguments arguments = {"--command", "201", "--folder", host.Native(folder)};
-            if (grid) {
-                arguments.insert(arguments.end(),
-                                 {"--do", "fUmSetCheckImportForAllDev", "--do", "fM_DataImport", "--do", "fM_Close"});
-            }
             if (i + 1 == runs.size()) {
                 before = DeviceRows();
             }
-            last = host.Run(arguments);
+            if (road == Road::Line) {
+                const TesterSim tester({"--records", host.Native(folder + "/" + runs[i].front().name)});
+                last = host.Run({"--port", tester.PortOption(), "--command", "200"});
+            } else {
+                Arguments arguments = {"--command", "201", "--folder", host.Native(folder)};
+                if (road == Road::Review) {
+                    arguments.insert(arguments.end(), {"--do", "fUmSetCheckImportForAllDev", "--do", "fM_DataImport",
+                                                       "--do", "fM_Close"});
+                }
+                last = host.Run(arguments);
+            }
+            if (i + 1 < runs.size() && !between.empty()) {
+                host.Query(between);
+            }
         }
         return last;
     }
@@ -106,7 +139,9 @@ protected:
     }
 
     /// "device number|status" of each device.
-    std::string Devices() const { return host.Query("SELECT DEV_NO, STATUS FROM C_DEVICE ORDER BY DEV_NO"); }
+    std::string Devices() const {
+        return host.Query("SELECT DEV_NO, STATUS FROM C_DEVICE WHERE DEV_ID > 0 ORDER BY DEV_NO");
+    }
 
     /// The report that the device follows, with its day and result.
     std::string Latest() const {
@@ -131,6 +166,7 @@ TEST_F(Reimport, ARecordThatTheDatabaseHoldsIsNotStoredAgain) {
         std::string reports;
         std::string devices;
         const char* alreadyStored;  ///< The count that the last import tells, or none.
+        bool writesAnew = false;    ///< The last import holds a record that the host lacks.
     } cases[] = {
         {"a record imported once", {{{"a.flk", both}}}, "A1|0\nA1|3", "A1|4", nullptr},
         {"the same file twice", {{{"a.flk", both}}, {{"a.flk", both}}}, "A1|0\nA1|3", "A1|4", "2"},
@@ -139,7 +175,8 @@ TEST_F(Reimport, ARecordThatTheDatabaseHoldsIsNotStoredAgain) {
          "A1|0\nA1|3",
          "A1|4",
          "1"},
-        {"the same day printed in full", {{{"a.flk", both}}, {{"a.flk", Export({{5, "05-MAR-2024", kPassed}})}}},
+        {"the same day printed in full",
+         {{{"a.flk", both}}, {{"a.flk", Export({{5, "05-MAR-2024", kPassed}})}}},
          "A1|0\nA1|3",
          "A1|4",
          "1"},
@@ -148,7 +185,21 @@ TEST_F(Reimport, ARecordThatTheDatabaseHoldsIsNotStoredAgain) {
          "A1|0\nA1|3",
          "A1|4",
          "1"},
-        {"another test person", {{{"a.flk", both}}, {{"a.flk", Export({{5, "05-MAR-24", kPassed, "Bob"}})}}},
+        {"a folder again, its files named the other way round",
+         {{{"a.flk", Export({{5, "05-MAR-24", kPassed}})}, {"b.flk", Export({{6, "05-MAR-24", kFailed}})}},
+          {{"a.flk", Export({{6, "05-MAR-24", kFailed}})}, {"b.flk", Export({{5, "05-MAR-24", kPassed}})}}},
+         "A1|0\nA1|3",
+         "A1|4",
+         "2"},
+        {"a retest beside the records held already",
+         {{{"a.flk", both}},
+          {{"a.flk", Export({{5, "05-MAR-24", kPassed}, {6, "05-MAR-24", kFailed}, {7, "05-MAR-24", kPassed}})}}},
+         "A1|0\nA1|3\nA1|0",
+         "A1|3",
+         "2",
+         true},
+        {"another test person",
+         {{{"a.flk", both}}, {{"a.flk", Export({{5, "05-MAR-24", kPassed, "Bob"}})}}},
          "A1|0\nA1|3\nA1|0",
          "A1|4",
          nullptr},
@@ -157,27 +208,33 @@ TEST_F(Reimport, ARecordThatTheDatabaseHoldsIsNotStoredAgain) {
          "A1|0\nA1|3\nA1|0",
          "A1|4",
          nullptr},
-        {"another tester", {{{"a.flk", both}}, {{"a.flk", Export({{5, "05-MAR-24", kPassed}}, kSecondTester)}}},
+        {"another tester",
+         {{{"a.flk", both}}, {{"a.flk", Export({{5, "05-MAR-24", kPassed}}, kSecondTester)}}},
          "A1|0\nA1|3\nA1|0",
          "A1|4",
          nullptr},
-        {"another day", {{{"a.flk", both}}, {{"a.flk", Export({{5, "06-MAR-24", kPassed}})}}},
+        {"another day",
+         {{{"a.flk", both}}, {{"a.flk", Export({{5, "06-MAR-24", kPassed}})}}},
          "A1|0\nA1|3\nA1|0",
          "A1|3",
          nullptr},
     };
-    for (const bool grid : {false, true}) {
+    for (const Road road : kRoads) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + (grid ? ", through the review" : ""));
+            SCOPED_TRACE(TraceOf(c.what, road));
             std::string before;
-            const ProcessResult run = ImportInTurn(c.runs, grid, before);
+            const std::optional<ProcessResult> imported = ImportInTurn(c.runs, road, before);
+            if (!imported) {
+                continue;
+            }
+            const ProcessResult& run = *imported;
             EXPECT_TRUE(Succeeded(run)) << "a second import that stores nothing new is no failure";
             EXPECT_EQ(Verdicts(), c.reports);
             EXPECT_EQ(Devices(), c.devices);
             EXPECT_EQ(Warning(run, EIDS::MsgRecordsNotWritten), "") << run;
             EXPECT_EQ(Shows(run, "information", EIDS::MsgReportsAlreadyStored, c.alreadyStored ? c.alreadyStored : ""),
                       c.alreadyStored != nullptr);
-            if (c.alreadyStored && c.runs.size() > 1 && c.runs.back().front().bytes == both) {
+            if (c.alreadyStored && !c.writesAnew) {
                 EXPECT_EQ(DeviceRows(), before) << "a second import changes no device";
             }
         }
@@ -193,6 +250,7 @@ TEST_F(Reimport, TheTestersOrderDecidesAmongOneDaysTests) {
         std::string devices;
         std::string latest;
         bool disputed = false;
+        std::string between = {};  ///< What the host is made to hold before the last import.
     } cases[] = {
         {"a failure listed before an earlier pass",
          {{{"a.flk", Export({{6, "05-MAR-24", kFailed}, {5, "05-MAR-24", kPassed}})}}},
@@ -202,20 +260,38 @@ TEST_F(Reimport, TheTestersOrderDecidesAmongOneDaysTests) {
          {{{"a.flk", Export({{6, "05-MAR-24", kFailed}})}, {"b.flk", Export({{5, "05-MAR-24", kPassed}})}}},
          "A1|4",
          "2024-03-05|3|2024-03-05|4"},
-        {"failed as 7, passed as 8", {{{"a.flk", Export({{7, "05-MAR-24", kFailed}, {8, "05-MAR-24", kPassed}})}}},
+        {"failed as 7, passed as 8",
+         {{{"a.flk", Export({{7, "05-MAR-24", kFailed}, {8, "05-MAR-24", kPassed}})}}},
          "A1|3",
          "2024-03-05|0|2024-03-05|3"},
-        {"the retest in a.flk, the failure in b.flk", {{{"a.flk", passed8}, {"b.flk", failed7}}},
+        {"the retest in a.flk, the failure in b.flk",
+         {{{"a.flk", passed8}, {"b.flk", failed7}}},
          "A1|3",
          "2024-03-05|0|2024-03-05|3"},
-        {"the failure in a.flk, the retest in b.flk", {{{"a.flk", failed7}, {"b.flk", passed8}}},
+        {"the failure in a.flk, the retest in b.flk",
+         {{{"a.flk", failed7}, {"b.flk", passed8}}},
          "A1|3",
          "2024-03-05|0|2024-03-05|3"},
         {"the failure imported again beside its retest",
          {{{"a.flk", failed7}}, {{"a.flk", Export({{7, "05-MAR-24", kFailed}, {8, "05-MAR-24", kPassed}})}}},
          "A1|3",
          "2024-03-05|0|2024-03-05|3"},
-        {"the retest imported first", {{{"a.flk", passed8}}, {{"a.flk", failed7}}},
+        {"failed as 7, passed as 8, in two imports",
+         {{{"a.flk", failed7}}, {{"a.flk", passed8}}},
+         "A1|3",
+         "2024-03-05|0|2024-03-05|3"},
+        {"the retest imported first",
+         {{{"a.flk", passed8}}, {{"a.flk", failed7}}},
+         "A1|3",
+         "2024-03-05|0|2024-03-05|3"},
+        {"the retest stored by an older import, which kept no test number",
+         {{{"a.flk", passed8}}, {{"a.flk", failed7}}},
+         "A1|4",
+         "2024-03-05|3|2024-03-05|4",
+         true,
+         "UPDATE TEST_REPORT SET F_USER_DEF_01 = NULL"},
+        {"two testers that disagree over two imports",
+         {{{"a.flk", Export({{3, "05-MAR-24", kPassed}}, kSecondTester)}}, {{"a.flk", failed7}}},
          "A1|4",
          "2024-03-05|3|2024-03-05|4",
          true},
@@ -224,20 +300,26 @@ TEST_F(Reimport, TheTestersOrderDecidesAmongOneDaysTests) {
          "A1|3",
          "2024-03-06|0|2024-03-06|3"},
         {"two testers that disagree",
-         {{{"a.flk", Export({{8, "05-MAR-24", kFailed}})}, {"b.flk", Export({{3, "05-MAR-24", kPassed}}, kSecondTester)}}},
+         {{{"a.flk", Export({{8, "05-MAR-24", kFailed}})},
+           {"b.flk", Export({{3, "05-MAR-24", kPassed}}, kSecondTester)}}},
          "A1|4",
          "2024-03-05|3|2024-03-05|4",
          true},
         {"two testers that agree",
-         {{{"a.flk", Export({{8, "05-MAR-24", kPassed}})}, {"b.flk", Export({{3, "05-MAR-24", kPassed}}, kSecondTester)}}},
+         {{{"a.flk", Export({{8, "05-MAR-24", kPassed}})},
+           {"b.flk", Export({{3, "05-MAR-24", kPassed}}, kSecondTester)}}},
          "A1|3",
          "2024-03-05|0|2024-03-05|3"},
     };
-    for (const bool grid : {false, true}) {
+    for (const Road road : kRoads) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + (grid ? ", through the review" : ""));
+            SCOPED_TRACE(TraceOf(c.what, road));
             std::string before;
-            const ProcessResult run = ImportInTurn(c.runs, grid, before);
+            const std::optional<ProcessResult> imported = ImportInTurn(c.runs, road, before, c.between);
+            if (!imported) {
+                continue;
+            }
+            const ProcessResult& run = *imported;
             EXPECT_TRUE(Succeeded(run));
             EXPECT_EQ(Devices(), c.devices);
             EXPECT_EQ(Latest(), c.latest);
@@ -273,11 +355,15 @@ TEST_F(Reimport, ATestDatedAfterTodayDecidesNothing) {
          "A1|4",
          true},
     };
-    for (const bool grid : {false, true}) {
+    for (const Road road : kRoads) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + (grid ? ", through the review" : ""));
+            SCOPED_TRACE(TraceOf(c.what, road));
             std::string before;
-            const ProcessResult run = ImportInTurn(c.runs, grid, before);
+            const std::optional<ProcessResult> imported = ImportInTurn(c.runs, road, before);
+            if (!imported) {
+                continue;
+            }
+            const ProcessResult& run = *imported;
             EXPECT_EQ(Verdicts(), c.reports);
             EXPECT_EQ(host.Query("SELECT DEV_NO, STATUS FROM C_DEVICE"), c.devices);
             // The reason holds a semicolon of its own, so the warning is not cut into its reasons here.
@@ -285,6 +371,160 @@ TEST_F(Reimport, ATestDatedAfterTodayDecidesNothing) {
             EXPECT_EQ(warning.empty(), !c.refused) << run;
             if (c.refused) {
                 EXPECT_THAT(warning, HasSubstr(" (A1) \u2013 " + host.Text(static_cast<int>(EIDS::ReasonDatedAhead))));
+            }
+        }
+    }
+}
+
+TEST_F(Reimport, AMadeUpNumberNamesOneRecord) {
+    // Record 1 of a day without item, of two appliances: one tested before the tester's memory was cleared.
+    const Tested first{1, "05-MAR-24", kPassed, "Ann", ""};
+    const Tested other{1, "05-MAR-24", "VISUAL F", "Bob", ""};
+    const Tested second{2, "05-MAR-24", kFailed, "Ann", ""};
+    const struct {
+        const char* what;
+        std::vector<Folder> runs;
+        std::string reports;
+        std::string devices;
+        std::string refused;  ///< The records that the last import names as not its number's own.
+        const char* alreadyStored = nullptr;
+    } cases[] = {
+        {"a record without item", {{{"a.flk", Export({first})}}}, "InvNr 05-MAR-24-1|0", "InvNr 05-MAR-24-1|3", ""},
+        {"records 1 and 2 of a day",
+         {{{"a.flk", Export({first, second})}}},
+         "InvNr 05-MAR-24-1|0\nInvNr 05-MAR-24-2|3",
+         "InvNr 05-MAR-24-1|3\nInvNr 05-MAR-24-2|4",
+         ""},
+        {"the same record imported again",
+         {{{"a.flk", Export({first})}}, {{"a.flk", Export({first})}}},
+         "InvNr 05-MAR-24-1|0",
+         "InvNr 05-MAR-24-1|3",
+         "",
+         "1"},
+        {"the same record again, beside a new one",
+         {{{"a.flk", Export({first})}}, {{"a.flk", Export({first, second})}}},
+         "InvNr 05-MAR-24-1|0\nInvNr 05-MAR-24-2|3",
+         "InvNr 05-MAR-24-1|3\nInvNr 05-MAR-24-2|4",
+         "",
+         "1"},
+        {"two appliances' record 1 in one import", {{{"a.flk", Export({first, other})}}}, "", "", "1 (05-MAR-24)"},
+        {"two appliances' record 1 over two imports",
+         {{{"a.flk", Export({first})}}, {{"a.flk", Export({other})}}},
+         "InvNr 05-MAR-24-1|0",
+         "InvNr 05-MAR-24-1|3",
+         "1 (05-MAR-24)"},
+        {"another appliance's record 1 beside the one stored",
+         {{{"a.flk", Export({first})}}, {{"a.flk", Export({other, second})}}},
+         "InvNr 05-MAR-24-1|0\nInvNr 05-MAR-24-2|3",
+         "InvNr 05-MAR-24-1|3\nInvNr 05-MAR-24-2|4",
+         "1 (05-MAR-24)"},
+    };
+    for (const Road road : kRoads) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(TraceOf(c.what, road));
+            std::string before;
+            const std::optional<ProcessResult> imported = ImportInTurn(c.runs, road, before);
+            if (!imported) {
+                continue;
+            }
+            const ProcessResult& run = *imported;
+            EXPECT_EQ(Verdicts(), c.reports);
+            EXPECT_EQ(Devices(), c.devices);
+            std::string refused;
+            for (const auto& [name, reason] : RefusalReasons(run)) {
+                EXPECT_EQ(reason, host.Text(static_cast<int>(EIDS::ReasonMadeDeviceNoShared))) << name;
+                refused += (refused.empty() ? "" : ", ") + name;
+            }
+            EXPECT_EQ(refused, c.refused) << run;
+            EXPECT_EQ(Shows(run, "information", EIDS::MsgReportsAlreadyStored, c.alreadyStored ? c.alreadyStored : ""),
+                      c.alreadyStored != nullptr);
+        }
+    }
+}
+
+TEST_F(Reimport, NamesReadWholeMeetNamesStoredShort) {
+    host.Set("Save department as location", "0");
+    const std::string customer = "Hartig Elektro GmbH";
+    const std::string shortCustomer = CutAsStored("SITE", customer);
+    const std::string location = "SITE1 Werkstatt Halle Nord";
+    const std::string shortLocation = CutAsStored("SITE1", "Werkstatt Halle Nord");
+    const std::string department = "DEPT1 Instandhaltung Werk 2";
+    const std::string shortDepartment = CutAsStored("DEPT1", "Instandhaltung Werk 2");
+    const std::string item = "KITCHEN-KETTLE-1";
+    const std::string shortItem = CutAsStored("ITEM", item);
+    const Tested stored{5, "05-MAR-24", kPassed, "Ann", item, customer, location + ";" + department};
+    const Tested retest{6, "06-MAR-24", kFailed, "Ann", item, customer, location + ";" + department};
+    /// What an older import would have stored of the first import's names.
+    const auto storedShort = [](const std::string& table, const std::string& column, const std::string& name) {
+        return "UPDATE " + table + " SET " + column + " = '" + name + "' WHERE " + column + " <> '" + name +
+               "' AND instr(" + column + ", '" + name + "') = 1;";
+    };
+    const std::string shortSites = storedShort("C_CUSTOMER", "F_ACRONYM", shortCustomer) +
+                                   storedShort("C_LOCATION", "LOCATION_NAME", shortLocation) +
+                                   storedShort("C_DEPARTMENT", "F_NAME", shortDepartment);
+    const std::string oneDevice = "111|" + shortCustomer + "|" + shortLocation + "|" + shortDepartment;
+    const std::string wholeNames = "111|" + customer + "|Werkstatt Halle Nord|Instandhaltung Werk 2";
+    Tested otherCustomer = retest;
+    otherCustomer.number = 7;
+    otherCustomer.item = "B1";
+    otherCustomer.site = "Hartig Elektrik AG";
+    const struct {
+        const char* what;
+        std::string between;
+        std::vector<Tested> last;
+        std::string devices;  ///< "device number|status" of each.
+        /// How many customers, locations and departments the host holds, and those of the devices.
+        std::string sites;
+        std::string refused;
+        bool shortItem = false;
+    } cases[] = {
+        {"names stored whole", "", {retest}, item + "|4", wholeNames, ""},
+        {"names stored short", shortSites, {retest}, item + "|4", oneDevice, ""},
+        {"a customer of the same short name beside",
+         shortSites,
+         {retest, otherCustomer},
+         item + "|3",
+         oneDevice,
+         "6 (" + item + "), 7 (B1)"},
+        {"an item stored short",
+         "UPDATE C_DEVICE SET DEV_NO = '" + shortItem + "'",
+         {retest},
+         shortItem + "|3\n" + item + "|4",
+         wholeNames,
+         "",
+         true},
+    };
+    for (const Road road : kRoads) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(TraceOf(c.what, road));
+            std::string before;
+            const std::optional<ProcessResult> imported =
+                ImportInTurn({{{"a.flk", Export({stored})}}, {{"a.flk", Export(c.last)}}}, road, before, c.between);
+            if (!imported) {
+                continue;
+            }
+            const ProcessResult& run = *imported;
+            EXPECT_EQ(Devices(), c.devices);
+            EXPECT_EQ(
+                host.Query(
+                    "SELECT (SELECT count(*) FROM C_CUSTOMER WHERE CUST_ID > 0) || (SELECT count(*) FROM C_LOCATION "
+                    "WHERE LOCATION_ID > 0) || (SELECT count(*) FROM C_DEPARTMENT WHERE K_ID > 0), "
+                    "group_concat(DISTINCT F_ACRONYM), "
+                    "group_concat(DISTINCT LOCATION_NAME), group_concat(DISTINCT F_NAME) FROM C_DEVICE "
+                    "JOIN C_CUSTOMER USING (CUST_ID) LEFT JOIN C_LOCATION USING (LOCATION_ID) LEFT JOIN "
+                    "C_DEPARTMENT ON K_ID = K_DEPARTMENT_ID WHERE DEV_ID > 0"),
+                c.sites);
+            std::string refused;
+            for (const auto& [name, reason] : RefusalReasons(run)) {
+                EXPECT_THAT(reason, HasSubstr("\"" + shortCustomer + "\"")) << name;
+                EXPECT_THAT(reason, HasSubstr("\"Hartig Elektrik AG\", \"" + customer + "\"")) << name;
+                refused += (refused.empty() ? "" : ", ") + name;
+            }
+            EXPECT_EQ(refused, c.refused) << run;
+            const std::string besideShort = Warning(run, EIDS::MsgItemStoredShort);
+            EXPECT_EQ(!besideShort.empty(), c.shortItem) << run;
+            if (c.shortItem) {
+                EXPECT_THAT(besideShort, HasSubstr("\"" + item + "\" / \"" + shortItem + "\""));
             }
         }
     }
