@@ -82,6 +82,8 @@ enum class EIDS : std::int32_t {
     MsgReportsAlreadyStored = 200000201,
     MsgOrderUnknown = 200000202,
     MsgStoredEarlier = 200000203,
+    ReasonNameStoredShort = 200000204,
+    MsgItemStoredShort = 200000205,
     // The reading of records: from 200000220
     MsgSerialNoUnreadableInFile = 200000220,
     MsgSerialNoUnreadable = 200000221,

@@ -1,6 +1,7 @@
 #include "addin/parser/F6500_conversion.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "addin/parser/F6500_measured_values.h"
@@ -152,6 +153,23 @@ std::optional<UnicodeString> LastWholeValue(std::u16string_view startBlock, std:
     return value;
 }
 
+/// Keeps the names that the cut shortened, so that the entries that older imports made of them are found again.
+void KeepShortNames(CShortNames cut, CProtokoll& record) {
+    bool shortened = false;
+    for (const auto& [whole, shortName] :
+         {std::pair{&record.Customer, &cut.Customer}, std::pair{&record.Location, &cut.Location},
+          std::pair{&record.Department, &cut.Department}, std::pair{&record.DeviceNo, &cut.DeviceNo}}) {
+        if (*shortName == *whole || shortName->IsEmpty()) {
+            *shortName = {};
+        } else {
+            shortened = true;
+        }
+    }
+    if (shortened) {
+        record.ShortNames = std::make_shared<const CShortNames>(std::move(cut));
+    }
+}
+
 }  // namespace
 
 CProtokoll ConvertRecord(const CProtokoll& raw, const CConversionRules& rules) {
@@ -183,7 +201,9 @@ CProtokoll ConvertText(const UnicodeString& raw, bool damaged, EFlaw flaw, const
         ParseRecordByLabels(text, record, rules);
         // The cut only shortens lines.
         if (cut.Length() != raw.Length()) {
+            const CShortNames cutNames{record.Customer, record.Location, record.Department, record.DeviceNo};
             ReadNamesUncut(raw, record, rules);
+            KeepShortNames(cutNames, record);
         }
         ParseMeasuredValues(text, record, rules.Labels);
         AccountForLines(raw, cut, text, record, rules.Labels);

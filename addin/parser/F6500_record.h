@@ -117,6 +117,18 @@ enum class EFlaw : std::uint8_t {
     /// hold it, or it lacks the test number, which every such record of that day would lack.
     MadeDeviceNoShared,
     DatedAhead,  ///< Its date lies after the day of the import: the tester's clock is wrong, or the year misprinted.
+    /// A name of it is one that the host holds only cut short, as older imports stored it, and that another name of
+    /// this write shortens to as well, so that the entry may be either's.
+    NameStoredShort,
+};
+
+/// A record's names as older imports stored them, read from its lines cut to 18 characters; each is empty where it is
+/// the whole name.
+struct CShortNames {
+    UnicodeString Customer{};
+    UnicodeString Location{};
+    UnicodeString Department{};
+    UnicodeString DeviceNo{};
 };
 
 /// One test record on its way from a reader, through the conversion and the review grid, to the host.
@@ -144,6 +156,8 @@ struct CProtokoll {
     UnicodeString Location{};
     UnicodeString Department{};
     UnicodeString Memo{};
+    /// Null where every name is whole within the cut, as in most records.
+    std::shared_ptr<const CShortNames> ShortNames{};
 
     // Set by the transfer.
     UnicodeString TesterSerialNo{};  ///< Of the tester or file that this record came from.

@@ -7,6 +7,7 @@
 #include <map>
 #include <span>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "BTL/forms/BTL_ActionThread.h"
@@ -53,7 +54,10 @@ constexpr char16_t kCorrectionsNotAllowedText[] =
     u"For these known devices the location, cost centre or hazard class was not changed, because you may not change "
     u"devices: %1. The test reports are stored.";
 constexpr char16_t kReportsAlreadyStoredText[] =
-    u"%1 of these records were already in the database as test reports and were not stored again.";
+    u"Already in the database as test reports, and so not stored again: %1 of these records.";
+constexpr char16_t kItemStoredShortText[] =
+    u"These appliances got a new device of their whole item, while the database holds one under the item cut short, "
+    u"as older imports stored it: %1. Check whether the old device is the same appliance: it stays due as it was.";
 constexpr char16_t kOrderUnknownText[] =
     u"The order of these tests of one day cannot be told, and they disagree, so the failed one counts for the "
     u"appliance: %1. Check these appliances.";
@@ -145,11 +149,21 @@ constexpr CFlawText kFlawTexts[] = {
      u"no item, and its date and test number do not name it alone"},
     {EFlaw::DatedAhead, EIDS::ReasonDatedAhead, u"dated after today; check the tester's clock"},
 };
+constexpr char16_t kNameStoredShortText[] =
+    u"the database holds \"%1\", a name that older imports stored cut short, and this import holds several names "
+    u"that begin so: %2";
 /// Between the names of the records and their reason.
 constexpr char16_t kBeforeReason[] = u" \u2013 ";
 
 /// A flaw without a row, or one that should name a line but does not know it, is told as damaged.
 UnicodeString ReasonOf(const CRecordName& record) {
+    if (record.Flaw == EFlaw::NameStoredShort) {
+        UnicodeString text = Text(EIDS::ReasonNameStoredShort);
+        if (!text.Contains(u"%1") || !text.Contains(u"%2")) {
+            text = kNameStoredShortText;
+        }
+        return ReplaceFirst(ReplaceFirst(text, u"%1", record.StoredName), u"%2", record.WholeNames);
+    }
     const auto namesLine = [](const CFlawText& row) {
         return std::u16string_view(row.BuiltIn).find(u"%1") != std::u16string_view::npos;
     };
@@ -171,8 +185,16 @@ CRecordName NameOf(const CProtokoll& record) {
     const UnicodeString deviceNo = HoldsMadeDeviceNo(record) ? UnicodeString() : Trim(record.DeviceNo);
     // Its number alone may be that of another appliance, tested on another day or by another tester.
     const UnicodeString date = record.Flaw == EFlaw::MadeDeviceNoShared ? MadeNumberDate(record) : UnicodeString();
-    return {NumberOf(record.RecordId), deviceNo, record.SourceFile, record.Pos, record.Place, record.Flaw,
-            record.FlawLine,           date};
+    return {NumberOf(record.RecordId),
+            deviceNo,
+            record.SourceFile,
+            record.Pos,
+            record.Place,
+            record.Flaw,
+            record.FlawLine,
+            date,
+            {},
+            {}};
 }
 
 CRecordName NameOf(const CProtokoll& record, EFlaw flaw) {
@@ -213,10 +235,11 @@ UnicodeString ListRefusedRecords(const std::vector<CRecordName>& records, bool w
     std::vector<CGroup> groups;
     std::vector<UnicodeString> files;
     std::map<std::pair<UnicodeString, UnicodeString>, std::size_t> groupOf;
-    std::map<std::pair<EFlaw, std::int32_t>, UnicodeString> reasons;
+    std::map<std::tuple<EFlaw, std::int32_t, UnicodeString, UnicodeString>, UnicodeString> reasons;
     for (const CRecordName& record : records) {
         const UnicodeString file = withFiles ? record.SourceFile : UnicodeString();
-        auto [reason, unread] = reasons.try_emplace({record.Flaw, record.FlawLine});
+        auto [reason, unread] =
+            reasons.try_emplace({record.Flaw, record.FlawLine, record.StoredName, record.WholeNames});
         if (unread) {
             reason->second = ReasonOf(record);
         }
@@ -407,6 +430,13 @@ void CTransfer::Write(std::span<const int> changedTables, const std::function<vo
                         ? TextWithList(EIDS::MsgCorrectionsNotAllowed, kCorrectionsNotAllowedText, list)
                         : TextWithList(EIDS::MsgCorrectionsNotWritten, kCorrectionsNotWrittenText, list));
     }
+    if (!fItemsBesideShort.empty()) {
+        UnicodeString list;
+        for (const UnicodeString& items : fItemsBesideShort) {
+            list += (list.IsEmpty() ? u"" : u", ") + items;
+        }
+        ShowWarning(TextWithList(EIDS::MsgItemStoredShort, kItemStoredShortText, list));
+    }
     if (!fHeldPositions.empty()) {
         ShowInformation(TextWithList(EIDS::MsgReportsAlreadyStored, kReportsAlreadyStoredText,
                                      IntToStr(static_cast<int>(fHeldPositions.size()))));
@@ -441,6 +471,7 @@ void CTransfer::BeginWrite() {
     fWriteReports.clear();
     fRefused.clear();
     fCorrectionsNotWritten.clear();
+    fItemsBesideShort.clear();
     fMayNotChangeDevices = false;
     fDatabase.ClearCaches();
 
@@ -489,6 +520,7 @@ TDateTime CTransfer::ReadTestDate(const CProtokoll& record) const {
 void CTransfer::WriteMasterData(const CINIFile& settings) {
     TDLG_PROGRESSBAR& progress = Progress();
     progress.PrepareMasterData(kMasterDataStages);
+    TakeNamesStoredShort();
     SetAsideMadeNumbersNotOwn(settings);
     WriteCustomers(settings);
     progress.ShowStage(1, EIDS::MsgStageLocations);

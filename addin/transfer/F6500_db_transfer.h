@@ -50,6 +50,14 @@ bool HoldsMadeDeviceNo(const CProtokoll& record);
 /// gives the record's own date back as the user's text. Empty where the record holds no such number.
 UnicodeString MadeNumberDate(const CProtokoll& record);
 
+/// Where a report keeps the test number that the tester gave it, so that a later import ranks it among that tester's
+/// tests of the day: the second of the report's own fields.
+inline constexpr std::int32_t kReportTestNumberSlot = 1;
+inline constexpr char16_t kReportTestNumberField[] = u"F_USER_DEF_01";
+/// What the record's report keeps there: its test number without leading zeros. Empty where the number cannot rank
+/// it: it is no plain number, the tester is unknown, or the review has pointed the row at another item's device.
+UnicodeString StoredTestNumberOf(const CProtokoll& record);
+
 /// What the user is told of a record that the import leaves out, so that it can be found on the tester.
 struct CRecordName {
     UnicodeString RecordId;    ///< The test number that the tester printed.
@@ -62,6 +70,9 @@ struct CRecordName {
     /// As printed, for a record that names no item and so is told apart by its date: its test number alone may be
     /// another's of another day or tester.
     UnicodeString TestDate;
+    /// For a name stored short: the host's short name, and the names of the write that it may stand for.
+    UnicodeString StoredName;
+    UnicodeString WholeNames;
 };
 /// By the test number's first word: a line that ran into it may have brought more ("0001 F").
 CRecordName NameOf(const CProtokoll& record);
@@ -166,6 +177,10 @@ private:
     void AppendRecords(std::vector<CProtokoll> raw, const UnicodeString& sourceFile = {});
 
     // F6500_db_transfer_sites.cpp
+    /// Before anything is written: where the host holds no entry of a customer's, location's or department's whole
+    /// name but one of the form that older imports stored cut short, the record takes that entry, unless another
+    /// whole name of this write has the same short form. Such records are set aside and named, with both names.
+    void TakeNamesStoredShort();
     void WriteCustomers(const CINIFile& settings);
     std::int64_t InsertCustomer(const UnicodeString& name);
     UnicodeString NewCustomerNumber();
@@ -214,11 +229,10 @@ private:
         std::int64_t Id = 0;  ///< Once inserted; 0 when the host refused it.
     };
     /// Sets aside, before anything is written, the records whose device number `DeviceNoOf` makes and that the
-    /// number cannot stand for alone: it lacks the test number, or it is held by another tester's records in the
-    /// host, or by the records of several testers in this write. They are named, and nothing of them is written.
+    /// number cannot stand for alone: it lacks the test number, or another record holds it, in this write or in the
+    /// host (another tester's, or one of another head or other tests, as after a memory clear). They are named, and
+    /// nothing of them is written.
     void SetAsideMadeNumbersNotOwn(const CINIFile& settings);
-    /// The serial numbers of the testers that made the device's reports in the host, trimmed.
-    std::set<UnicodeString> TestersOfDevice(std::int64_t deviceId);
     void WriteDevices(const CINIFile& settings);
     /// Whether the host might find two device numbers of one customer in this run as one: it may compare them
     /// regardless of case, of blanks around them, or of what Windows-1252 cannot hold.
@@ -241,6 +255,9 @@ private:
     /// Whether the host holds record `index`'s report already, from an earlier import: the same device, day, tester,
     /// test person, result and items. Such a report is taken once, by one record.
     bool IsHeldAlready(std::size_t index, CReportRun& run);
+    /// Whether each report that the host holds of the device is the record's, as a second import of it finds them:
+    /// the same day, tester, result and items, and with `samePerson` the same test person. True for none.
+    bool HoldsOnlyRecord(std::int64_t deviceId, const CProtokoll& record, TDateTime tested, bool samePerson);
     /// The test person that the record's report names.
     UnicodeString PersonOf(const CProtokoll& record) const;
     void SetTestKind(const CProtokoll& record, XQRO::GRef<XQRO::AwCTestReport> report, CReportRun& run);
@@ -260,8 +277,8 @@ public:
         TDateTime Tested;
         TDateTime Next;
         std::int64_t Result = 0;
-        /// Known for a report of this run, and for one that this run holds again; none for one that only an earlier
-        /// import holds.
+        /// Known for a report of this run, for one that this run holds again, and for an earlier import's that kept
+        /// its test number; none for one that only an older import holds.
         std::optional<CTestOrder> Test;
     };
     /// The order in which the device's reports count, as indices into `reports`: the last is its latest. Tests dated
@@ -295,8 +312,8 @@ private:
     /// date is saved, the device is not.
     void TakeLatest(XQRO::GRef<XQRO::AwCDevice> device, const CStoredReport& latest, std::int64_t taskKindId);
     /// Links the report to the device's due date of the task kind, which it makes from the report where there is none.
-    void LinkDueDate(XQRO::GRef<XQRO::AwCDevice> device, XQRO::GRef<XQRO::AwCTestReport> report,
-                     std::int64_t taskKindId);
+    void UpdateDueDate(XQRO::GRef<XQRO::AwCDevice> device, XQRO::GRef<XQRO::AwCTestReport> report,
+                       std::int64_t taskKindId);
 
     // Reading.
     CCom_Port* fPort;
@@ -354,6 +371,8 @@ private:
     std::vector<CRecordName> fRefused;
     std::vector<std::size_t> fTypesRefused;  ///< The records whose named type the host did not create.
     std::vector<CRecordName> fCorrectionsNotWritten;
+    /// `"whole" / "short"` for each new device whose item the host holds cut short at its customer.
+    std::vector<UnicodeString> fItemsBesideShort;
     bool fMayNotChangeDevices = false;  ///< The setting to update devices is on, but the user may not change them.
 };
 

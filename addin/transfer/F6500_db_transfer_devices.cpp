@@ -87,6 +87,17 @@ UnicodeString AsHostCompares(const UnicodeString& deviceNo) {
     return AnsiUpperCase(Trim(UnicodeString(AnsiString(deviceNo))));
 }
 
+/// The item that older imports stored of the record's, cut short, where it differs from `deviceNo`, the whole one.
+UnicodeString ShortItemOf(const CProtokoll& record, const UnicodeString& deviceNo) {
+    if (!record.ShortNames) {
+        return {};
+    }
+    const UnicodeString& cut = record.ShortNames->DeviceNo;
+    return !cut.IsEmpty() && deviceNo.Length() > cut.Length() && deviceNo.view().starts_with(cut.view())
+               ? cut
+               : UnicodeString();
+}
+
 }  // namespace
 
 bool HoldsMadeDeviceNo(const CProtokoll& record) {
@@ -202,7 +213,7 @@ void CTransfer::SetAsideMadeNumbersNotOwn(const CINIFile& settings) {
     using CKey = std::pair<UnicodeString, UnicodeString>;
     std::vector<std::optional<CKey>> keys(fRecords.size());
     std::vector<bool> notOwn(fRecords.size());
-    std::map<CKey, std::set<UnicodeString>> runTesters;
+    std::map<CKey, std::vector<std::size_t>> runRecords;
     std::map<CKey, std::pair<UnicodeString, std::int64_t>> hostDevices;
     ExplainOnce(u"searching inventory record", [&] {
         GHostCache<UnicodeString, std::optional<std::int64_t>> customers;
@@ -231,27 +242,24 @@ void CTransfer::SetAsideMadeNumbersNotOwn(const CINIFile& settings) {
             const CKey key{AsHostCompares(deviceNo),
                            customerId ? u"#" + IntToStr(*customerId) : u"=" + record.Customer};
             keys[i] = key;
-            runTesters[key].insert(Trim(record.TesterSerialNo));
+            runRecords[key].push_back(i);
             if (customerId) {
                 hostDevices.try_emplace(key, deviceNo, *customerId);
             }
         }
-        // The device's own tester, where it has one: that of its reports in the host, or else that of this write's
-        // records.
-        std::map<CKey, std::optional<UnicodeString>> owners;
-        for (auto& [key, testers] : runTesters) {
-            std::set<UnicodeString> holders;
-            if (const auto known = hostDevices.find(key); known != hostDevices.end()) {
+        // The number is the record's own where it is the only one of this write under it, and the device that the
+        // host files under it holds no other record: copies of one record are one record by now, so two records are
+        // two appliances, as after a memory clear, or the tests of two testers.
+        for (const auto& [key, indices] : runRecords) {
+            bool own = indices.size() == 1;
+            if (const auto known = hostDevices.find(key); own && known != hostDevices.end()) {
                 if (const GRef<AwCDevice> device = FindDevice(known->second.first, known->second.second)) {
-                    holders = TestersOfDevice(device->Get_DEV_ID());
+                    own = HoldsOnlyRecord(device->Get_DEV_ID(), fRecords[indices.front()], fTestDates[indices.front()],
+                                          true);
                 }
             }
-            const std::set<UnicodeString>& all = holders.empty() ? testers : holders;
-            owners[key] = all.size() == 1 ? std::optional(*all.begin()) : std::nullopt;
-        }
-        for (std::size_t i = 0; i < fRecords.size(); ++i) {
-            if (keys[i]) {
-                notOwn[i] = owners[*keys[i]] != Trim(fRecords[i].TesterSerialNo);
+            for (const std::size_t i : indices) {
+                notOwn[i] = !own;
             }
         }
     });
@@ -273,23 +281,6 @@ void CTransfer::SetAsideMadeNumbersNotOwn(const CINIFile& settings) {
     fTestDates.resize(kept);
 }
 
-std::set<UnicodeString> CTransfer::TestersOfDevice(std::int64_t deviceId) {
-    std::set<UnicodeString> testers;
-    AW::CRoCursor cursor(fDatabase, HostClass::kTestReport);
-    if (!cursor.Open4(AW::CRoKey(deviceId), AW::CRoFieldNos(kReportDeviceField), AW::CRoFieldNos(kIdField))) {
-        return testers;
-    }
-    std::optional<std::int32_t> serialNoField;
-    for (; !cursor.isEof(); cursor.Next()) {
-        const GRef<AwCTestReport> report = cursor.getCurRecord();
-        if (!serialNoField) {
-            serialNoField = report->GetFieldNo(kReportSerialNoField);
-        }
-        testers.insert(Trim(report->GetString(*serialNoField)));
-    }
-    return testers;
-}
-
 void CTransfer::WriteDevices(const CINIFile& settings) {
     /// The device of a record; a new one also by its index in `fNewDevices`.
     struct CDeviceChoice {
@@ -309,6 +300,12 @@ void CTransfer::WriteDevices(const CINIFile& settings) {
         }
         if (!HasTableRight1(HostClass::kDevice, fDatabase)) {
             return {ReportRefusal(0), std::nullopt};
+        }
+        // Two items that the cut shortens alike are two appliances, so the device keeps the whole item; but the old
+        // device may be this appliance's, and must not stay due unseen.
+        if (const UnicodeString cut = ShortItemOf(fRecords[index], deviceNo);
+            !cut.IsEmpty() && FindDevice(cut, fCustomerIds[index])) {
+            fItemsBesideShort.push_back(u"\"" + deviceNo + u"\" / \"" + cut + u"\"");
         }
         CNewDevice& device = fNewDevices.emplace_back(CNewDevice{deviceNo, fCustomerIds[index], {}});
         Explain(u"insering inventory record", [&] { TakeFieldsOf(index, device.Fields); });
@@ -397,9 +394,8 @@ GRef<AwCDevice> CTransfer::FindDeviceOf(const CProtokoll& record, const UnicodeS
     if (!device || !IsMadeNumberOf(deviceNo, record)) {
         return device;
     }
-    const std::set<UnicodeString> testers = TestersOfDevice(device->Get_DEV_ID());
-    return testers.empty() || (testers.size() == 1 && *testers.begin() == Trim(record.TesterSerialNo)) ? device
-                                                                                                       : nullptr;
+    // The review has not yet asked for the test person.
+    return HoldsOnlyRecord(device->Get_DEV_ID(), record, ReadTestDate(record), false) ? device : nullptr;
 }
 
 GRef<AwCDevice> CTransfer::FindDeviceById(std::int64_t id) {

@@ -1,5 +1,6 @@
 // The test reports.
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -171,6 +172,10 @@ void CTransfer::WriteTestReport(std::size_t index, CReportRun& run) {
     report->Set_F_TE_TYPE(0, run.TesterType);
     report->Set_F_TE_SERIAL_NO(0, AnsiString(record.TesterSerialNo));
     report->Set_F_USER_DEF(0, AnsiString(record.UserDef));
+    // Later imports rank the report among its tester's tests of the day by this number.
+    if (const UnicodeString number = StoredTestNumberOf(record); !number.IsEmpty()) {
+        report->Set_F_USER_DEF(kReportTestNumberSlot, AnsiString(number));
+    }
     report->Set_F_PROTECTED(run.Protect);
     // In full: the person may be one of the host's whose name Windows-1252 cannot hold.
     if (!run.TesterNameField) {
@@ -195,7 +200,7 @@ void CTransfer::WriteTestReport(std::size_t index, CReportRun& run) {
     CTestOrder test = OrderOf(record);
     // The device's status and due date follow from all its reports once they are written.
     if (run.TaskKindId != kNoTaskKind) {
-        LinkDueDate(device, report, run.TaskKindId);
+        UpdateDueDate(device, report, run.TaskKindId);
     }
     if (!fNewDeviceOf[index]) {
         fWriteReports[deviceId].push_back({reportId, std::move(test)});
@@ -263,6 +268,43 @@ bool CTransfer::IsHeldAlready(std::size_t index, CReportRun& run) {
         }
     }
     return false;
+}
+
+bool CTransfer::HoldsOnlyRecord(std::int64_t deviceId, const CProtokoll& record, TDateTime tested, bool samePerson) {
+    const double day = std::floor(double{tested});
+    const UnicodeString testerKey = TesterKeyOf(record.TesterSerialNo);
+    const std::int64_t result = HasPassed(record) ? kReportPassed : kReportFailed;
+    std::vector<std::int64_t> sameHeads;
+    {
+        AW::CRoCursor cursor(fDatabase, HostClass::kTestReport);
+        if (!cursor.Open4(AW::CRoKey(deviceId), AW::CRoFieldNos(kReportDeviceField), AW::CRoFieldNos(kIdField))) {
+            return true;
+        }
+        std::optional<std::int32_t> serialNoField;
+        std::optional<std::int32_t> personField;
+        for (; !cursor.isEof(); cursor.Next()) {
+            const GRef<AwCTestReport> report = cursor.getCurRecord();
+            if (!serialNoField) {
+                serialNoField = report->GetFieldNo(kReportSerialNoField);
+                personField = report->GetFieldNo(kReportPersonField);
+            }
+            if (std::floor(double{report->Get_TEST_DATE()}) != day ||
+                TesterKeyOf(report->GetString(*serialNoField)) != testerKey || report->Get_FINAL_RSLT() != result ||
+                (samePerson && report->GetString(*personField) != PersonOf(record))) {
+                return false;
+            }
+            sameHeads.push_back(report->Get_REPORT_ID());
+        }
+    }
+    if (sameHeads.empty()) {
+        return true;
+    }
+    CReportItems items(fDatabase);
+    const std::vector<CItemFields> described = items.Describe(record);
+    return std::ranges::all_of(sameHeads, [&](std::int64_t id) {
+        const auto report = Load<AwCTestReport>(fDatabase, kIdField, id);
+        return report && CReportItems::Read(*report) == described;
+    });
 }
 
 void CTransfer::SetTestKind(const CProtokoll& record, GRef<AwCTestReport> report, CReportRun& run) {

@@ -1,6 +1,10 @@
 // Customers, locations and departments. The error texts keep their established spelling.
 
+#include <map>
+#include <optional>
+#include <set>
 #include <utility>
+#include <vector>
 
 #include "addin/base/F6500_ini_file.h"
 #include "addin/base/F6500_messages.h"
@@ -21,7 +25,110 @@ constexpr int kCustomerNumberField = 2;
 constexpr int kLocationNameField = 3;
 constexpr int kDepartmentNameField = 2;
 
+/// A name that the tester printed, and the form of it that older imports stored.
+struct CStoredShort {
+    UnicodeString CProtokoll::*Whole;
+    UnicodeString CShortNames::*Short;
+};
+constexpr CStoredShort kCustomerName{&CProtokoll::Customer, &CShortNames::Customer};
+constexpr CStoredShort kLocationName{&CProtokoll::Location, &CShortNames::Location};
+constexpr CStoredShort kDepartmentName{&CProtokoll::Department, &CShortNames::Department};
+
+/// The form of the record's name that older imports stored, where it differs from the whole name.
+UnicodeString ShortNameOf(const CProtokoll& record, const CStoredShort& kind) {
+    if (!record.ShortNames) {
+        return {};
+    }
+    const UnicodeString& cut = (*record.ShortNames).*kind.Short;
+    const UnicodeString& whole = record.*kind.Whole;
+    // The cut only shortens the name; a name that the review gave the record is not the tester's.
+    return !cut.IsEmpty() && whole.Length() > cut.Length() && whole.view().starts_with(cut.view()) ? cut
+                                                                                                   : UnicodeString();
+}
+
+/// `"Hartig Elektro GmbH", "Hartig Elektro GmbX"`
+UnicodeString QuotedNames(const std::set<UnicodeString>& names) {
+    UnicodeString list;
+    for (const UnicodeString& name : names) {
+        list += (list.IsEmpty() ? u"\"" : u", \"") + name + u"\"";
+    }
+    return list;
+}
+
 }  // namespace
+
+void CTransfer::TakeNamesStoredShort() {
+    std::vector<std::optional<CRecordName>> refusals(fRecords.size());
+    const auto take = [&](const CStoredShort& kind, auto isTesters, auto isInHost) {
+        // The whole names of this write by the form that the cut gives them; a whole name of that form counts too.
+        std::map<UnicodeString, std::set<UnicodeString>> wholeNames;
+        for (std::size_t i = 0; i < fRecords.size(); ++i) {
+            if (const UnicodeString cut = ShortNameOf(fRecords[i], kind); !cut.IsEmpty() && isTesters(fRecords[i])) {
+                wholeNames[cut].insert(fRecords[i].*kind.Whole);
+            }
+        }
+        if (wholeNames.empty()) {
+            return;
+        }
+        for (const CProtokoll& record : fRecords) {
+            if (const auto names = wholeNames.find(record.*kind.Whole); names != wholeNames.end()) {
+                names->second.insert(record.*kind.Whole);
+            }
+        }
+        // By whole name: whether the host holds none of it, but one of its short form.
+        std::map<UnicodeString, bool> takesShort;
+        for (std::size_t i = 0; i < fRecords.size(); ++i) {
+            CProtokoll& record = fRecords[i];
+            const UnicodeString cut = ShortNameOf(record, kind);
+            if (cut.IsEmpty() || refusals[i] || !isTesters(record)) {
+                continue;
+            }
+            const auto [known, unasked] = takesShort.try_emplace(record.*kind.Whole);
+            if (unasked) {
+                known->second = !isInHost(record.*kind.Whole) && isInHost(cut);
+            }
+            if (!known->second) {
+                continue;
+            }
+            if (const std::set<UnicodeString>& names = wholeNames[cut]; names.size() > 1) {
+                MarkDamaged(record, EFlaw::NameStoredShort);
+                CRecordName& name = refusals[i].emplace(NameOf(record));
+                name.StoredName = cut;
+                name.WholeNames = QuotedNames(names);
+            } else {
+                record.*kind.Whole = cut;
+            }
+        }
+    };
+    ExplainOnce(u"searching customer record", [&] {
+        take(
+            kCustomerName,
+            [](const CProtokoll& record) { return record.Review->CustIdApp == 0 && record.Review->CustApp.IsEmpty(); },
+            [&](const UnicodeString& name) { return FindCustomerByName(name) != nullptr; });
+        take(
+            kLocationName,
+            [](const CProtokoll& record) { return record.Review->LocIdApp == 0 && record.Review->LocApp.IsEmpty(); },
+            [&](const UnicodeString& name) { return FindLocationByName(name) != 0; });
+        take(
+            kDepartmentName, [](const CProtokoll&) { return true; },
+            [&](const UnicodeString& name) { return FindDepartmentByName(name) != nullptr; });
+    });
+
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < fRecords.size(); ++i) {
+        if (refusals[i]) {
+            fRefused.push_back(std::move(*refusals[i]));
+            continue;
+        }
+        if (kept != i) {
+            fRecords[kept] = std::move(fRecords[i]);
+            fTestDates[kept] = fTestDates[i];
+        }
+        ++kept;
+    }
+    fRecords.resize(kept);
+    fTestDates.resize(kept);
+}
 
 void CTransfer::WriteCustomers(const CINIFile& settings) {
     const auto findOrInsert = [this](const UnicodeString& name) {

@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kReportDeviceField = 1;
 constexpr int kDeviceNumberField = 8;
+constexpr char16_t kReportSerialNoField[] = u"F_TE_SERIAL_NO_1";
 
 enum EStatus { kStatusGood = 3, kStatusBad = 4, kStatusInconclusive = 5 };
 
@@ -210,6 +211,12 @@ GRef<AwCDeviceDueDate> InsertDueDate(AW::CRoDatabase& database, GRef<AwCDevice> 
 
 }  // namespace
 
+UnicodeString StoredTestNumberOf(const CProtokoll& record) {
+    const bool ranks = TestNumberOf(record.RecordId) && !TesterKeyOf(record.TesterSerialNo).IsEmpty() &&
+                       record.Review->PrintedDeviceNo.IsEmpty();
+    return ranks ? TestNumberKeyOf(record.RecordId) : UnicodeString();
+}
+
 void CTransfer::SetTestDates(std::size_t index, GRef<AwCDevice> device, GRef<AwCTestReport> report,
                              std::int64_t taskKindId, bool passed) {
     const TDateTime tested = fTestDates[index];
@@ -330,22 +337,38 @@ std::vector<std::size_t> CTransfer::CountingOrder(const std::vector<CStoredRepor
 }
 
 void CTransfer::UpdateDeviceStatus(std::int64_t deviceId, std::int64_t taskKindId) {
+    const auto device = Load<AwCDevice>(fDatabase, kIdField, deviceId);
     AW::CRoCursor cursor(fDatabase, HostClass::kTestReport);
-    if (!cursor.Open4(AW::CRoKey(deviceId), AW::CRoFieldNos(kReportDeviceField), AW::CRoFieldNos(kIdField))) {
+    if (!device ||
+        !cursor.Open4(AW::CRoKey(deviceId), AW::CRoFieldNos(kReportDeviceField), AW::CRoFieldNos(kIdField))) {
         return;
     }
     std::vector<CStoredReport> reports;
     std::vector<GRef<AwCTestReport>> records;
+    std::optional<std::int32_t> serialNoField;
+    std::optional<std::int32_t> numberField;
     for (; !cursor.isEof(); cursor.Next()) {
         const GRef<AwCTestReport> report = cursor.getCurRecord();
+        std::optional<CTestOrder> test = RunTestOf(deviceId, report->Get_REPORT_ID());
+        if (!test) {
+            // An earlier import's report ranks by the number that it kept, as a test of the item of its device.
+            if (!serialNoField) {
+                serialNoField = report->GetFieldNo(kReportSerialNoField);
+                numberField = report->GetFieldNo(kReportTestNumberField);
+            }
+            const UnicodeString number = Trim(report->GetString(*numberField));
+            if (!number.IsEmpty()) {
+                test = CTestOrder{TesterKeyOf(report->GetString(*serialNoField)), device->GetString(kDeviceNumberField),
+                                  TestNumberOf(number), number};
+            }
+        }
         reports.push_back({report->Get_REPORT_ID(), report->Get_TEST_DATE(), report->Get_F_NEXT_TEST_DATE(),
-                           report->Get_FINAL_RSLT(), RunTestOf(deviceId, report->Get_REPORT_ID())});
+                           report->Get_FINAL_RSLT(), std::move(test)});
         records.push_back(report);
     }
     if (reports.empty()) {
         return;
     }
-    const auto device = Load<AwCDevice>(fDatabase, kIdField, deviceId);
     bool disputed = false;
     const std::vector<std::size_t> order = CountingOrder(reports, Date() + 1, disputed);
     if (disputed) {
@@ -437,7 +460,7 @@ void CTransfer::TakeLatest(GRef<AwCDevice> device, const CStoredReport& latest, 
     SaveChange(fDatabase, HostClass::kDueDate, dueDate);
 }
 
-void CTransfer::LinkDueDate(GRef<AwCDevice> device, GRef<AwCTestReport> report, std::int64_t taskKindId) {
+void CTransfer::UpdateDueDate(GRef<AwCDevice> device, GRef<AwCTestReport> report, std::int64_t taskKindId) {
     const auto dueDates = device->GetList15();
     if (!dueDates) {
         return;

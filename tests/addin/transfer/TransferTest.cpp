@@ -99,8 +99,9 @@ TEST(Transfer, RefusedRecordsAreListedByTheirReasons) {
     test::LinkedHost linked;
     linked.Install("data/ids", "AddIns/TESMARO/Data/IDS");
     const auto name = [](const char16_t* id, const char16_t* item, const char16_t* file, EFlaw flaw,
-                         std::int32_t line = 0,
-                         std::int32_t place = 0) { return CRecordName{id, item, file, 0, place, flaw, line, {}}; };
+                         std::int32_t line = 0, std::int32_t place = 0) {
+        return CRecordName{id, item, file, 0, place, flaw, line, {}, {}, {}};
+    };
     const std::vector<CRecordName> records = {
         name(u"1", u"A", u"a.flk", EFlaw::CutOff),        name(u"2", u"", u"a.flk", EFlaw::SecondLabel, 4),
         name(u"3", u"", u"a.flk", EFlaw::CutOff),         name(u"4", u"", u"a.flk", EFlaw::SecondLabel, 5),
