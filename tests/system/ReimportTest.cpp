@@ -388,6 +388,8 @@ TEST_F(Reimport, AMadeUpNumberNamesOneRecord) {
         std::string devices;
         std::string refused;  ///< The records that the last import names as not its number's own.
         const char* alreadyStored = nullptr;
+        /// One file holds no two records of one number and day: they are copies of one record, which differ.
+        EIDS reason = EIDS::ReasonMadeDeviceNoShared;
     } cases[] = {
         {"a record without item", {{{"a.flk", Export({first})}}}, "InvNr 05-MAR-24-1|0", "InvNr 05-MAR-24-1|3", ""},
         {"records 1 and 2 of a day",
@@ -407,7 +409,13 @@ TEST_F(Reimport, AMadeUpNumberNamesOneRecord) {
          "InvNr 05-MAR-24-1|3\nInvNr 05-MAR-24-2|4",
          "",
          "1"},
-        {"two appliances' record 1 in one import", {{{"a.flk", Export({first, other})}}}, "", "", "1 (05-MAR-24)"},
+        {"two records 1 of a day in one file",
+         {{{"a.flk", Export({first, other})}}},
+         "",
+         "",
+         "1",
+         nullptr,
+         EIDS::ReasonCopiesDiffer},
         {"two appliances' record 1 over two imports",
          {{{"a.flk", Export({first})}}, {{"a.flk", Export({other})}}},
          "InvNr 05-MAR-24-1|0",
@@ -432,7 +440,7 @@ TEST_F(Reimport, AMadeUpNumberNamesOneRecord) {
             EXPECT_EQ(Devices(), c.devices);
             std::string refused;
             for (const auto& [name, reason] : RefusalReasons(run)) {
-                EXPECT_EQ(reason, host.Text(static_cast<int>(EIDS::ReasonMadeDeviceNoShared))) << name;
+                EXPECT_EQ(reason, host.Text(static_cast<int>(c.reason))) << name;
                 refused += (refused.empty() ? "" : ", ") + name;
             }
             EXPECT_EQ(refused, c.refused) << run;
