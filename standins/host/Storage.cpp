@@ -565,12 +565,15 @@ std::optional<Row> Storage::Read(const RecordClass& table, std::int64_t id) {
         return u"SELECT " + ColumnNames(table) + u" FROM " + table.name + u" WHERE " + table.IdName() + u" = ?";
     });
     std::optional<Row> row;
-    for (select.Bind({id}); select.Step();) {
-        row.emplace(table.columns.size());
-        for (int i = 0; i < std::ssize(*row); ++i) {
-            (*row)[i] = select.Value(i);
+    // Another program's write may hold the file while it is read.
+    Translated([&] {
+        for (select.Bind({id}); select.Step();) {
+            row.emplace(table.columns.size());
+            for (int i = 0; i < std::ssize(*row); ++i) {
+                (*row)[i] = select.Value(i);
+            }
         }
-    }
+    });
     return row;
 }
 
@@ -583,7 +586,8 @@ std::vector<std::int64_t> Storage::Search(const RecordClass& table, std::span<co
     auto& search = known != searches_.end()
                        ? *known->second
                        : Prepared(searches_, searchShape_, [&] { return SearchSql(table, keyFields, orderFields); });
-    std::vector<std::int64_t> ids = Run(search, key);
+    std::vector<std::int64_t> ids;
+    Translated([&] { ids = Run(search, key); });
     scannedRows_ += sqlite3_stmt_status(search.handle(), SQLITE_STMTSTATUS_FULLSCAN_STEP, /*reset*/ 1);
     return ids;
 }
