@@ -6,11 +6,11 @@
 #include "addin_base/AWU_SystemErrors.h"
 #include "hostlink/AW_UTL_i18n.h"
 #include "platform/ids/StringTable.h"
-#include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Files.h"
 #include "platform/win/LastError.h"
 #include "platform/win/Paths.h"
+#include "platform/win/Profile.h"
 
 namespace F6500 {
 namespace {
@@ -64,13 +64,11 @@ UnicodeString AIdFile::GetOpenedPath() const {
 UnicodeString AIdFile::ReadProblem() const {
     const UnicodeString path = GetOpenedPath();
     std::uint32_t error = ERROR_FILE_NOT_FOUND;
-    if (::FileExists(path)) {
-        try {
-            const TFileStream probe(path, fmOpenRead | fmShareDenyNone);
+    if (::FileExists(path) || DirectoryExists(path)) {
+        if (platform::IsProfileReadable(path)) {
             return {};
-        } catch (const EStreamError&) {
-            error = GetLastError();
         }
+        error = GetLastError();
     }
     UnicodeString text = I18N_Value(BTL::kSectionAWU, u"IDS_Err_ReadIds");
     if (!text.Contains(u"%1") || !text.Contains(u"%2")) {
