@@ -402,8 +402,8 @@ void Storage::Commit() {
 
 namespace {
 
-/// SQLite's own texts, "database is locked" and "database or disk is full", say neither which file, nor that nothing
-/// was stored, nor what to do. The English text goes before the file's name, and its rest after it.
+/// SQLite's own texts, "database is locked", "database or disk is full" and "disk I/O error", say neither which file,
+/// nor that nothing was stored, nor what to do. The English text goes before the file's name, and its rest after it.
 struct CWriteFailure {
     int Code;
     const char16_t* Id;
@@ -416,6 +416,9 @@ constexpr CWriteFailure kWriteFailures[] = {
      u"close it."},
     {SQLITE_FULL, u"DatabaseFull", u"The database ",
      u" cannot grow, as the disk is full, so nothing was stored. Make room on the disk, then try again."},
+    // Also a file that grows beyond what the system lets one file hold.
+    {SQLITE_IOERR, u"DatabaseInputOutput", u"The database ",
+     u" cannot be read or written, so nothing was stored. Check the disk, and that it has room, then try again."},
 };
 
 }  // namespace
