@@ -117,7 +117,8 @@ UnicodeString TDLG_EditRecord::PrepareWorkingCopy() {
     if (!CopyFile(original, workingCopy, false) || FileSetAttr(workingCopy, faArchive) != 0) {
         // A full disk under Temp is no fault of the template's.
         const std::uint32_t copyError = GetLastError();
-        if (const std::uint32_t error = FileExists(original) || DirectoryExists(original) ? ReadError(original) : ERROR_FILE_NOT_FOUND; error != 0) {
+        const bool there = FileExists(original) || DirectoryExists(original);
+        if (const std::uint32_t error = there ? ReadError(original) : ERROR_FILE_NOT_FOUND; error != 0) {
             throw Exception(
                 FileText(EIDS::ReviewTemplateUnreadable, kTemplateUnreadableText, original, AWU::CauseOf(error)));
         }
