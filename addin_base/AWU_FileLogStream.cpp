@@ -1,9 +1,16 @@
 #include "addin_base/AWU_FileLogStream.h"
 
+#include <utility>
+
+#include "BTL/system/BTL_Ci18n.h"
 #include "BTL/text/BTL_STR_Binary.h"
 #include "addin_base/AWU_AddIn.h"
 #include "addin_base/AWU_Origin.h"
+#include "addin_base/AWU_SystemErrors.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/LastError.h"
+#include "platform/win/MessageBox.h"
+#include "platform/win/Paths.h"
 
 namespace AWU {
 namespace {
@@ -41,13 +48,38 @@ const CDirection& DirectionOf(bool toTester) {
 CFileLogStream::CFileLogStream(ELogFormat format) : CFileLogStream(gAddIn->GetCommLogFileName(), format) {}
 
 CFileLogStream::CFileLogStream(const UnicodeString& fileName, ELogFormat format)
-    : file_(fileName, fmCreate | fmShareDenyNone), rtf_(format == kLogRtf) {
+    : fileName_(fileName), rtf_(format == kLogRtf) {
+    try {
+        file_ = std::make_unique<TFileStream>(fileName, fmCreate | fmShareDenyNone);
+    } catch (const EStreamError&) {
+        Fail(GetLastError());
+    }
     WriteHeader();
+    TellFailure();
 }
 
 CFileLogStream::~CFileLogStream() {
-    if (rtf_) {
-        file_.Write("}", 1);  // The form of writing that does not raise.
+    if (rtf_ && file_) {
+        file_->Write("}", 1);  // The form of writing that does not raise.
+    }
+    try {
+        TellFailure();
+    } catch (...) {
+        // A box that cannot be shown leaves the work as it was.
+    }
+}
+
+void CFileLogStream::Fail(std::uint32_t errorCode) {
+    file_.reset();
+    // The file name goes in last, since it may itself hold "%2".
+    failure_ =
+        StringReplace(StringReplace(I18N_Value(BTL::kSectionAWU, u"IDS_Err_WriteLog"), u"%2", CauseOf(errorCode)),
+                      u"%1", platform::ShownPath(fileName_));
+}
+
+void CFileLogStream::TellFailure() {
+    if (!failure_.IsEmpty()) {
+        MessageBoxW(std::exchange(failure_, {}), {}, MB_OK | MB_ICONWARNING);
     }
 }
 
@@ -142,7 +174,14 @@ void CFileLogStream::WriteSeparator() {
 }
 
 void CFileLogStream::Put(std::string_view bytes) {
-    file_.WriteBuffer(bytes.data(), static_cast<int>(bytes.size()));
+    if (!file_) {
+        return;
+    }
+    try {
+        file_->WriteBuffer(bytes.data(), static_cast<int>(bytes.size()));
+    } catch (const EWriteError&) {
+        Fail(GetLastError());
+    }
 }
 
 AnsiString CFileLogStream::Escaped(const AnsiString& text) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "BTL/system/WIN_ComValues.h"
 #include "platform/rtl/Streams.h"
 
@@ -8,7 +10,9 @@ namespace AWU {
 enum ELogFormat : std::int32_t { kLogText, kLogRtf };
 
 /// The communication log: what PC and tester said to each other. Construction replaces the file. Nothing is held back,
-/// so the file is complete after a crash too, and other programs may read it meanwhile. A failed write raises.
+/// so the file is complete after a crash too, and other programs may read it meanwhile. The log never stops the work
+/// that it records: a file that cannot be made or written is told once, in a box, and the log ends there. A failure
+/// during construction is told at once; one amid the traffic, which a box would hold up, when the log is destroyed.
 class CFileLogStream {
 public:
     /// The log of the current add-in.
@@ -33,6 +37,9 @@ public:
     void WriteHeader();
     void WriteInfo();
 
+    /// False once a write has failed.
+    bool IsWritten() const { return file_ != nullptr; }
+
     static bool IsHexChar(char byte);
     static AnsiString ByteToHex(char byte);
     static AnsiString HexToBytes(const AnsiString& digits);
@@ -46,11 +53,17 @@ private:
     static constexpr CHexCharsRange kControlBytes = {0, 31};
 
     void Put(std::string_view bytes);
+    /// Ends the log after a failure with this error code; the box waits for `TellFailure`.
+    void Fail(std::uint32_t errorCode);
+    void TellFailure();
     /// The text so that the format shows it as it is.
     AnsiString Escaped(const AnsiString& text) const;
     AnsiString Highlighted(const AnsiString& word, const char* style) const;
 
-    TFileStream file_;
+    UnicodeString fileName_;
+    std::unique_ptr<TFileStream> file_;
+    /// What a box still has to tell; empty for nothing.
+    UnicodeString failure_;
     bool rtf_;
     bool started_ = false;  // Traffic was written since the last status block.
     bool toTester_ = false;

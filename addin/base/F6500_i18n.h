@@ -18,6 +18,9 @@ public:
     const UnicodeString& GetOpenedName() const { return fOpenedName; }
     /// Its full path, in the add-in's folder.
     UnicodeString GetOpenedPath() const;
+    /// Why the file cannot be read, in the user's words, or empty where it can. Its own texts are then out of reach,
+    /// so the words come from the add-in base's string table.
+    UnicodeString ReadProblem() const;
 
 protected:
     AIdFile();

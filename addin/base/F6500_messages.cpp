@@ -1,26 +1,12 @@
 #include "addin/base/F6500_messages.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "addin/base/F6500_i18n.h"
+#include "addin_base/AWU_SystemErrors.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
-#include "platform/win/LastError.h"
 #include "platform/win/Paths.h"
 
 namespace F6500 {
-namespace {
-
-constexpr std::pair<std::uint32_t, EIDS> kCauses[] = {
-    {ERROR_DISK_FULL, EIDS::CauseDiskFull},           {ERROR_ACCESS_DENIED, EIDS::CauseAccessDenied},
-    {ERROR_IO_DEVICE, EIDS::CauseInputOutput},        {ERROR_GEN_FAILURE, EIDS::CauseInputOutput},
-    {ERROR_FILE_NOT_FOUND, EIDS::CauseNotFound},      {ERROR_PATH_NOT_FOUND, EIDS::CauseNotFound},
-    {ERROR_WRITE_PROTECT, EIDS::CauseWriteProtected}, {ERROR_ALREADY_EXISTS, EIDS::CauseNameTaken},
-    {ERROR_FILE_EXISTS, EIDS::CauseNameTaken},
-};
-
-}  // namespace
 
 UnicodeString Text(EIDS id) {
     return Ci18n().GetString(id);
@@ -32,11 +18,7 @@ UnicodeString TextWithList(EIDS id, const UnicodeString& builtIn, const UnicodeS
 }
 
 UnicodeString FileProblemText(EIDS id, const UnicodeString& path, std::uint32_t errorCode) {
-    const auto known = std::ranges::find(kCauses, errorCode, &std::pair<std::uint32_t, EIDS>::first);
-    UnicodeString cause = known == std::end(kCauses) ? UnicodeString() : Text(known->second);
-    if (cause.IsEmpty()) {
-        cause = SysErrorMessage(errorCode);
-    }
+    const UnicodeString cause = AWU::CauseOf(errorCode);
     // The path goes in last, since it may itself hold "%2".
     return StringReplace(StringReplace(Text(id), u"%2", cause), u"%1", platform::ShownPath(path));
 }

@@ -38,10 +38,20 @@ void RollBackOnFailure(AW::CRoDatabase& database, const std::function<void()>& w
 
 void Transact(AW::CRoDatabase& database, const std::function<void()>& write) {
     database.StartTransaction();
-    RollBackOnFailure(database, [&] {
-        write();
-        database.Commit();
-    });
+    try {
+        RollBackOnFailure(database, [&] {
+            write();
+            database.Commit();
+        });
+    } catch (const CChosenRecordGone&) {
+        throw;
+    } catch (const Exception& error) {
+        // The heading of an unknown error does not say that the whole write was rolled back.
+        if (!IsExplained(error)) {
+            throw;
+        }
+        throw Exception(error.getMessage() + u"\n" + Text(EIDS::MsgNothingStored));
+    }
 }
 
 void ReadInOneTransaction(AW::CRoDatabase& database, const std::function<void()>& read) {

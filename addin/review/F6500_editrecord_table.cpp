@@ -11,8 +11,12 @@
 #include "addin/review/F6500_row_batch.h"
 #include "addin/transfer/F6500_db_transfer.h"
 #include "addin_base/AWU_AddIn.h"
+#include "addin_base/AWU_SystemErrors.h"
+#include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Files.h"
+#include "platform/win/LastError.h"
+#include "platform/win/Paths.h"
 
 using namespace F6500;
 
@@ -39,6 +43,57 @@ constexpr char16_t kInsertRows[] =
     u"TEST_KIND) VALUES";
 constexpr char16_t kInsertedRow[] = u"(?, ?, ?, ?, ?, ?, 0, ?, ?, 0, '?', 0, 0, ?, ?)";
 
+/// Carry the file, and the cause, when the id file lacks the text or its placeholders.
+constexpr char16_t kTemplateUnreadableText[] =
+    u"The template %1 cannot be read (%2). Check that you may read it, or install the add-in again.";
+constexpr char16_t kWorkingCopyNotWrittenText[] =
+    u"The working copy %1 cannot be written (%2). Make room on the disk, or check that you may write there, then "
+    u"import again.";
+constexpr char16_t kTemplateDamagedText[] =
+    u"The template %1 is damaged, or it is no database. Install the add-in again.";
+
+UnicodeString TemplatePath() {
+    return AWU::gAddIn->GetAddInPath() + kTemplateName;
+}
+
+/// The text of this id with the file, as the user finds it, and the cause put in.
+UnicodeString FileText(EIDS id, const char16_t* builtIn, const UnicodeString& path, const UnicodeString& cause = {}) {
+    UnicodeString text = Text(id);
+    if (!text.Contains(u"%1") || (!cause.IsEmpty() && !text.Contains(u"%2"))) {
+        text = builtIn;
+    }
+    // The path goes in last, since it may itself hold "%2".
+    return StringReplace(StringReplace(text, u"%2", cause), u"%1", platform::ShownPath(path));
+}
+
+/// The system's error code where the file cannot be read whole, else 0.
+std::uint32_t ReadError(const UnicodeString& path) {
+    try {
+        TFileStream file(path, fmOpenRead | fmShareDenyNone);
+        char buffer[4096];
+        while (file.Read(buffer, sizeof buffer) > 0) {
+        }
+        return 0;
+    } catch (const EStreamError&) {
+        return GetLastError();
+    }
+}
+
+/// Raises a fault of the working copy, or of the template that it copies, in the user's words where they have it.
+void RaiseInUsersWords(const EDatabaseError& error, const UnicodeString& workingCopy) {
+    switch (error.getFault()) {
+        case EDatabaseFault::Damaged:
+            throw Exception(FileText(EIDS::ReviewTemplateDamaged, kTemplateDamagedText, TemplatePath()));
+        case EDatabaseFault::DiskFull:
+            throw Exception(FileText(EIDS::ReviewWorkingCopyNotWritten, kWorkingCopyNotWrittenText, workingCopy,
+                                     AWU::CauseOf(ERROR_DISK_FULL)));
+        case EDatabaseFault::InputOutput:
+            throw Exception(FileText(EIDS::ReviewWorkingCopyNotWritten, kWorkingCopyNotWrittenText, workingCopy,
+                                     AWU::CauseOf(ERROR_IO_DEVICE)));
+        default: break;
+    }
+}
+
 /// The columns that the review reads or writes besides those that the grid shows.
 constexpr const char16_t* kUnshownColumns[] = {Column::kPos, Column::kDeviceTypeId, Column::kDeviceExists,
                                                Column::kIsImported, Column::kIsCorrected};
@@ -47,7 +102,7 @@ constexpr const char16_t* kUnshownColumns[] = {Column::kPos, Column::kDeviceType
 
 UnicodeString TDLG_EditRecord::PrepareWorkingCopy() {
     const UnicodeString workingCopy = ExtractFilePath(AWU::gAddIn->GetDataFileName()) + kWorkingCopyName;
-    const UnicodeString original = AWU::gAddIn->GetAddInPath() + kTemplateName;
+    const UnicodeString original = TemplatePath();
     // What an earlier review left belongs to a table that is replaced now. A journal of a session that broke off would
     // be played into the fresh copy, and a copy that was made read-only could not be replaced.
     for (const char16_t* suffix : kJournalSuffixes) {
@@ -60,7 +115,15 @@ UnicodeString TDLG_EditRecord::PrepareWorkingCopy() {
     }
     // An installed template may be read-only, and its copy would be so too.
     if (!CopyFile(original, workingCopy, false) || FileSetAttr(workingCopy, faArchive) != 0) {
-        throw Exception(ReplaceFirst(Text(EIDS::ReviewTemplateNotCopied), u"%1", original));
+        // A full disk under Temp is no fault of the template's.
+        const std::uint32_t copyError = GetLastError();
+        const bool there = FileExists(original) || DirectoryExists(original);
+        if (const std::uint32_t error = there ? ReadError(original) : ERROR_FILE_NOT_FOUND; error != 0) {
+            throw Exception(
+                FileText(EIDS::ReviewTemplateUnreadable, kTemplateUnreadableText, original, AWU::CauseOf(error)));
+        }
+        throw Exception(FileText(EIDS::ReviewWorkingCopyNotWritten, kWorkingCopyNotWrittenText, workingCopy,
+                                 AWU::CauseOf(copyError)));
     }
     return workingCopy;
 }
@@ -68,18 +131,24 @@ UnicodeString TDLG_EditRecord::PrepareWorkingCopy() {
 void TDLG_EditRecord::OpenReviewTable() {
     UniConnection->Disconnect();
     UniConnection->setProviderName(u"SQLite");
-    UniConnection->setDatabase(PrepareWorkingCopy());
+    const UnicodeString workingCopy = PrepareWorkingCopy();
+    UniConnection->setDatabase(workingCopy);
     UniConnection->setSpecificOption(u"ClientLibrary", AWU::gAddIn->GetAddInPath() + u"sqlite3.dll");
-    UniConnection->Connect();
-    // The rows are of no use after a crash, and a journal left on disk would be played into the next working copy.
-    // Without one, this review also goes on in its own file when a second host replaces the working copy.
-    UniConnection->ExecSQL(u"PRAGMA journal_mode = MEMORY");
-    UniConnection->ExecSQL(u"PRAGMA synchronous = OFF");
-    UniConnection->ExecSQL(u"PRAGMA cache_size = -16384");
-    RefuseOtherTemplate();
-    RefuseFilledTemplate();
-
-    FillRecordTable();
+    try {
+        UniConnection->Connect();
+        // The rows are of no use after a crash, and a journal left on disk would be played into the next working
+        // copy. Without one, this review also goes on in its own file when a second host replaces the working copy.
+        UniConnection->ExecSQL(u"PRAGMA journal_mode = MEMORY");
+        UniConnection->ExecSQL(u"PRAGMA synchronous = OFF");
+        UniConnection->ExecSQL(u"PRAGMA cache_size = -16384");
+        RefuseOtherTemplate();
+        RefuseFilledTemplate();
+        FillRecordTable();
+    } catch (const EDatabaseError& error) {
+        // SQLite's own words name neither the file nor what to do.
+        RaiseInUsersWords(error, workingCopy);
+        throw;
+    }
     CompleteFromHost();
     Refresh();
     FitColumnWidths();
@@ -117,7 +186,7 @@ void TDLG_EditRecord::RefuseOtherTemplate() {
     }
     if (!unfit.IsEmpty()) {
         throw Exception(TextWithList(EIDS::ReviewTemplateOtherVersion, kOtherTemplateText,
-                                     AWU::gAddIn->GetAddInPath() + kTemplateName + u" (" + unfit + u")"));
+                                     platform::ShownPath(TemplatePath()) + u" (" + unfit + u")"));
     }
 }
 
@@ -131,7 +200,7 @@ void TDLG_EditRecord::RefuseFilledTemplate() {
     UniQuery->Close();
     if (!empty) {
         throw Exception(
-            ReplaceFirst(Text(EIDS::MsgReviewTemplateNotEmpty), u"%1", AWU::gAddIn->GetAddInPath() + kTemplateName));
+            ReplaceFirst(Text(EIDS::MsgReviewTemplateNotEmpty), u"%1", platform::ShownPath(TemplatePath())));
     }
 }
 

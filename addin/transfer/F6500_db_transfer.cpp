@@ -354,6 +354,13 @@ bool CTransfer::ReadLoginNameAsTesterName() {
 bool CTransfer::CheckTexts() {
     Ci18n shown;
     Ci18nDB stored;
+    // A file that cannot be read lacks every text, and would be told as lacking the first.
+    for (const AIdFile* file : {static_cast<const AIdFile*>(&shown), static_cast<const AIdFile*>(&stored)}) {
+        if (const UnicodeString problem = file->ReadProblem(); !problem.IsEmpty()) {
+            ShowError(problem);
+            return false;
+        }
+    }
     std::optional<EIDS> missing = FindMissingLabel(shown);
     const AIdFile* file = &shown;
     if (!missing) {

@@ -89,6 +89,11 @@ void WriteDataFile(const UnicodeString& serialNo, const UnicodeString& model, co
         for (const CProtokoll& record : raw) {
             file.WriteData(AnsiString(record.Text));
         }
+    } catch (const EStreamError&) {
+        // The stream's own text names neither the file nor the cause.
+        const std::uint32_t error = GetLastError();
+        DeleteFile(written);
+        throw EWriteError(FileProblemText(EIDS::MsgWorkFileNotWritten, path, error));
     } catch (...) {
         DeleteFile(written);
         throw;

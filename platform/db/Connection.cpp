@@ -77,7 +77,7 @@ void TUniConnection::Connect() {
                      : sqlite3_open_v2(path.c_str(), &handle_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (code != SQLITE_OK) {
         Disconnect();
-        throw EDatabaseError(TextOf(sqlite3_errstr(code)) + u": " + database_);
+        throw EDatabaseError(TextOf(sqlite3_errstr(code)) + u": " + database_, platform::FaultOf(code));
     }
     sqlite3_busy_timeout(handle_, kLockPatienceMilliseconds);
 }

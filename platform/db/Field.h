@@ -9,9 +9,18 @@
 
 class TDataSet;
 
+/// What a failure of the database means to the user, where a caller has words of its own for it.
+enum class EDatabaseFault : std::int8_t { Other, DiskFull, Damaged, Locked, InputOutput };
+
 class EDatabaseError : public Exception {
 public:
     using Exception::Exception;
+    EDatabaseError(const UnicodeString& message, EDatabaseFault fault) : Exception(message), fault_(fault) {}
+
+    EDatabaseFault getFault() const { return fault_; }
+
+private:
+    EDatabaseFault fault_ = EDatabaseFault::Other;
 };
 
 /// A failure that the database has already told in the user's words: which file, that nothing was stored, and what to

@@ -112,9 +112,21 @@ TFieldValue Statement::Value(int column) const {
     }
 }
 
+EDatabaseFault FaultOf(int code) {
+    switch (code & 0xFF) {  // An extended code holds its primary one in the low byte.
+        case SQLITE_FULL: return EDatabaseFault::DiskFull;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return EDatabaseFault::Damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return EDatabaseFault::Locked;
+        case SQLITE_IOERR: return EDatabaseFault::InputOutput;
+        default: return EDatabaseFault::Other;
+    }
+}
+
 void Statement::Check(int code) const {
     if (code != SQLITE_OK) {
-        throw EDatabaseError(FromUtf8(sqlite3_errmsg(database_)));
+        throw EDatabaseError(FromUtf8(sqlite3_errmsg(database_)), FaultOf(code));
     }
 }
 

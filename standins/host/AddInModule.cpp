@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include "platform/ids/StringTable.h"
 #include "platform/vcl/Application.h"
 #include "platform/win/Paths.h"
 
@@ -33,7 +34,9 @@ AddInModule::AddInModule(Host& host)
         failure = platform::CurrentExceptionMessage();
     }
     Unload();
-    throw Exception(u"The add-in cannot be started: " + failure);
+    // The add-in's failure is told in the user's language, so its heading must be too.
+    const UnicodeString told = I18N_ValueEvalSect(u"ids_Host", u"AddInNotStarted", failure);
+    throw Exception(told.IsEmpty() ? u"The add-in cannot be started: " + failure : told);
 }
 
 void AddInModule::Start() {

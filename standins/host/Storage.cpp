@@ -402,8 +402,8 @@ void Storage::Commit() {
 
 namespace {
 
-/// SQLite's own texts, "database is locked" and "database or disk is full", say neither which file, nor that nothing
-/// was stored, nor what to do. The English text goes before the file's name, and its rest after it.
+/// SQLite's own texts, "database is locked", "database or disk is full" and "disk I/O error", say neither which file,
+/// nor that nothing was stored, nor what to do. The English text goes before the file's name, and its rest after it.
 struct CWriteFailure {
     int Code;
     const char16_t* Id;
@@ -416,6 +416,9 @@ constexpr CWriteFailure kWriteFailures[] = {
      u"close it."},
     {SQLITE_FULL, u"DatabaseFull", u"The database ",
      u" cannot grow, as the disk is full, so nothing was stored. Make room on the disk, then try again."},
+    // Also a file that grows beyond what the system lets one file hold.
+    {SQLITE_IOERR, u"DatabaseInputOutput", u"The database ",
+     u" cannot be read or written, so nothing was stored. Check the disk, and that it has room, then try again."},
 };
 
 }  // namespace
@@ -565,12 +568,15 @@ std::optional<Row> Storage::Read(const RecordClass& table, std::int64_t id) {
         return u"SELECT " + ColumnNames(table) + u" FROM " + table.name + u" WHERE " + table.IdName() + u" = ?";
     });
     std::optional<Row> row;
-    for (select.Bind({id}); select.Step();) {
-        row.emplace(table.columns.size());
-        for (int i = 0; i < std::ssize(*row); ++i) {
-            (*row)[i] = select.Value(i);
+    // Another program's write may hold the file while it is read.
+    Translated([&] {
+        for (select.Bind({id}); select.Step();) {
+            row.emplace(table.columns.size());
+            for (int i = 0; i < std::ssize(*row); ++i) {
+                (*row)[i] = select.Value(i);
+            }
         }
-    }
+    });
     return row;
 }
 
@@ -583,7 +589,8 @@ std::vector<std::int64_t> Storage::Search(const RecordClass& table, std::span<co
     auto& search = known != searches_.end()
                        ? *known->second
                        : Prepared(searches_, searchShape_, [&] { return SearchSql(table, keyFields, orderFields); });
-    std::vector<std::int64_t> ids = Run(search, key);
+    std::vector<std::int64_t> ids;
+    Translated([&] { ids = Run(search, key); });
     scannedRows_ += sqlite3_stmt_status(search.handle(), SQLITE_STMTSTATUS_FULLSCAN_STEP, /*reset*/ 1);
     return ids;
 }

@@ -3,10 +3,13 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "addin_base/AWU_FileDataStream.h"
 #include "addin_base/AWU_FileLogStream.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+#include "tests/addin_base/AddInFixture.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Testing.h"
 
@@ -63,6 +66,38 @@ TEST(Log, ALinkInThePlaceOfTheLogOrDataFileIsReplacedAndWhereItPointsStaysAsItWa
         EXPECT_FALSE(std::filesystem::is_symlink(folder.Native("AddIn_TESMARO.log")));
         EXPECT_THAT(folder.Read("AddIn_TESMARO.log"), HasSubstr("traffic"));
     }
+}
+
+using LogFailure = test::AddInFixture;
+
+/// The log only records the work: a full disk or a path that cannot be made is told once, in the user's words, and the
+/// work goes on. A log that can be written tells nothing.
+TEST_F(LogFailure, IsToldOnceAndStopsNothing) {
+    installation.Write("file", "");
+    installation.Write("UserData/Log/a.log", "former");
+    const UnicodeString unmade =
+        u"\"" + FromUtf8(installation.Native("file")) + u"/a.log\" cannot be written (it does not exist)";
+    const std::pair<UnicodeString, std::optional<UnicodeString>> cases[] = {
+        {u"Z:\\dev\\full", u"\"/dev/full\" cannot be written (the disk is full)"},
+        {installation.Path("file") + u"\\a.log", unmade},
+        {installation.Path("UserData/Log/a.log"), std::nullopt},
+    };
+    for (const auto& [path, told] : cases) {
+        SCOPED_TRACE(ToUtf8(path));
+        const test::ScriptedUser user;
+        {
+            AWU::CFileLogStream log(path, AWU::kLogRtf);
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_NO_THROW(log.WriteText("traffic"));
+            }
+            EXPECT_EQ(log.IsWritten(), !told);
+        }
+        ASSERT_EQ(user.messages.size(), told ? 1U : 0U);
+        if (told) {
+            EXPECT_TRUE(user.messages.front().text.Contains(*told)) << ToUtf8(user.messages.front().text);
+        }
+    }
+    EXPECT_THAT(installation.Read("UserData/Log/a.log"), HasSubstr("traffic"));
 }
 
 class DataFile : public testing::Test {

@@ -1,7 +1,9 @@
+#include <filesystem>
 #include <memory>
 
 #include <sqlite3.h>
 
+#include "tests/support/FileSizeLimit.h"
 #include "tests/system/Imports.h"
 
 namespace test {
@@ -17,7 +19,8 @@ using FailedWrite = ImportTest;
 void ExpectTheUsersWordsAlone(const ProcessResult& run, const std::string& complaint) {
     EXPECT_TRUE(Failed(run));
     EXPECT_THAT(run.output, HasSubstr("error: " + complaint + "\n"));
-    for (const char* alien : {"database or disk is full", "database is locked", "TESMARO-AddIn", "Unknown error"}) {
+    for (const char* alien :
+         {"database or disk is full", "database is locked", "disk I/O error", "TESMARO-AddIn", "Unknown error"}) {
         EXPECT_THAT(run.output, Not(HasSubstr(alien)));
     }
 }
@@ -49,6 +52,16 @@ TEST_F(FailedWrite, AFullDiskOrAReaderOfTheDatabaseIsToldInTheUsersWordsAndNothi
         EXPECT_EQ(host.Dump(), before);
     }
     host.environment.erase("TESMARO_DATABASE_ROOM");
+
+    // A file may grow no larger than the system lets it, and SQLite tells that only as an input/output error.
+    {
+        const FileSizeLimit limit(std::filesystem::file_size(database));
+        ExpectTheUsersWordsAlone(host.Import(records),
+                                 "The database " + database +
+                                     " cannot be read or written, so nothing was stored. Check the disk, and that it "
+                                     "has room, then try again.");
+    }
+    EXPECT_EQ(host.Dump(), before);
 
     // A reader holds the file until its transaction ends. The German text is the one of a writer that holds it.
     {

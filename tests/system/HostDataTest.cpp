@@ -116,7 +116,8 @@ TEST_F(HostData, AnErrorNamesTheStepThatItBrokeOff) {
         }
         const ProcessResult run = host.Import(ExportFile({Record("A", "05-MAR-21", "DEPT1 Hall;VISUAL F")}));
         EXPECT_TRUE(Failed(run));
-        EXPECT_THAT(run.output, testing::ContainsRegex(pattern + "[^-]*disk on fire")) << event;
+        // The host rolls the whole write back, which the heading does not say.
+        EXPECT_THAT(run.output, testing::ContainsRegex(pattern + "[^-]*disk on fire Nothing was stored\\.\n")) << event;
     }
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -44,6 +45,32 @@ TEST_F(Languages, AnIdFileThatLacksAHeaderLabelRefusesTheImportAndSaysWhere) {
     EXPECT_THAT(run.output, HasSubstr("error: The import cannot start: the file " + host.Native(idFile) +
                                       " lacks the text 300000042."));
     EXPECT_EQ(host.Query(kReports), "");
+}
+
+/// An id file that cannot be read lacks every text, and is named as what it is, in the words of the add-in base.
+TEST_F(Languages, AnIdFileThatCannotBeReadIsNamedAsUnreadable) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"en_GB",
+         "error: The text file \"%s\" of the add-in cannot be read (access is denied), so the import cannot "
+         "start."},
+        {"de",
+         "error: Die Textdatei „%s“ des Add-Ins lässt sich nicht lesen (der Zugriff wird verweigert), daher kann "
+         "der Import nicht beginnen."},
+    };
+    for (const auto& [language, told] : cases) {
+        SCOPED_TRACE(language);
+        const StagedHost user(language);
+        // A folder in the file's place: the file is there, and nobody can read it, not even root.
+        const std::string idFile = user.Native("AddIns/TESMARO/Data/IDS/AddIn_TESMARO_" + language + ".ids");
+        std::filesystem::remove(idFile);
+        std::filesystem::create_directory(idFile);
+        const ProcessResult run = user.Run({"--command", "201", "--file", Sample("workshop.flk")});
+        EXPECT_EQ(run.exitCode, 1) << run;
+        std::string expected = told;
+        expected.replace(expected.find("%s"), 2, idFile);
+        EXPECT_THAT(run.output, HasSubstr(expected)) << run;
+        EXPECT_EQ(user.Query(kReports), "");
+    }
 }
 
 /// Users edit the test labels, and may leave one empty: its lines are then read by their marks, and a failed one still

@@ -2,10 +2,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include <sqlite3.h>
 
+#include "tests/support/FileSizeLimit.h"
 #include "tests/system/Reviews.h"
 
 namespace test {
@@ -97,6 +99,58 @@ TEST_F(Review, StaysClosedWithoutATableOfItsOwn) {
     expectRefused("disk full");
     std::filesystem::remove(original);
     expectRefused("F6500.DB");
+}
+
+/// The template and its working copy are named as the user finds them, and each only for its own fault: a full disk
+/// under Temp is no fault of the template's.
+TEST_F(Review, AFaultOfTheTemplateOrOfItsWorkingCopyIsToldInTheUsersWords) {
+    Work({});
+    const std::string original = host.Native("AddIns/TESMARO/F6500.DB");
+    const std::string kept = host.Native("kept.DB");
+    std::filesystem::copy_file(original, kept);
+    const auto replace = [&](const std::string& bytes) {
+        std::filesystem::remove(original);
+        if (!bytes.empty()) {
+            host.Write("AddIns/TESMARO/F6500.DB", bytes);
+        }
+    };
+    const std::string theTemplate = "The template " + original;
+    const struct {
+        std::function<void()> fault;
+        std::string told;
+        int sizeLimit = 0;  ///< Bytes that a file may hold, as on a full disk; 0 for no limit.
+    } cases[] = {
+        {[&] { replace(""); }, theTemplate + " cannot be read (it does not exist)."},
+        {[&] { replace(""), std::filesystem::create_directory(original); }, theTemplate + " cannot be read (access is"},
+        {[&] { replace(std::string(8192, 'x')); }, theTemplate + " is damaged, or it is no database."},
+        {[] {}, "The working copy " + host.Native("UserData/Temp/F6500.db") + " cannot be written (the disk is full).",
+         4096},
+        // The sound twin.
+        {[] {}, ""},
+    };
+    for (const auto& [fault, told, sizeLimit] : cases) {
+        SCOPED_TRACE(told);
+        fault();
+        std::optional<FileSizeLimit> full;
+        if (sizeLimit > 0) {
+            full.emplace(sizeLimit);
+        }
+        const ProcessResult run =
+            host.Import(ThreeRecords(), {"--do", kMarkAll[0], "--do", kImport[0], "--do", "fM_Close"});
+        full.reset();
+        if (told.empty()) {
+            EXPECT_TRUE(Succeeded(run)) << run;
+            EXPECT_EQ(Reports(), "D1|Acme\nD2|Acme\nD3|Acme");
+            continue;
+        }
+        EXPECT_TRUE(Shows(run, "error", EIDS::ReviewNotOpened, told)) << run;
+        if (sizeLimit > 0) {
+            EXPECT_THAT(run.output, Not(HasSubstr("template"))) << run;
+        }
+        EXPECT_EQ(Reports(), "");
+        std::filesystem::remove_all(original);
+        std::filesystem::copy_file(kept, original);
+    }
 }
 
 TEST_F(Review, WritesEachMarkedRowOnceWithItsCorrections) {

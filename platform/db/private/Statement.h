@@ -12,6 +12,9 @@
 
 namespace platform {
 
+/// The meaning of an SQLite result code, primary or extended.
+EDatabaseFault FaultOf(int code);
+
 /// One prepared statement. Every failure raises EDatabaseError.
 class Statement {
 public:

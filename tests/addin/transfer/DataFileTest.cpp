@@ -1,11 +1,9 @@
 // The data file of the serial import, written by the real transfer in the real host.
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 
 #include "addin/shell/F6500_addin.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/LinkedHost.h"
 #include "tests/support/SerialPorts.h"
 #include "tests/support/Testing.h"
@@ -23,27 +21,6 @@ std::string Records(int count, const std::string& item) {
     }
     return bytes + "END OF DATA\r\n";
 }
-
-/// Lets files grow no larger than this while it lives, and a write beyond fail rather than end the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &former_);
-        former_signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, former_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &former_);
-        std::signal(SIGXFSZ, former_signal_);
-    }
-
-private:
-    rlimit former_{};
-    void (*former_signal_)(int) = nullptr;
-};
 
 TEST(DataFile, AWriteThatFailsLeavesTheFormerFileWhole) {
     CAddIn& addIn = GetAddIn();
@@ -64,7 +41,7 @@ TEST(DataFile, AWriteThatFailsLeavesTheFormerFileWhole) {
     ASSERT_THAT(former, testing::HasSubstr("ITEM B3"));
     {
         // Room for the header and a few records of the next transfer, which holds many more.
-        const FileSizeLimit full(former.size());
+        const test::FileSizeLimit full(former.size());
         EXPECT_THROW(transfer(50, "A"), EWriteError);
     }
     EXPECT_EQ(linked.Read(kDataFile), former);

@@ -97,6 +97,10 @@ TEST_F(Batch, BadUsageExitsWithTwo) {
 TEST_F(Batch, AnAddInThatDoesNotStartIsNamedAsSuch) {
     host.environment["FAIL_INIT"] = "1";
     Expect({}, 1, "host: The add-in cannot be started: Own error\n");
+    // The add-in tells its failure in the user's language, and the heading follows it.
+    host.Write("UserData/Ini/Language.ini", "[MAIN]\nLanguage=de\n");
+    Expect({}, 1, "host: Das Add-In kann nicht gestartet werden: Own error\n");
+    host.Write("UserData/Ini/Language.ini", "[MAIN]\nLanguage=en_GB\n");
     host.UseModule(host.Native("Bin/libtesmaro-platform.so"));
     Expect({}, 1, HasSubstr("exports no MORVI"));
     host.UseModule(host.Native("missing.so"));
@@ -451,8 +455,10 @@ TEST_F(Batch, ADatabaseThatAnotherProgramTakesDuringACommandIsNamedInTheUsersLan
     };
     for (const auto& [language, complaint] : cases) {
         host.Write("UserData/Ini/Language.ini", "[MAIN]\nLanguage=" + language + "\n");
-        // Command 311 holds the file through a connection of its own, and then imports.
-        Expect({"--command", "311"}, 1, complaint);
+        // Commands 311 and 313 hold the file through a connection of their own, and then import or only search.
+        for (const char* command : {"311", "313"}) {
+            Expect({"--command", command}, 1, complaint);
+        }
         EXPECT_EQ(host.Dump(), before);
     }
     Expect({"--command", "200"}, 0, "reports written: 1\n");

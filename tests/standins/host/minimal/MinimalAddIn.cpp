@@ -69,6 +69,18 @@ void ImportWhileAnotherProgramHolds() {
     Import();
 }
 
+/// Another program keeps the host's database while the import would only look a device up.
+void SearchWhileAnotherProgramHolds() {
+    TSQLiteUniProvider provider(nullptr);
+    TUniConnection other(nullptr);
+    other.setProviderName(u"SQLite");
+    other.setDatabase(BTL::GetUserDataPath() + u"DB\\host.db");
+    other.Connect();
+    other.ExecSQL(u"BEGIN EXCLUSIVE");
+    AW::CRoDatabase database;
+    AW::CRoCursor(database, XQRO::kAwCDevice).Open4(AW::CRoKey(std::int64_t{1}), AW::CRoFieldNos(0), AW::CRoFieldNos());
+}
+
 void Ask() {
     const int answer = MessageDlg(u"Two\r\nlines?", mtConfirmation, mbNo | mbYes);
     const UnicodeString first = InputBox(u"", u"First", u"none");
@@ -140,6 +152,7 @@ constexpr std::pair<std::int32_t, void (*)()> kCommands[] = {
     {310, CallFromAnotherThread},
     {311, ImportWhileAnotherProgramHolds},
     {312, [] { Say(I18N_Value(u"ids_BTL", u"kIDS_CopyFolderDone")); }},
+    {313, SearchWhileAnotherProgramHolds},
     // The window's test reaches this one as the last entry.
     {308, Select},
 };
