@@ -29,6 +29,34 @@ constexpr int kPieceLength = 64 * 1024;
 /// the file is read before the labels are. A tester that prints others still shows its records by their marks.
 constexpr std::u16string_view kRecordHeadLabels[] = {u"DATE ", u"ITEM "};
 
+/// The byte order of UTF-16 text without its mark.
+enum class EUnmarkedUtf16 { None, LittleEndian, BigEndian, Unknown };
+
+/// Text of this file's kind holds no byte of value 0, but for one that a stray byte left. UTF-16 holds one in most of
+/// its characters, as the labels and numbers are: the high byte, after the low one in little endian (odd places), and
+/// before it in big endian (even places). Where both places hold many, the text is of no encoding that we read.
+EUnmarkedUtf16 UnmarkedUtf16(std::string_view bytes) {
+    std::size_t even = 0;
+    std::size_t odd = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\0') {
+            ++(i % 2 == 0 ? even : odd);
+        }
+    }
+    // A character in four whose high byte is 0 is many more than stray bytes give, and fewer than any text of ours
+    // in UTF-16 has; a stray 0 among them is one in eight at most.
+    constexpr std::size_t kShare = 4;
+    constexpr std::size_t kStrayShare = 8;
+    const std::size_t least = std::max<std::size_t>(2, bytes.size() / kUtf16UnitLength / kShare);
+    if (odd >= least && even * kStrayShare <= odd) {
+        return EUnmarkedUtf16::LittleEndian;
+    }
+    if (even >= least && odd * kStrayShare <= even) {
+        return EUnmarkedUtf16::BigEndian;
+    }
+    return even + odd >= least ? EUnmarkedUtf16::Unknown : EUnmarkedUtf16::None;
+}
+
 UnicodeString WorkingCopyName(const UnicodeString& path) {
     if (path.Contains(u".flk")) {
         return kFlkWorkingCopy;
@@ -106,6 +134,11 @@ bool CFlkFileData::ReadPiece(std::string& piece) {
     if (std::exchange(atStart_, false)) {
         TakeMark(piece);
     }
+    if (unknownEncoding_) {
+        // Read as it stands, its names would hold control characters.
+        piece.clear();
+        return false;
+    }
     if (utf16_) {
         piece = DecodeUtf16(piece);
     }
@@ -126,6 +159,11 @@ void CFlkFileData::TakeMark(std::string& piece) {
         // The rest of the reading sees UTF-8, which keeps every character and the byte values of the labels.
         isUtf8_ = true;
         piece.erase(0, kUtf16LeMark.size());
+    } else if (const EUnmarkedUtf16 order = UnmarkedUtf16(piece); order == EUnmarkedUtf16::Unknown) {
+        unknownEncoding_ = true;
+    } else if (order != EUnmarkedUtf16::None) {
+        utf16_ = order == EUnmarkedUtf16::LittleEndian ? TEncoding::getUnicode() : TEncoding::getBigEndianUnicode();
+        isUtf8_ = true;
     }
 }
 

@@ -113,15 +113,19 @@ enum class EFlaw : std::uint8_t {
     /// It names no item, and the number made of its date and test number is not its own: another tester's records
     /// hold it, or it lacks the test number, which every such record of that day would lack.
     MadeDeviceNoShared,
+    /// A line of it is a measurement whose label the id files lack, so its value and limit would be lost. `FlawLine`
+    /// holds the id of that label.
+    LabelMissing,
 };
 
 /// One test record on its way from a reader, through the conversion and the review grid, to the host.
 struct CProtokoll {
     // Set by a reader.
-    UnicodeString Text{};       ///< The raw text. The transfer frees it once the record is converted.
-    bool Damaged = false;       ///< Cut off or unreadable: `Values` may lack a failure, so the record is never written.
-    EFlaw Flaw = EFlaw::None;   ///< Why it is damaged, or refused by the transfer.
-    std::int32_t FlawLine = 0;  ///< The line of the flaw, counted from 1 in the record's text; 0 for none.
+    UnicodeString Text{};      ///< The raw text. The transfer frees it once the record is converted.
+    bool Damaged = false;      ///< Cut off or unreadable: `Values` may lack a failure, so the record is never written.
+    EFlaw Flaw = EFlaw::None;  ///< Why it is damaged, or refused by the transfer.
+    /// The line of the flaw, counted from 1 in the record's text; 0 for none. For `LabelMissing`, the label's id.
+    std::int32_t FlawLine = 0;
     /// A copy that a restart broke off, whose text is the start of a whole copy of it in the same transmission: it
     /// gives way to that one when the run's copies are joined.
     bool WholeCopyFollows = false;

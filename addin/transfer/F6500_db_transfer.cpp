@@ -137,6 +137,7 @@ constexpr CFlawText kFlawTexts[] = {
     {EFlaw::TypeRefused, EIDS::ReasonTypeRefused, u"its device type could not be created"},
     {EFlaw::MadeDeviceNoShared, EIDS::ReasonMadeDeviceNoShared,
      u"no item, and its date and test number do not name it alone"},
+    {EFlaw::LabelMissing, EIDS::ReasonLabelMissing, u"the file %2 lacks the label %1 of one of its measurements"},
 };
 /// Between the names of the records and their reason.
 constexpr char16_t kBeforeReason[] = u" \u2013 ";
@@ -151,8 +152,13 @@ UnicodeString ReasonOf(const CRecordName& record) {
         row = std::begin(kFlawTexts);
     }
     UnicodeString text = Text(row->Id);
-    if (text.IsEmpty() || (namesLine(*row) && !text.Contains(u"%1"))) {
+    const bool namesFile = row->Flaw == EFlaw::LabelMissing;
+    if (text.IsEmpty() || (namesLine(*row) && !text.Contains(u"%1")) || (namesFile && !text.Contains(u"%2"))) {
         text = row->BuiltIn;
+    }
+    if (namesFile) {
+        // The labels are read from the file of the user's language.
+        text = ReplaceFirst(text, u"%2", platform::ShownPath(Ci18n().GetOpenedPath()));
     }
     return namesLine(*row) ? ReplaceFirst(text, u"%1", IntToStr(record.FlawLine)) : text;
 }

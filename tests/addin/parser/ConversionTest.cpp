@@ -307,30 +307,29 @@ TEST(Conversion, AccountsForEveryLine) {
     }
 }
 
-/// Users edit the labels, and may leave one empty. A test label that the id files lack leaves its lines to their marks,
-/// as those of any unknown label: a passed one passes, a failed one fails the record, and one that lost its mark
-/// damages it, where a known label would make it a failed test. Beside each, the same lines with the label present.
-TEST(Conversion, ATestLabelThatTheIdFilesLackLeavesItsLinesToTheirMarks) {
+/// Users edit the labels, and may leave one empty. A check whose label the id files lack is left to its marks, as the
+/// lines of any unknown label: a passed one passes, a failed one fails the record, and one that lost its mark damages
+/// it, where a known label would make it a failed test. A measurement, or a setting, would lose its value and limit
+/// that way: its record is refused and names the label's id. Beside each, the same lines with the label present.
+TEST(Conversion, ATestLabelThatTheIdFilesLackLeavesChecksToTheirMarksAndRefusesMeasurements) {
     enum EOutcome { Passed, Failed, Damaged };
     const struct {
         EIDS label;
         UnicodeString passed;  ///< A record's test lines, of which the first bears the label and its mark.
         UnicodeString failed;
-        EOutcome withoutLabel = Passed;  ///< What becomes of the passed lines when the label is missing.
+        EOutcome withoutLabel = Damaged;  ///< What becomes of the passed lines when the label is missing.
     } tests[] = {
-        {EIDS::LabelVisual, u"VISUAL P", u"VISUAL F"},
+        {EIDS::LabelVisual, u"VISUAL P", u"VISUAL F", Passed},
         {EIDS::LabelEarth, u"EARTH 0.08 OHM P;LIMIT 0.30 OHM", u"EARTH 1.87 OHM F;LIMIT 0.30 OHM"},
         {EIDS::LabelInsulation, u"INS 1 >299 MOHM P;LIMIT 1.00 MOHM", u"INS 1 0.20 MOHM F;LIMIT 1.00 MOHM"},
         {EIDS::LabelSubstituteLeakage, u"SUBST 1 0.21 mA P;LIMIT 3.50 mA", u"SUBST 1 4.10 mA F;LIMIT 3.50 mA"},
-        {EIDS::LabelFunction, u"FUNCTION P", u"FUNCTION F"},
+        {EIDS::LabelFunction, u"FUNCTION P", u"FUNCTION F", Passed},
         {EIDS::LabelTouchCurrent, u"TOUCH <0.02 mA P;LIMIT 0.50 mA", u"TOUCH 0.90 mA F;LIMIT 0.50 mA"},
         {EIDS::LabelPower, u"POWER 1980 VA P;LIMIT 2200 VA", u"POWER 2600 VA F;LIMIT 2200 VA"},
         {EIDS::LabelLoadCurrent, u"LOAD 8.6 A P;LIMIT 10.0 A", u"LOAD 12.5 A F;LIMIT 10.0 A"},
         {EIDS::LabelDifferentialCurrent, u"DIFF 0.05 mA P;LIMIT 0.50 mA", u"DIFF 0.80 mA F;LIMIT 0.50 mA"},
-        {EIDS::LabelPelv, u"PELV P;LIMIT 25 V", u"PELV F;LIMIT 25 V"},
-        // Its setting line bears no mark, so nothing claims it.
-        {EIDS::LabelRcd, u"RCD 30 mA 180 DEG;RCD 24 ms P;LIMIT 300 ms", u"RCD 30 mA 180 DEG;RCD 400 ms F;LIMIT 300 ms",
-         Damaged},
+        {EIDS::LabelPelv, u"PELV P;LIMIT 25 V", u"PELV F;LIMIT 25 V", Passed},
+        {EIDS::LabelRcd, u"RCD 30 mA 180 DEG;RCD 24 ms P;LIMIT 300 ms", u"RCD 30 mA 180 DEG;RCD 400 ms F;LIMIT 300 ms"},
     };
     static_assert(std::size(tests) == std::size(kTestLabels));
     const TIniFile ids = IdFile("en_GB");
@@ -356,8 +355,22 @@ TEST(Conversion, ATestLabelThatTheIdFilesLackLeavesItsLinesToTheirMarks) {
                 const CProtokoll converted = Convert(record, *rules);
                 EXPECT_EQ(converted.Damaged, outcome == Damaged) << (rules == &without ? "without" : "with");
                 EXPECT_EQ(HasPassed(converted), outcome == Passed) << (rules == &without ? "without" : "with");
+                // The user hears which label to put back.
+                const bool named = converted.Flaw == EFlaw::LabelMissing;
+                EXPECT_EQ(named, rules == &without && test.withoutLabel == Damaged);
+                EXPECT_EQ(converted.FlawLine, named ? static_cast<std::int32_t>(test.label) : converted.FlawLine);
             }
         }
+    }
+    // Records without such a line are read as ever, whichever label is missing.
+    const CConversionRules withoutEarth{CLabels([&](EIDS id) {
+        return id == EIDS::LabelEarth ? UnicodeString() : ids.ReadString(u"IDS", IntToStr(static_cast<int>(id)), {});
+    })};
+    for (const UnicodeString lines : {u"VISUAL P;POLARITY OK P;FUNCTION P", u"INS 500V;INS 1 >299 MOHM P;LIMIT 1 MOHM",
+                                      u"TEXT NUMBER 1;DATE 05-MAR-21;VISUAL F"}) {
+        const CProtokoll converted = Convert(u"TEST NUMBER 1;DATE 05-MAR-21;ITEM A;" + lines + u";;", withoutEarth);
+        EXPECT_NE(converted.Flaw, EFlaw::LabelMissing) << ToUtf8(lines);
+        EXPECT_EQ(converted.Damaged, lines.view().starts_with(u"TEXT")) << ToUtf8(lines);
     }
 }
 
