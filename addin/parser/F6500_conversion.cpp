@@ -152,6 +152,15 @@ std::optional<UnicodeString> LastWholeValue(std::u16string_view startBlock, std:
     return value;
 }
 
+/// Whether every line end of the text, but that of the line which marks where it was cut, is a CR alone.
+bool EndsLinesWithCrAlone(std::u16string_view text) {
+    const std::u16string damageLine = std::u16string(kLineEnd) + std::u16string(kDamageLine) + kLineEnd;
+    if (text.ends_with(damageLine)) {
+        text.remove_suffix(damageLine.size());
+    }
+    return text.find(u'\r') != text.npos && text.find(u'\n') == text.npos;
+}
+
 }  // namespace
 
 CProtokoll ConvertRecord(const CProtokoll& raw, const CConversionRules& rules) {
@@ -168,6 +177,12 @@ CProtokoll ConvertText(const UnicodeString& raw, bool damaged, EFlaw flaw, const
     readWhole = false;
     // One record for every way out, so that it is made in the caller's place.
     CProtokoll record{.Damaged = damaged, .Flaw = damaged ? flaw : EFlaw::None};
+    // Lines that end with a CR alone never end a record, which an empty line of CR LF or LF ends; so the record
+    // seems cut off, where its line ends are what is damaged.
+    if (damaged && EndsLinesWithCrAlone(raw.view())) {
+        record.Flaw = EFlaw::LineEnd;
+        record.FlawLine = 1;
+    }
     if (raw.Length() > kMaxBlockLength) {
         // Too long to be judged, but the user is told which record it was.
         MarkDamaged(record, EFlaw::TooLong);

@@ -518,6 +518,22 @@ void MarkBrokenCopies(std::vector<CProtokoll>& run, const std::vector<std::pair<
     }
 }
 
+/// The line that a restart broke ends in the first bytes of the start block, its title, which is no line of its own
+/// there: "TEST NUMBER 0001ZUZAV TEST RECORDS", "ITEM A-10ZUZAV TEST RECORDS". A copy broken there is named by what
+/// it printed before them: its test number's digits, or its place where it shows none, and no item, which may be cut.
+void NameBrokenCopy(CProtokoll& copy, std::u16string_view before, const CLabels& labels) {
+    const std::size_t lineStart = before.find_last_of(u"\r\n");
+    const std::u16string_view line = before.substr(lineStart == before.npos ? 0 : lineStart + 1);
+    const auto begins = [&](EIDS label) { return !labels[label].IsEmpty() && line.starts_with(labels[label].view()); };
+    if (begins(EIDS::LabelRecordId)) {
+        const std::u16string_view number = copy.RecordId.view();
+        copy.RecordId =
+            UnicodeString(number.substr(0, std::min(number.find_first_not_of(u"0123456789"), number.size())));
+    } else if (begins(EIDS::LabelDeviceNo)) {
+        copy.DeviceNo = UnicodeString();
+    }
+}
+
 }  // namespace
 
 std::vector<CProtokoll> SplitAtRecordStarts(const CProtokoll& raw, const CLabels& labels) {
@@ -625,6 +641,7 @@ std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConve
             for (CPiece& piece : pieces) {
                 convert(piece);
             }
+            NameBrokenCopy(raw[written - 1], ended, current->Labels);
             broken.emplace_back(written - 1, std::move(brokenText));
         }
         const UnicodeString startBlock(text.view().substr(start));

@@ -96,6 +96,10 @@ TEST(Copies, OneRecordSentTwiceIsOneRecordInItsMostCompleteForm) {
         {{{u"", {kPassed, kHead + u"VISUAL P;EARTH 0.09 OHM P;"}}}, "2!"},
         {{{u"", {kBeforeFunction, kHead + u"VISUAL P;EARTH 0.08 OHM P;POWER 1980 VA P;"}}}, "2!"},
         {{{u"", {kCut, kPassed, kFailed}}}, "2!"},
+        {{{u"", {kPassed, kFailed, kCut}}}, "2!"},
+        {{{u"", {kFailed, kCut, kPassed}}}, "2!"},
+        {{{u"", {kPassed, u"?" + kPassed, kFailed}}}, "2!"},
+        {{{u"", {kPassed, kFailed, u"?" + kCut}}}, "2!"},
         // Another tester's record 2, or a record 2 of another day, is another record.
         {{{u"4711023", {kFailed}}, {u"4711587", {kCut}}}, "2F4711023 2P4711587"},
         {{{u"", {kFailed, u"TEST NUMBER 2;DATE 06-MAR-21;ITEM B;VISUAL P;"}}}, "2F 2P"},
@@ -198,9 +202,8 @@ TEST(Copies, ARestartAtAnyByteOfARecordKeepsItsWholeCopy) {
                 if (!beforeNumber && cut < second.size()) {
                     const std::string alone =
                         Outcomes(ReadRun(start + first + second.substr(0, cut) + start + first + "END OF DATA\n"));
-                    EXPECT_TRUE(alone.starts_with("1P 2") && alone.ends_with("-") &&
-                                std::ranges::count(alone, ' ') == 1)
-                        << alone;
+                    // It is named by its test number, never by the bytes of the start block glued to it.
+                    EXPECT_EQ(alone, "1P 2-");
                 }
             }
         }
