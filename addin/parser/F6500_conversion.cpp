@@ -322,8 +322,11 @@ bool HasUnreadableSerialNo(const UnicodeString& startBlock) {
 }
 
 UnicodeString WithDamageLine(std::u16string_view text) {
+    // In the text's own line end, so that its lines are read as they came.
+    const std::u16string_view end =
+        FindText(text, kLineEnd) == text.npos && text.find(u'\n') != text.npos ? u"\n" : kLineEnd;
     text = text.substr(0, text.find_last_not_of(u"\r\n") + 1);
-    return UnicodeString(text) + kLineEnd + UnicodeString(kDamageLine) + kLineEnd;
+    return UnicodeString(text) + UnicodeString(end) + UnicodeString(kDamageLine) + UnicodeString(end);
 }
 
 std::optional<CProtokoll> FindRecordInStartBlock(const UnicodeString& startBlock) {

@@ -499,7 +499,13 @@ bool IsStartOf(std::u16string_view broken, std::u16string_view whole) {
     }
     const bool marked = !glued.empty() && (glued.front() == kPassMark || glued.front() == kFailMark) && kept > 0 &&
                         last[kept - 1] == u' ';
-    return !marked && !HasAnyMark(UnicodeString(glued)) && !HasFailedLine(UnicodeString(glued));
+    // A start block begins with its title, never with a number: a digit where `whole` prints another one is a value
+    // of the broken line's own, "EARTH 1.8" against "EARTH 0.08", which `whole` contradicts.
+    const auto isNumber = [](char16_t c) {
+        return (c >= u'0' && c <= u'9') || c == u'.' || c == u',' || c == u'<' || c == u'>';
+    };
+    const bool ownValue = !glued.empty() && kept < own.size() && isNumber(glued.front());
+    return !marked && !ownValue && !HasAnyMark(UnicodeString(glued)) && !HasFailedLine(UnicodeString(glued));
 }
 
 /// Marks each copy that a restart broke off where the run holds a sound copy whose text it is the start of: the
@@ -633,7 +639,7 @@ std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConve
                 PartAtRecordStarts(WithDamageLine(before), true, EFlaw::CutOff, current->Labels);
             // The last of them is the copy that the restart broke off, which its whole copy may follow.
             const std::u16string_view ended = before.substr(0, before.find_last_not_of(u"\r\n") + 1);
-            const std::size_t damageLength = WithDamageLine(u"").Length();
+            const std::size_t damageLength = WithDamageLine(ended).Length() - ended.size();
             const std::size_t brokenLength =
                 std::min(pieces.back().Text.view().size() - std::min(pieces.back().Text.view().size(), damageLength),
                          ended.size());

@@ -29,34 +29,6 @@ constexpr int kPieceLength = 64 * 1024;
 /// the file is read before the labels are. A tester that prints others still shows its records by their marks.
 constexpr std::u16string_view kRecordHeadLabels[] = {u"DATE ", u"ITEM "};
 
-/// The byte order of UTF-16 text without its mark.
-enum class EUnmarkedUtf16 { None, LittleEndian, BigEndian, Unknown };
-
-/// Text of this file's kind holds no byte of value 0, but for one that a stray byte left. UTF-16 holds one in most of
-/// its characters, as the labels and numbers are: the high byte, after the low one in little endian (odd places), and
-/// before it in big endian (even places). Where both places hold many, the text is of no encoding that we read.
-EUnmarkedUtf16 UnmarkedUtf16(std::string_view bytes) {
-    std::size_t even = 0;
-    std::size_t odd = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\0') {
-            ++(i % 2 == 0 ? even : odd);
-        }
-    }
-    // A character in four whose high byte is 0 is many more than stray bytes give, and fewer than any text of ours
-    // in UTF-16 has; a stray 0 among them is one in eight at most.
-    constexpr std::size_t kShare = 4;
-    constexpr std::size_t kStrayShare = 8;
-    const std::size_t least = std::max<std::size_t>(2, bytes.size() / kUtf16UnitLength / kShare);
-    if (odd >= least && even * kStrayShare <= odd) {
-        return EUnmarkedUtf16::LittleEndian;
-    }
-    if (even >= least && odd * kStrayShare <= even) {
-        return EUnmarkedUtf16::BigEndian;
-    }
-    return even + odd >= least ? EUnmarkedUtf16::Unknown : EUnmarkedUtf16::None;
-}
-
 UnicodeString WorkingCopyName(const UnicodeString& path) {
     if (path.Contains(u".flk")) {
         return kFlkWorkingCopy;
@@ -116,6 +88,33 @@ std::size_t StartBlockEnd(std::string_view header) {
 }
 
 }  // namespace
+
+EUnmarkedUtf16 UnmarkedUtf16(std::string_view bytes) {
+    // The characters whose high byte is 0, and those whose low byte is, by the order of the bytes.
+    std::size_t evenZeros = 0;
+    std::size_t oddZeros = 0;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += kUtf16UnitLength) {
+        evenZeros += bytes[i] == '\0' ? 1 : 0;
+        oddZeros += bytes[i + 1] == '\0' ? 1 : 0;
+    }
+    const std::size_t units = bytes.size() / kUtf16UnitLength;
+    // Most characters of a record are the labels, numbers and marks, whose high byte is 0; a letter whose low byte is
+    // 0 is rare. A stray byte of value 0 in 8-bit text is one, or a few.
+    constexpr std::size_t kMostShare = 4;  ///< Of the characters, all but one in four.
+    constexpr std::size_t kRareShare = 16;
+    constexpr std::size_t kStrayZeros = 2;
+    const auto holds = [&](std::size_t high, std::size_t low) {
+        return units > 0 && high * kMostShare >= units * (kMostShare - 1) && low * kRareShare <= units;
+    };
+    if (holds(oddZeros, evenZeros)) {
+        return EUnmarkedUtf16::LittleEndian;
+    }
+    if (holds(evenZeros, oddZeros)) {
+        return EUnmarkedUtf16::BigEndian;
+    }
+    const auto zeros = static_cast<std::size_t>(std::ranges::count(bytes, '\0'));
+    return zeros > kStrayZeros && zeros * kMostShare >= units ? EUnmarkedUtf16::Unknown : EUnmarkedUtf16::None;
+}
 
 CFlkFileData::CFlkFileData(const UnicodeString& path, const UnicodeString& copyFolder) {
     if (FileExists(path)) {

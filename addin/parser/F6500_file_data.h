@@ -17,6 +17,12 @@ namespace F6500 {
 inline constexpr char16_t kFlkWorkingCopy[] = u"ZUZAV6500_FLK.flk";
 inline constexpr char16_t kEscapWorkingCopy[] = u"ZUZAVDMS_ESCAP.escap";
 
+/// How a text without a mark of its encoding shows UTF-16 by its bytes of value 0. Text of an export file holds none,
+/// but for a stray one or two; UTF-16 holds one in nearly every character, as the labels and numbers are ASCII: after
+/// the low byte in little endian, before it in big endian. Where they stand otherwise, the text is none that we read.
+enum class EUnmarkedUtf16 { None, LittleEndian, BigEndian, Unknown };
+EUnmarkedUtf16 UnmarkedUtf16(std::string_view bytes);
+
 /// An export file: a header, then records that each begin with "TEST NUMBER" and end with an empty line. It is
 /// Windows-1252 text, or UTF-8 or UTF-16 (either byte order) after its mark, or UTF-16 without it, told by its bytes of
 /// value 0. Call `ReadHeader` first, and once, then `ReadRecords`.
