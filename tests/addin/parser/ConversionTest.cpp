@@ -170,6 +170,7 @@ TEST(Conversion, ReadsValuesLimitsAndProtectionClass) {
          "INS 9/1 P|INS 8/1 P|INS 7/1 P|INS 0.5/1 F", u"1", false},
         // More lines of a label than the tester usually prints.
         {u"VISUAL P;VISUAL F;", "VISUAL 0/0 P|VISUAL F/0 F", u"0", false},
+        {u"VISUAL F;VISUAL P;", "VISUAL 0/0 F", u"0", false},
         {u"LOAD 1 A P;LIMIT 9 A;LOAD 2 A P;LOAD 12 A F;", "LOAD 1/9 P|LOAD 12/9 F", u"0", false},
         {u"LOAD 1 A P;LOAD 2 A P;LOAD 12 A;", "LOAD 1/0 P|LOAD 12/ -", u"0", false},
         {u"RCD 30 mA 0 DEG;RCD 24 ms P;RCD 30 mA 180 DEG;RCD 9 ms P;", "RCD1 30/0 -|RCD2 0/0 -|RCD3 24/0 P", u"0",
@@ -768,8 +769,20 @@ TEST(Numbers, AreReadAsPrintedOrNotAtAll) {
             EXPECT_EQ(TryTextToDouble(text), number) << ToUtf8(text) << " in " << ToUtf8(locale);
         }
     }
-    EXPECT_EQ(ValuePrecision(u"0,08"), ValuePrecision(u"0.08"));
-    EXPECT_EQ(ValueDigits(u"0,08"), ValueDigits(u"0.08"));
+    // A decimal comma shows a number as its point does, in every locale.
+    for (const char16_t* locale : {u"en_GB", u"de_DE"}) {
+        test::UseLocale(locale);
+        for (const auto& [comma, point] : {std::pair{u"0,08", u"0.08"}, std::pair{u"12,5 mA", u"12.5 mA"},
+                                           std::pair{u"<0,10", u"<0.10"}, std::pair{u"1,875", u"1.875"}}) {
+            EXPECT_EQ(ValuePrecision(comma), ValuePrecision(point)) << ToUtf8(comma) << " in " << ToUtf8(locale);
+            EXPECT_EQ(ValueDigits(comma), ValueDigits(point)) << ToUtf8(comma) << " in " << ToUtf8(locale);
+            const CShownNumber shownComma = ReadShownNumber(comma);
+            const CShownNumber shownPoint = ReadShownNumber(point);
+            EXPECT_EQ(shownComma.Precision, shownPoint.Precision) << ToUtf8(comma);
+            EXPECT_EQ(shownComma.Digits, shownPoint.Digits) << ToUtf8(comma);
+            EXPECT_EQ(shownComma.Sign, shownPoint.Sign) << ToUtf8(comma);
+        }
+    }
 }
 
 TEST(Numbers, ThatTheLineCutShortensAreNeverReadAsOthers) {

@@ -218,8 +218,12 @@ TEST(Copies, ARestartAtAnyByteOfARecordKeepsItsWholeCopy) {
                 }
                 // The sound twin: where no whole copy follows, the copy that the restart broke off is refused.
                 if (!beforeNumber && cut < second.size()) {
-                    const std::string alone =
-                        Outcomes(ReadRun(start + first + second.substr(0, cut) + start + first + "END OF DATA\n"));
+                    const std::vector<CProtokoll> run =
+                        ReadRun(start + first + second.substr(0, cut) + start + first + "END OF DATA\n");
+                    const std::string alone = Outcomes(run);
+                    // Nor by an item that the restart broke.
+                    EXPECT_TRUE(run.at(1).DeviceNo.IsEmpty() || run.at(1).DeviceNo == u"B")
+                        << ToUtf8(run.at(1).DeviceNo);
                     // It is named by its test number, never by the bytes of the start block glued to it.
                     EXPECT_EQ(alone, "1P 2-");
                 }
