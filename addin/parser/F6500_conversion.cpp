@@ -152,13 +152,15 @@ std::optional<UnicodeString> LastWholeValue(std::u16string_view startBlock, std:
     return value;
 }
 
-/// Whether every line end of the text, but that of the line which marks where it was cut, is a CR alone.
+/// Whether every line end of the text, but that of the line which marks where it was cut, is a CR alone. One CR alone
+/// may be the half of a line end that a cut parted, and the record has lost its end then.
 bool EndsLinesWithCrAlone(std::u16string_view text) {
     const std::u16string damageLine = std::u16string(kLineEnd) + std::u16string(kDamageLine) + kLineEnd;
     if (text.ends_with(damageLine)) {
         text.remove_suffix(damageLine.size());
     }
-    return text.find(u'\r') != text.npos && text.find(u'\n') == text.npos;
+    constexpr std::ptrdiff_t kLinesCut = 1;
+    return std::ranges::count(text, u'\r') > kLinesCut && text.find(u'\n') == text.npos;
 }
 
 }  // namespace
