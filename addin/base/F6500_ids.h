@@ -87,6 +87,7 @@ enum class EIDS : std::int32_t {
     // The reading of records: from 200000220
     MsgSerialNoUnreadableInFile = 200000220,
     MsgSerialNoUnreadable = 200000221,
+    ReasonLabelMissing = 200000222,
     // The serial line: from 200000240
     // Files, settings, links and the database: from 200000260
     MsgSettingsUnreadable = 200000260,

@@ -170,6 +170,17 @@ void KeepShortNames(CShortNames cut, CProtokoll& record) {
     }
 }
 
+/// Whether every line end of the text, but that of the line which marks where it was cut, is a CR alone. One CR alone
+/// may be the half of a line end that a cut parted, and the record has lost its end then.
+bool EndsLinesWithCrAlone(std::u16string_view text) {
+    const std::u16string damageLine = std::u16string(kLineEnd) + std::u16string(kDamageLine) + kLineEnd;
+    if (text.ends_with(damageLine)) {
+        text.remove_suffix(damageLine.size());
+    }
+    constexpr std::ptrdiff_t kLinesCut = 1;
+    return std::ranges::count(text, u'\r') > kLinesCut && text.find(u'\n') == text.npos;
+}
+
 }  // namespace
 
 CProtokoll ConvertRecord(const CProtokoll& raw, const CConversionRules& rules) {
@@ -186,6 +197,12 @@ CProtokoll ConvertText(const UnicodeString& raw, bool damaged, EFlaw flaw, const
     readWhole = false;
     // One record for every way out, so that it is made in the caller's place.
     CProtokoll record{.Damaged = damaged, .Flaw = damaged ? flaw : EFlaw::None};
+    // Lines that end with a CR alone never end a record, which an empty line of CR LF or LF ends; so the record
+    // seems cut off, where its line ends are what is damaged.
+    if (damaged && EndsLinesWithCrAlone(raw.view())) {
+        record.Flaw = EFlaw::LineEnd;
+        record.FlawLine = 1;
+    }
     if (raw.Length() > kMaxBlockLength) {
         // Too long to be judged, but the user is told which record it was.
         MarkDamaged(record, EFlaw::TooLong);
@@ -327,8 +344,11 @@ bool HasUnreadableSerialNo(const UnicodeString& startBlock) {
 }
 
 UnicodeString WithDamageLine(std::u16string_view text) {
+    // In the text's own line end, so that its lines are read as they came.
+    const std::u16string_view end =
+        FindText(text, kLineEnd) == text.npos && text.find(u'\n') != text.npos ? u"\n" : kLineEnd;
     text = text.substr(0, text.find_last_not_of(u"\r\n") + 1);
-    return UnicodeString(text) + kLineEnd + UnicodeString(kDamageLine) + kLineEnd;
+    return UnicodeString(text) + UnicodeString(end) + UnicodeString(kDamageLine) + UnicodeString(end);
 }
 
 std::optional<CProtokoll> FindRecordInStartBlock(const UnicodeString& startBlock) {

@@ -499,7 +499,13 @@ bool IsStartOf(std::u16string_view broken, std::u16string_view whole) {
     }
     const bool marked = !glued.empty() && (glued.front() == kPassMark || glued.front() == kFailMark) && kept > 0 &&
                         last[kept - 1] == u' ';
-    return !marked && !HasAnyMark(UnicodeString(glued)) && !HasFailedLine(UnicodeString(glued));
+    // A start block begins with its title, never with a number: a digit where `whole` prints another one is a value
+    // of the broken line's own, "EARTH 1.8" against "EARTH 0.08", which `whole` contradicts.
+    const auto isNumber = [](char16_t c) {
+        return (c >= u'0' && c <= u'9') || c == u'.' || c == u',' || c == u'<' || c == u'>';
+    };
+    const bool ownValue = !glued.empty() && kept < own.size() && isNumber(glued.front());
+    return !marked && !ownValue && !HasAnyMark(UnicodeString(glued)) && !HasFailedLine(UnicodeString(glued));
 }
 
 /// Marks each copy that a restart broke off where the run holds a sound copy whose text it is the start of: the
@@ -515,6 +521,22 @@ void MarkBrokenCopies(std::vector<CProtokoll>& run, const std::vector<std::pair<
                 run[index].WholeCopyFollows = IsStartOf(text.view(), whole.Text.view());
             }
         }
+    }
+}
+
+/// The line that a restart broke ends in the first bytes of the start block, its title, which is no line of its own
+/// there: "TEST NUMBER 0001ZUZAV TEST RECORDS", "ITEM A-10ZUZAV TEST RECORDS". A copy broken there is named by what
+/// it printed before them: its test number's digits, or its place where it shows none, and no item, which may be cut.
+void NameBrokenCopy(CProtokoll& copy, std::u16string_view before, const CLabels& labels) {
+    const std::size_t lineStart = before.find_last_of(u"\r\n");
+    const std::u16string_view line = before.substr(lineStart == before.npos ? 0 : lineStart + 1);
+    const auto begins = [&](EIDS label) { return !labels[label].IsEmpty() && line.starts_with(labels[label].view()); };
+    if (begins(EIDS::LabelRecordId)) {
+        const std::u16string_view number = copy.RecordId.view();
+        copy.RecordId =
+            UnicodeString(number.substr(0, std::min(number.find_first_not_of(u"0123456789"), number.size())));
+    } else if (begins(EIDS::LabelDeviceNo)) {
+        copy.DeviceNo = UnicodeString();
     }
 }
 
@@ -617,7 +639,7 @@ std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConve
                 PartAtRecordStarts(WithDamageLine(before), true, EFlaw::CutOff, current->Labels);
             // The last of them is the copy that the restart broke off, which its whole copy may follow.
             const std::u16string_view ended = before.substr(0, before.find_last_not_of(u"\r\n") + 1);
-            const std::size_t damageLength = WithDamageLine(u"").Length();
+            const std::size_t damageLength = WithDamageLine(ended).Length() - ended.size();
             const std::size_t brokenLength =
                 std::min(pieces.back().Text.view().size() - std::min(pieces.back().Text.view().size(), damageLength),
                          ended.size());
@@ -625,6 +647,7 @@ std::vector<CProtokoll> ConvertRecords(std::vector<CProtokoll> raw, const CConve
             for (CPiece& piece : pieces) {
                 convert(piece);
             }
+            NameBrokenCopy(raw[written - 1], ended, current->Labels);
             broken.emplace_back(written - 1, std::move(brokenText));
         }
         const UnicodeString startBlock(text.view().substr(start));

@@ -89,6 +89,33 @@ std::size_t StartBlockEnd(std::string_view header) {
 
 }  // namespace
 
+EUnmarkedUtf16 UnmarkedUtf16(std::string_view bytes) {
+    // The characters whose high byte is 0, and those whose low byte is, by the order of the bytes.
+    std::size_t evenZeros = 0;
+    std::size_t oddZeros = 0;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += kUtf16UnitLength) {
+        evenZeros += bytes[i] == '\0' ? 1 : 0;
+        oddZeros += bytes[i + 1] == '\0' ? 1 : 0;
+    }
+    const std::size_t units = bytes.size() / kUtf16UnitLength;
+    // Most characters of a record are the labels, numbers and marks, whose high byte is 0; a letter whose low byte is
+    // 0 is rare. A stray byte of value 0 in 8-bit text is one, or a few.
+    constexpr std::size_t kMostShare = 4;  ///< Of the characters, all but one in four.
+    constexpr std::size_t kRareShare = 16;
+    constexpr std::size_t kStrayZeros = 2;
+    const auto holds = [&](std::size_t high, std::size_t low) {
+        return units > 0 && high * kMostShare >= units * (kMostShare - 1) && low * kRareShare <= units;
+    };
+    if (holds(oddZeros, evenZeros)) {
+        return EUnmarkedUtf16::LittleEndian;
+    }
+    if (holds(evenZeros, oddZeros)) {
+        return EUnmarkedUtf16::BigEndian;
+    }
+    const auto zeros = static_cast<std::size_t>(std::ranges::count(bytes, '\0'));
+    return zeros > kStrayZeros && zeros * kMostShare >= units ? EUnmarkedUtf16::Unknown : EUnmarkedUtf16::None;
+}
+
 CFlkFileData::CFlkFileData(const UnicodeString& path, const UnicodeString& copyFolder) {
     if (FileExists(path)) {
         stream_ = std::make_unique<TFileStream>(path, fmOpenRead | fmShareDenyNone);
@@ -105,6 +132,11 @@ bool CFlkFileData::ReadPiece(std::string& piece) {
     const bool read = !piece.empty() || !pendingUtf16_.empty();
     if (std::exchange(atStart_, false)) {
         TakeMark(piece);
+    }
+    if (unknownEncoding_) {
+        // Read as it stands, its names would hold control characters.
+        piece.clear();
+        return false;
     }
     if (utf16_) {
         piece = DecodeUtf16(piece);
@@ -126,6 +158,11 @@ void CFlkFileData::TakeMark(std::string& piece) {
         // The rest of the reading sees UTF-8, which keeps every character and the byte values of the labels.
         isUtf8_ = true;
         piece.erase(0, kUtf16LeMark.size());
+    } else if (const EUnmarkedUtf16 order = UnmarkedUtf16(piece); order == EUnmarkedUtf16::Unknown) {
+        unknownEncoding_ = true;
+    } else if (order != EUnmarkedUtf16::None) {
+        utf16_ = order == EUnmarkedUtf16::LittleEndian ? TEncoding::getUnicode() : TEncoding::getBigEndianUnicode();
+        isUtf8_ = true;
     }
 }
 

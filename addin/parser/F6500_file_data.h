@@ -17,9 +17,15 @@ namespace F6500 {
 inline constexpr char16_t kFlkWorkingCopy[] = u"ZUZAV6500_FLK.flk";
 inline constexpr char16_t kEscapWorkingCopy[] = u"ZUZAVDMS_ESCAP.escap";
 
+/// How a text without a mark of its encoding shows UTF-16 by its bytes of value 0. Text of an export file holds none,
+/// but for a stray one or two; UTF-16 holds one in nearly every character, as the labels and numbers are ASCII: after
+/// the low byte in little endian, before it in big endian. Where they stand otherwise, the text is none that we read.
+enum class EUnmarkedUtf16 { None, LittleEndian, BigEndian, Unknown };
+EUnmarkedUtf16 UnmarkedUtf16(std::string_view bytes);
+
 /// An export file: a header, then records that each begin with "TEST NUMBER" and end with an empty line. It is
-/// Windows-1252 text, or UTF-8 or UTF-16 (either byte order) after its mark. Call `ReadHeader` first, and once, then
-/// `ReadRecords`.
+/// Windows-1252 text, or UTF-8 or UTF-16 (either byte order) after its mark, or UTF-16 without it, told by its bytes of
+/// value 0. Call `ReadHeader` first, and once, then `ReadRecords`.
 /// The file is read piece by piece, so that memory grows with its largest record, not with its size.
 class CFlkFileData {
 public:
@@ -37,8 +43,9 @@ public:
     std::vector<CProtokoll> ReadRecords();
 
     /// Whether records stand in the file but the text before them lacks "6500": its head is damaged, or it comes from
-    /// another tester. It is refused all the same, and the user must hear why.
-    bool HeadUnreadable() const { return headUnreadable_; }
+    /// another tester; or the file's bytes of value 0 show UTF-16 in neither byte order. It is refused all the same,
+    /// and the user must hear why.
+    bool HeadUnreadable() const { return headUnreadable_ || unknownEncoding_; }
 
 private:
     /// The next piece of the file, without its mark, as UTF-8 where the file is UTF-16, and without bytes of value 0.
@@ -58,6 +65,7 @@ private:
     /// Whether the pieces are UTF-8, as they are for a UTF-16 file too once decoded.
     bool isUtf8_ = false;
     const TEncoding* utf16_ = nullptr;  ///< The byte order of a UTF-16 file; null for any other.
+    bool unknownEncoding_ = false;      ///< Its bytes of value 0 tell no byte order: nothing of it is read.
     std::string pendingUtf16_;          ///< The part of a character that the last piece of a UTF-16 file ended in.
     bool atStart_ = true;               ///< The next piece is the file's first.
 };

@@ -120,6 +120,9 @@ enum class EFlaw : std::uint8_t {
     /// A name of it is one that the host holds only cut short, as older imports stored it, and that another name of
     /// this write shortens to as well, so that the entry may be either's.
     NameStoredShort,
+    /// A line of it is a measurement whose label the id files lack, so its value and limit would be lost. `FlawLine`
+    /// holds the id of that label.
+    LabelMissing,
 };
 
 /// A record's names as older imports stored them, read from its lines cut to 18 characters; each is empty where it is
@@ -134,10 +137,11 @@ struct CShortNames {
 /// One test record on its way from a reader, through the conversion and the review grid, to the host.
 struct CProtokoll {
     // Set by a reader.
-    UnicodeString Text{};       ///< The raw text. The transfer frees it once the record is converted.
-    bool Damaged = false;       ///< Cut off or unreadable: `Values` may lack a failure, so the record is never written.
-    EFlaw Flaw = EFlaw::None;   ///< Why it is damaged, or refused by the transfer.
-    std::int32_t FlawLine = 0;  ///< The line of the flaw, counted from 1 in the record's text; 0 for none.
+    UnicodeString Text{};      ///< The raw text. The transfer frees it once the record is converted.
+    bool Damaged = false;      ///< Cut off or unreadable: `Values` may lack a failure, so the record is never written.
+    EFlaw Flaw = EFlaw::None;  ///< Why it is damaged, or refused by the transfer.
+    /// The line of the flaw, counted from 1 in the record's text; 0 for none. For `LabelMissing`, the label's id.
+    std::int32_t FlawLine = 0;
     /// A copy that a restart broke off, whose text is the start of a whole copy of it in the same transmission: it
     /// gives way to that one when the run's copies are joined.
     bool WholeCopyFollows = false;

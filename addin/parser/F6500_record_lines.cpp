@@ -328,6 +328,26 @@ bool HoldsSecondLine(const CLine& line, Text rest, const std::vector<CLine>& lin
                       });
 }
 
+/// The tester prints none; the line ends are cut off already.
+bool HoldsControlCharacter(Text line) {
+    constexpr char16_t kFirstPrintable = u' ';
+    constexpr char16_t kDelete = u'\x7F';
+    constexpr char16_t kLastControl = u'\x9F';
+    return std::ranges::any_of(line,
+                               [&](char16_t c) { return c < kFirstPrintable || (c >= kDelete && c <= kLastControl); });
+}
+
+/// "EARTH 0.08 OHM P", "INS 500V", "TOUCH <0.02 mA P": a word, and a number after it.
+bool PrintsNumberAfterWord(Text line) {
+    const std::size_t blank = line.find(kBlank);
+    const std::size_t next = blank == Text::npos ? blank : line.find_first_not_of(kBlank, blank);
+    if (blank == 0 || next == Text::npos) {
+        return false;
+    }
+    const char16_t first = line[next];
+    return (first >= u'0' && first <= u'9') || first == u'<' || first == u'>';
+}
+
 UnicodeString FirstWord(Text text) {
     return UnicodeString(text.substr(0, text.find(kBlank)));
 }
@@ -382,6 +402,9 @@ public:
         // A line that the reading took a part of is most often one that no rule claims either, which tells more.
         const bool tookWholeLines = MarkTaken(leftover.view(), end);
         Classify();
+        if (const std::optional<EIDS> lacking = LabelLackedByMeasurement()) {
+            return Refuse(EFlaw::LabelMissing, static_cast<std::int32_t>(*lacking));
+        }
         if (const auto unclaimed = std::ranges::find_if_not(lines_, [&](const CLine& line) { return IsClaimed(line); });
             unclaimed != lines_.end()) {
             return Refuse(*unclaimed);
@@ -524,7 +547,10 @@ private:
                 const std::size_t index = static_cast<std::size_t>(&line - lines_.data());
                 return index < firstText_ || index > lastText_;
             }
-            case EKind::Header: return IsSingle(*line.label) ? line.taken && EndsLabel(line) : true;
+            // Noise on the line, or a file read in the wrong encoding, would give a name that nobody can type.
+            case EKind::Header:
+                return !HoldsControlCharacter(line.uncut) &&
+                       (IsSingle(*line.label) ? line.taken && EndsLabel(line) : true);
             case EKind::Limit:
                 return before && ((before->kind == EKind::Test && HasLimit(*before->label)) ||
                                   (before->kind == EKind::Other && before->mark != EResult::None));
@@ -533,6 +559,22 @@ private:
             case EKind::Other: return line.mark != EResult::None || IsGarbledStart(line);
         }
         return false;
+    }
+
+    /// The first test label that the id files lack, where a line that no label claims prints a number after its first
+    /// word, as a measurement or a test's setting does (`EARTH 0.08 OHM P`, `RCD 30 mA 180 DEG`): read by its mark
+    /// alone, it would lose its value and its limit. A check keeps all that it prints, and needs no label.
+    std::optional<EIDS> LabelLackedByMeasurement() const {
+        const std::span<const CLabels::CLabel> tests = labels_.Tests();
+        const auto lacking =
+            std::ranges::find_if(tests, [](const CLabels::CLabel& test) { return test.Text.IsEmpty(); });
+        if (lacking == tests.end()) {
+            return std::nullopt;
+        }
+        const bool measures = std::ranges::any_of(lines_, [&](const CLine& line) {
+            return line.kind == EKind::Other && !IsGarbledStart(line) && PrintsNumberAfterWord(line.uncut);
+        });
+        return measures ? std::optional(lacking->Id) : std::nullopt;
     }
 
     /// The first line of a record without a test number: the start that the record was cut at, garbled. The record

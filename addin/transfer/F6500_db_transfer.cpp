@@ -148,6 +148,7 @@ constexpr CFlawText kFlawTexts[] = {
     {EFlaw::MadeDeviceNoShared, EIDS::ReasonMadeDeviceNoShared,
      u"no item, and its date and test number do not name it alone"},
     {EFlaw::DatedAhead, EIDS::ReasonDatedAhead, u"dated after today; check the tester's clock"},
+    {EFlaw::LabelMissing, EIDS::ReasonLabelMissing, u"the file %2 lacks the label %1 of one of its measurements"},
 };
 constexpr char16_t kNameStoredShortText[] =
     u"the database holds \"%1\", a name that older imports stored cut short, and this import holds several names "
@@ -172,8 +173,13 @@ UnicodeString ReasonOf(const CRecordName& record) {
         row = std::begin(kFlawTexts);
     }
     UnicodeString text = Text(row->Id);
-    if (text.IsEmpty() || (namesLine(*row) && !text.Contains(u"%1"))) {
+    const bool namesFile = row->Flaw == EFlaw::LabelMissing;
+    if (text.IsEmpty() || (namesLine(*row) && !text.Contains(u"%1")) || (namesFile && !text.Contains(u"%2"))) {
         text = row->BuiltIn;
+    }
+    if (namesFile) {
+        // The labels are read from the file of the user's language.
+        text = ReplaceFirst(text, u"%2", platform::ShownPath(Ci18n().GetOpenedPath()));
     }
     return namesLine(*row) ? ReplaceFirst(text, u"%1", IntToStr(record.FlawLine)) : text;
 }

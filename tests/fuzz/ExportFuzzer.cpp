@@ -143,9 +143,17 @@ void Check(std::string bytes) {
     rules.Firmware = static_cast<EFirmware>(bytes.size() % kFirmwareCount);
 
     const std::vector<CProtokoll> records = ReadExport(folder.Write("input", bytes), folder.Path(), rules);
-    // The reader takes a file that begins with a mark of UTF-8 or UTF-16 for such, and any other for ANSI. It drops
-    // bytes of value 0 before it reads 8-bit text, and the characters of value 0 after it decodes UTF-16.
+    // The reader takes a file that begins with a mark of UTF-8 or UTF-16 for such, one whose bytes of value 0 show
+    // UTF-16 for that, and any other for ANSI. It drops bytes of value 0 before it reads 8-bit text, and the
+    // characters of value 0 after it decodes UTF-16. One whose bytes of value 0 tell no byte order gives nothing.
     const TEncoding* encoding = TEncoding::Detect(AnsiString(bytes));
+    if (encoding == TEncoding::getANSI()) {
+        const EUnmarkedUtf16 order = UnmarkedUtf16(bytes);
+        Require(order != EUnmarkedUtf16::Unknown || records.empty(), "a file of no encoding gives no record");
+        encoding = order == EUnmarkedUtf16::LittleEndian ? TEncoding::getUnicode()
+                   : order == EUnmarkedUtf16::BigEndian  ? TEncoding::getBigEndianUnicode()
+                                                         : encoding;
+    }
     const bool isWide = encoding == TEncoding::getUnicode() || encoding == TEncoding::getBigEndianUnicode();
     if (!isWide) {
         std::erase(bytes, '\0');

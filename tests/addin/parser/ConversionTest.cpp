@@ -170,6 +170,7 @@ TEST(Conversion, ReadsValuesLimitsAndProtectionClass) {
          "INS 9/1 P|INS 8/1 P|INS 7/1 P|INS 0.5/1 F", u"1", false},
         // More lines of a label than the tester usually prints.
         {u"VISUAL P;VISUAL F;", "VISUAL 0/0 P|VISUAL F/0 F", u"0", false},
+        {u"VISUAL F;VISUAL P;", "VISUAL 0/0 F", u"0", false},
         {u"LOAD 1 A P;LIMIT 9 A;LOAD 2 A P;LOAD 12 A F;", "LOAD 1/9 P|LOAD 12/9 F", u"0", false},
         {u"LOAD 1 A P;LOAD 2 A P;LOAD 12 A;", "LOAD 1/0 P|LOAD 12/ -", u"0", false},
         {u"RCD 30 mA 0 DEG;RCD 24 ms P;RCD 30 mA 180 DEG;RCD 9 ms P;", "RCD1 30/0 -|RCD2 0/0 -|RCD3 24/0 P", u"0",
@@ -307,30 +308,29 @@ TEST(Conversion, AccountsForEveryLine) {
     }
 }
 
-/// Users edit the labels, and may leave one empty. A test label that the id files lack leaves its lines to their marks,
-/// as those of any unknown label: a passed one passes, a failed one fails the record, and one that lost its mark
-/// damages it, where a known label would make it a failed test. Beside each, the same lines with the label present.
-TEST(Conversion, ATestLabelThatTheIdFilesLackLeavesItsLinesToTheirMarks) {
+/// Users edit the labels, and may leave one empty. A check whose label the id files lack is left to its marks, as the
+/// lines of any unknown label: a passed one passes, a failed one fails the record, and one that lost its mark damages
+/// it, where a known label would make it a failed test. A measurement, or a setting, would lose its value and limit
+/// that way: its record is refused and names the label's id. Beside each, the same lines with the label present.
+TEST(Conversion, ATestLabelThatTheIdFilesLackLeavesChecksToTheirMarksAndRefusesMeasurements) {
     enum EOutcome { Passed, Failed, Damaged };
     const struct {
         EIDS label;
         UnicodeString passed;  ///< A record's test lines, of which the first bears the label and its mark.
         UnicodeString failed;
-        EOutcome withoutLabel = Passed;  ///< What becomes of the passed lines when the label is missing.
+        EOutcome withoutLabel = Damaged;  ///< What becomes of the passed lines when the label is missing.
     } tests[] = {
-        {EIDS::LabelVisual, u"VISUAL P", u"VISUAL F"},
+        {EIDS::LabelVisual, u"VISUAL P", u"VISUAL F", Passed},
         {EIDS::LabelEarth, u"EARTH 0.08 OHM P;LIMIT 0.30 OHM", u"EARTH 1.87 OHM F;LIMIT 0.30 OHM"},
         {EIDS::LabelInsulation, u"INS 1 >299 MOHM P;LIMIT 1.00 MOHM", u"INS 1 0.20 MOHM F;LIMIT 1.00 MOHM"},
         {EIDS::LabelSubstituteLeakage, u"SUBST 1 0.21 mA P;LIMIT 3.50 mA", u"SUBST 1 4.10 mA F;LIMIT 3.50 mA"},
-        {EIDS::LabelFunction, u"FUNCTION P", u"FUNCTION F"},
+        {EIDS::LabelFunction, u"FUNCTION P", u"FUNCTION F", Passed},
         {EIDS::LabelTouchCurrent, u"TOUCH <0.02 mA P;LIMIT 0.50 mA", u"TOUCH 0.90 mA F;LIMIT 0.50 mA"},
         {EIDS::LabelPower, u"POWER 1980 VA P;LIMIT 2200 VA", u"POWER 2600 VA F;LIMIT 2200 VA"},
         {EIDS::LabelLoadCurrent, u"LOAD 8.6 A P;LIMIT 10.0 A", u"LOAD 12.5 A F;LIMIT 10.0 A"},
         {EIDS::LabelDifferentialCurrent, u"DIFF 0.05 mA P;LIMIT 0.50 mA", u"DIFF 0.80 mA F;LIMIT 0.50 mA"},
-        {EIDS::LabelPelv, u"PELV P;LIMIT 25 V", u"PELV F;LIMIT 25 V"},
-        // Its setting line bears no mark, so nothing claims it.
-        {EIDS::LabelRcd, u"RCD 30 mA 180 DEG;RCD 24 ms P;LIMIT 300 ms", u"RCD 30 mA 180 DEG;RCD 400 ms F;LIMIT 300 ms",
-         Damaged},
+        {EIDS::LabelPelv, u"PELV P;LIMIT 25 V", u"PELV F;LIMIT 25 V", Passed},
+        {EIDS::LabelRcd, u"RCD 30 mA 180 DEG;RCD 24 ms P;LIMIT 300 ms", u"RCD 30 mA 180 DEG;RCD 400 ms F;LIMIT 300 ms"},
     };
     static_assert(std::size(tests) == std::size(kTestLabels));
     const TIniFile ids = IdFile("en_GB");
@@ -356,8 +356,22 @@ TEST(Conversion, ATestLabelThatTheIdFilesLackLeavesItsLinesToTheirMarks) {
                 const CProtokoll converted = Convert(record, *rules);
                 EXPECT_EQ(converted.Damaged, outcome == Damaged) << (rules == &without ? "without" : "with");
                 EXPECT_EQ(HasPassed(converted), outcome == Passed) << (rules == &without ? "without" : "with");
+                // The user hears which label to put back.
+                const bool named = converted.Flaw == EFlaw::LabelMissing;
+                EXPECT_EQ(named, rules == &without && test.withoutLabel == Damaged);
+                EXPECT_EQ(converted.FlawLine, named ? static_cast<std::int32_t>(test.label) : converted.FlawLine);
             }
         }
+    }
+    // Records without such a line are read as ever, whichever label is missing.
+    const CConversionRules withoutEarth{CLabels([&](EIDS id) {
+        return id == EIDS::LabelEarth ? UnicodeString() : ids.ReadString(u"IDS", IntToStr(static_cast<int>(id)), {});
+    })};
+    for (const UnicodeString lines : {u"VISUAL P;POLARITY OK P;FUNCTION P", u"INS 500V;INS 1 >299 MOHM P;LIMIT 1 MOHM",
+                                      u"TEXT NUMBER 1;DATE 05-MAR-21;VISUAL F"}) {
+        const CProtokoll converted = Convert(u"TEST NUMBER 1;DATE 05-MAR-21;ITEM A;" + lines + u";;", withoutEarth);
+        EXPECT_NE(converted.Flaw, EFlaw::LabelMissing) << ToUtf8(lines);
+        EXPECT_EQ(converted.Damaged, lines.view().starts_with(u"TEXT")) << ToUtf8(lines);
     }
 }
 
@@ -755,8 +769,20 @@ TEST(Numbers, AreReadAsPrintedOrNotAtAll) {
             EXPECT_EQ(TryTextToDouble(text), number) << ToUtf8(text) << " in " << ToUtf8(locale);
         }
     }
-    EXPECT_EQ(ValuePrecision(u"0,08"), ValuePrecision(u"0.08"));
-    EXPECT_EQ(ValueDigits(u"0,08"), ValueDigits(u"0.08"));
+    // A decimal comma shows a number as its point does, in every locale.
+    for (const char16_t* locale : {u"en_GB", u"de_DE"}) {
+        test::UseLocale(locale);
+        for (const auto& [comma, point] : {std::pair{u"0,08", u"0.08"}, std::pair{u"12,5 mA", u"12.5 mA"},
+                                           std::pair{u"<0,10", u"<0.10"}, std::pair{u"1,875", u"1.875"}}) {
+            EXPECT_EQ(ValuePrecision(comma), ValuePrecision(point)) << ToUtf8(comma) << " in " << ToUtf8(locale);
+            EXPECT_EQ(ValueDigits(comma), ValueDigits(point)) << ToUtf8(comma) << " in " << ToUtf8(locale);
+            const CShownNumber shownComma = ReadShownNumber(comma);
+            const CShownNumber shownPoint = ReadShownNumber(point);
+            EXPECT_EQ(shownComma.Precision, shownPoint.Precision) << ToUtf8(comma);
+            EXPECT_EQ(shownComma.Digits, shownPoint.Digits) << ToUtf8(comma);
+            EXPECT_EQ(shownComma.Sign, shownPoint.Sign) << ToUtf8(comma);
+        }
+    }
 }
 
 TEST(Numbers, ThatTheLineCutShortensAreNeverReadAsOthers) {

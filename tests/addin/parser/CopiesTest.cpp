@@ -96,6 +96,10 @@ TEST(Copies, OneRecordSentTwiceIsOneRecordInItsMostCompleteForm) {
         {{{u"", {kPassed, kHead + u"VISUAL P;EARTH 0.09 OHM P;"}}}, "2!"},
         {{{u"", {kBeforeFunction, kHead + u"VISUAL P;EARTH 0.08 OHM P;POWER 1980 VA P;"}}}, "2!"},
         {{{u"", {kCut, kPassed, kFailed}}}, "2!"},
+        {{{u"", {kPassed, kFailed, kCut}}}, "2!"},
+        {{{u"", {kFailed, kCut, kPassed}}}, "2!"},
+        {{{u"", {kPassed, u"?" + kPassed, kFailed}}}, "2!"},
+        {{{u"", {kPassed, kFailed, u"?" + kCut}}}, "2!"},
         // Another tester's record 2, or a record 2 of another day, is another record.
         {{{u"4711023", {kFailed}}, {u"4711587", {kCut}}}, "2F4711023 2P4711587"},
         {{{u"", {kFailed, u"TEST NUMBER 2;DATE 06-MAR-21;ITEM B;VISUAL P;"}}}, "2F 2P"},
@@ -191,16 +195,37 @@ TEST(Copies, ARestartAtAnyByteOfARecordKeepsItsWholeCopy) {
                 // Cut inside its first line, the copy cannot tell its test number, and it is named where it stands.
                 const bool beforeNumber = cut < WithLineEnd("TEST NUMBER 2", lineEnd).size();
                 const std::string whole = std::string("1P 2") + mark;
-                const bool namedPart = outcomes.starts_with("1P ") && outcomes.ends_with("- " + whole.substr(3)) &&
-                                       std::ranges::count(outcomes, ' ') == 2;
-                EXPECT_TRUE(outcomes == whole || (beforeNumber && namedPart)) << outcomes;
+                const auto keptWhole = [&](const std::string& run) {
+                    const bool namedPart = run.starts_with("1P ") && run.ends_with("- " + whole.substr(3)) &&
+                                           std::ranges::count(run, ' ') == 2;
+                    return run == whole || (beforeNumber && namedPart);
+                };
+                EXPECT_TRUE(keptWhole(outcomes)) << outcomes;
+                // A broken copy of the other verdict gives way only while it is the start of this one's text. Past
+                // that it differs, and nothing of the record is written, whatever the restart glued to it.
+                const std::string other =
+                    WithLineEnd(std::string("TEST NUMBER 2;DATE 05-MAR-21;ITEM B;VISUAL P;EARTH ") +
+                                    (*mark == 'P' ? "1.87 OHM F" : "0.08 OHM P") + ";LIMIT 0.30 OHM;;",
+                                lineEnd);
+                const std::size_t same =
+                    static_cast<std::size_t>(std::ranges::mismatch(other, second).in1 - other.begin());
+                const std::string against =
+                    Outcomes(ReadRun(start + first + other.substr(0, cut) + start + first + second + "END OF DATA\n"));
+                if (cut <= same) {
+                    EXPECT_TRUE(keptWhole(against)) << against;
+                } else {
+                    EXPECT_EQ(against, "1P 2-") << other.substr(0, cut);
+                }
                 // The sound twin: where no whole copy follows, the copy that the restart broke off is refused.
                 if (!beforeNumber && cut < second.size()) {
-                    const std::string alone =
-                        Outcomes(ReadRun(start + first + second.substr(0, cut) + start + first + "END OF DATA\n"));
-                    EXPECT_TRUE(alone.starts_with("1P 2") && alone.ends_with("-") &&
-                                std::ranges::count(alone, ' ') == 1)
-                        << alone;
+                    const std::vector<CProtokoll> run =
+                        ReadRun(start + first + second.substr(0, cut) + start + first + "END OF DATA\n");
+                    const std::string alone = Outcomes(run);
+                    // Nor by an item that the restart broke.
+                    EXPECT_TRUE(run.at(1).DeviceNo.IsEmpty() || run.at(1).DeviceNo == u"B")
+                        << ToUtf8(run.at(1).DeviceNo);
+                    // It is named by its test number, never by the bytes of the start block glued to it.
+                    EXPECT_EQ(alone, "1P 2-");
                 }
             }
         }

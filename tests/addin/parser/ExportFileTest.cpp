@@ -228,7 +228,7 @@ TEST_F(ExportFile, HonoursAUtf8Mark) {
               u"J. Brückner");
 }
 
-TEST_F(ExportFile, ReadsUtf16ByItsMarkInEitherByteOrder) {
+TEST_F(ExportFile, ReadsUtf16ByItsMarkOrItsZeroBytesInEitherByteOrder) {
     // A character of two halves ends the reader's first piece of the file, where the title runs up to it.
     constexpr std::size_t kPieceUnits = 64 * 1024 / 2;
     const UnicodeString name = u"ZUZAV ";
@@ -236,19 +236,45 @@ TEST_F(ExportFile, ReadsUtf16ByItsMarkInEitherByteOrder) {
     const UnicodeString record = Lines(u"TEST NUMBER 1;DATE 05-MAR-21;ITEM A;SITE Ωmega;USER J. Brückner;VISUAL P;;");
     for (const TEncoding* encoding :
          {TEncoding::getUTF8(), TEncoding::getUnicode(), TEncoding::getBigEndianUnicode()}) {
-        for (const UnicodeString& start : {Lines(u"MODEL 6500-02;SN 1;;"), title + Lines(u";MODEL 6500-02;SN 1;;")}) {
-            SCOPED_TRACE(std::to_string(encoding->GetPreamble().Length()) + " " + std::to_string(start.Length()));
-            const std::string bytes =
-                std::string(encoding->GetPreamble().view()) + std::string(encoding->GetBytes(start + record).view());
-            CFlkFileData file(folder.Write("in/tests.flk", bytes), folder.Path());
-            EXPECT_EQ(file.ReadHeader(), start);
-            const std::vector<CProtokoll> records = ConvertBlocks(start, file.ReadRecords(), rules);
-            ASSERT_EQ(records.size(), 1U);
-            EXPECT_EQ(records[0].Customer, u"Ωmega");
-            EXPECT_EQ(records[0].TesterName, u"J. Brückner");
-            EXPECT_TRUE(GetsPassedReport(records[0]));
+        // UTF-8 without its mark is read as Windows-1252; UTF-16 is told by its bytes of value 0.
+        const std::vector<bool> marks = encoding == TEncoding::getUTF8() ? std::vector{true} : std::vector{true, false};
+        for (const bool marked : marks) {
+            for (const UnicodeString& start :
+                 {Lines(u"MODEL 6500-02;SN 1;;"), title + Lines(u";MODEL 6500-02;SN 1;;")}) {
+                SCOPED_TRACE(std::to_string(encoding->GetPreamble().Length()) + " " + std::to_string(start.Length()) +
+                             (marked ? " marked" : " unmarked"));
+                const std::string bytes = std::string(marked ? encoding->GetPreamble().view() : "") +
+                                          std::string(encoding->GetBytes(start + record).view());
+                CFlkFileData file(folder.Write("in/tests.flk", bytes), folder.Path());
+                EXPECT_EQ(file.ReadHeader(), start);
+                const std::vector<CProtokoll> records = ConvertBlocks(start, file.ReadRecords(), rules);
+                EXPECT_FALSE(file.HeadUnreadable());
+                ASSERT_EQ(records.size(), 1U);
+                EXPECT_EQ(records[0].Customer, u"Ωmega");
+                EXPECT_EQ(records[0].TesterName, u"J. Brückner");
+                EXPECT_TRUE(GetsPassedReport(records[0]));
+            }
         }
     }
+    // Windows-1252 with a stray byte of value 0 is no UTF-16.
+    const std::string latin =
+        Bytes(u"MODEL 6500-02;SN 1;;TEST NUMBER 1;DATE 05-MAR-21;ITEM A;SITE Caf\u00E9;VISUAL P;;");
+    for (const std::string& bytes : {latin, latin.substr(0, 20) + '\0' + latin.substr(20)}) {
+        const std::vector<CProtokoll> records = Read(bytes);
+        ASSERT_EQ(records.size(), 1U);
+        EXPECT_EQ(records[0].Customer, u"Caf\u00E9");
+        EXPECT_TRUE(GetsPassedReport(records[0]));
+    }
+    // Bytes of value 0 at both places, as four-byte characters have them, tell no byte order: the file is refused
+    // by name, and nothing of it is read into a name.
+    std::string wide;
+    for (const char letter : latin) {
+        wide += std::string(1, letter) + std::string(3, '\0');
+    }
+    CFlkFileData file(folder.Write("in/tests.flk", wide), folder.Path());
+    file.ReadHeader();
+    EXPECT_TRUE(file.ReadRecords().empty());
+    EXPECT_TRUE(file.HeadUnreadable());
 }
 
 TEST_F(ExportFile, OnlyTheEndMarkEndsTheFile) {
