@@ -216,6 +216,21 @@ TEST_F(TesterImport, PullingThePlugEndsTheManualWait) {
     EXPECT_THAT(run.output, HasSubstr(kLineLost));
 }
 
+TEST_F(TesterImport, AManualStartTakesShortPausesInWhatTheTesterSends) {
+    // The waiting dialog reads the port from within the event loop, which may then hand on a notice of bytes that are
+    // gone already: that is no line that is gone. After a pause the bytes come once that notice has been taken.
+    for (const char* pause : {"50,120", "100,120", "100,200", "150,120", "150,200"}) {
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            const StagedHost fresh;
+            fresh.Set("Transfer", "1");
+            const TesterSim sim({"--records", Sample("workshop.flk"), "--manual", "--pause-at", pause});
+            const ProcessResult run = fresh.Run({"--port", sim.PortOption(), "--command", "200"});
+            ASSERT_TRUE(Succeeded(run)) << pause;
+            EXPECT_THAT(run.output, HasSubstr("reports written: 6"));
+        }
+    }
+}
+
 TEST_F(TesterImport, SaysWhatIsWrongWithThePort) {
     host.Set("Used port", "6", "COMMUNICATION");
     EXPECT_THAT(ImportFrom(workshop).output, HasSubstr("COM 7 cannot be used. The port does not exist."));
