@@ -82,6 +82,9 @@ enum class EIDS : std::int32_t {
     MsgSerialNoUnreadableInFile = 200000220,
     MsgSerialNoUnreadable = 200000221,
     // The serial line: from 200000240
+    MsgStartBlockBroken = 200000240,
+    MsgTailAfterDataEnd = 200000241,
+    MsgTailsInFiles = 200000242,
     // Files, settings, links and the database: from 200000260
     MsgTesterSentNothing = 300000330,
     MsgTypesNotWritten = 300000360,

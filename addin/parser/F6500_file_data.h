@@ -39,6 +39,8 @@ public:
     /// Whether records stand in the file but the text before them lacks "6500": its head is damaged, or it comes from
     /// another tester. It is refused all the same, and the user must hear why.
     bool HeadUnreadable() const { return headUnreadable_; }
+    /// After `ReadRecords`: what followed the end mark and is no record (`CRecordCutter::Tail`).
+    const std::string& Tail() const { return tail_; }
 
 private:
     /// The next piece of the file, without its mark, as UTF-8 where the file is UTF-16, and without bytes of value 0.
@@ -51,6 +53,7 @@ private:
 
     std::unique_ptr<TFileStream> stream_;
     std::string firstRecord_;  ///< What the header's search read beyond the start block.
+    std::string tail_;
     /// Where the records begin in the file, counted as the header counts, when the header could not keep them.
     std::optional<std::size_t> rereadFrom_;
     bool isTesterFile_ = false;
