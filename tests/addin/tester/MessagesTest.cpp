@@ -201,22 +201,25 @@ TEST_F(Messages, ALineThatNeverEndsABlockSendsNoise) {
 TEST_F(Messages, TheStartBlockEndsWhereTheRecordsBegin) {
     using namespace std::string_literals;
     platform::SetClockSpeed(400);
+    const std::string records = "TEST NUMBER 1\r\nDATE 05-MAR-21\r\n\r\nEND OF DATA\r\n";
     const struct {
         std::string sent;
         std::string text;
-        std::string recordsBegun;
     } cases[] = {
-        {"\r\nZUZAV\r\nSN 4"s + '\0' + "711\r\n" + '\0' + "\r\nTEST", "\r\nZUZAV\r\nSN 4711\r\n\r\n", ""},
-        // The tester left out the empty line.
-        {"ZUZAV\r\nSN 4711\r\nTEST NUMBER 1\r\nDATE", "ZUZAV\r\nSN 4711\r\n\r\n", "TEST NUMBER 1\r\n"},
+        {"\r\nZUZAV\r\nSN 4"s + '\0' + "711\r\n" + '\0' + "\r\n" + records, "\r\nZUZAV\r\nSN 4711\r\n\r\n"},
+        // The tester left out the empty line: the record's first line is the records' all the same.
+        {"ZUZAV\r\nSN 4711\r\n" + records, "ZUZAV\r\nSN 4711\r\n\r\n"},
     };
-    for (const auto& [sent, text, recordsBegun] : cases) {
+    for (const auto& [sent, text] : cases) {
+        SCOPED_TRACE(text);
         tester.Send(sent);
         CDeviceSBProtocol startBlock;
         ASSERT_TRUE(startBlock.Execute(port));
         EXPECT_EQ(ToUtf8(startBlock.GetText()), text);
-        EXPECT_EQ(startBlock.GetRecordsBegun(), AnsiString(recordsBegun));
-        TakeTheRestOffTheLine(port);
+        CDeviceDataProtocol data(startBlock.GetRecordsBegun());
+        ASSERT_TRUE(data.Execute(port));
+        ASSERT_EQ(data.GetRecords().size(), 1U);
+        EXPECT_EQ(data.GetRecords().front().Text, u"TEST NUMBER 1\r\nDATE 05-MAR-21\r\n");
     }
     // Silence amid the block is no tester that has not begun.
     tester.Send("ZUZAV\r\nSN 47");
