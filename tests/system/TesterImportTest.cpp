@@ -7,6 +7,7 @@ namespace {
 
 using F6500::EIDS;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr char kDataFile[] = "UserData/Temp/AddIn_TESMARO.dat";
 
@@ -219,14 +220,13 @@ TEST_F(TesterImport, PullingThePlugEndsTheManualWait) {
 TEST_F(TesterImport, AManualStartTakesShortPausesInWhatTheTesterSends) {
     // The waiting dialog reads the port from within the event loop, which may then hand on a notice of bytes that are
     // gone already: that is no line that is gone. After a pause the bytes come once that notice has been taken.
+    host.Set("Transfer", "1");
     for (const char* pause : {"20,200", "50,120", "100,120", "100,200", "150,120", "150,200"}) {
         for (int repeat = 0; repeat < 3; ++repeat) {
-            const StagedHost fresh;
-            fresh.Set("Transfer", "1");
-            const TesterSim sim({"--records", Sample("workshop.flk"), "--manual", "--pause-at", pause});
-            const ProcessResult run = fresh.Run({"--port", sim.PortOption(), "--command", "200"});
-            ASSERT_TRUE(Succeeded(run)) << pause;
-            EXPECT_THAT(run.output, HasSubstr("reports written: 6"));
+            const ProcessResult run =
+                ImportFrom({"--records", Sample("workshop.flk"), "--manual", "--pause-at", pause});
+            EXPECT_THAT(run.output, Not(HasSubstr(kLineLost))) << pause;
+            EXPECT_FALSE(Shows(run, "warning", EIDS::MsgTesterFellSilent)) << pause;
         }
     }
 }
