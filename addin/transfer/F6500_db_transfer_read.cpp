@@ -360,14 +360,14 @@ bool CTransfer::ReadFromFile(const UnicodeString& path) try {
     CFlkFileData file(path, GetWorkingFolder());
     const UnicodeString header = file.ReadHeader();
     std::vector<CProtokoll> raw = file.ReadRecords();
-    if (!file.Tail().empty()) {
-        fTails += (fTails.IsEmpty() ? u"" : u"; ") + ExtractFileName(path) + u": " + ShownTail(file.Tail());
-    }
     if (file.HeadUnreadable()) {
         fUnreadableHeads.push_back(ExtractFileName(path));
     }
     if (!TakeStartBlock(header, raw, ExtractFileName(path))) {
         return false;
+    }
+    if (!file.Tail().empty()) {
+        fTails += (fTails.IsEmpty() ? u"" : u"; ") + ExtractFileName(path) + u": " + ShownTail(file.Tail());
     }
     AppendRecords(std::move(raw), ExtractFileName(path));
     return true;
