@@ -89,6 +89,9 @@ enum class EIDS : std::int32_t {
     MsgSerialNoUnreadable = 200000221,
     ReasonLabelMissing = 200000222,
     // The serial line: from 200000240
+    MsgStartBlockBroken = 200000240,
+    MsgTailAfterDataEnd = 200000241,
+    MsgTailsInFiles = 200000242,
     // Files, settings, links and the database: from 200000260
     MsgSettingsUnreadable = 200000260,
     MsgNotAPlainFile = 200000261,

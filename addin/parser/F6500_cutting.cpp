@@ -100,6 +100,19 @@ std::string_view WithoutDataEnd(std::string_view block) {
     }
 }
 
+/// Whether bytes that follow an end mark hold nothing of a record, by the rules that `CRecordCutter::Tail` gives.
+bool HoldsNoRecordPart(std::string_view bytes) {
+    const UnicodeString text{AnsiString(bytes)};
+    if (bytes.find(kRecordStartBytes) != bytes.npos || HasAnyMark(text) || HasFailedLine(text)) {
+        return false;
+    }
+    bool holds = false;
+    ForEachLine(text.view(), [&](std::u16string_view line) {
+        holds = holds || (!IsStartBlockLine(line) && line.find_first_of(u"0123456789") != line.npos);
+    });
+    return !holds;
+}
+
 }  // namespace
 
 void CRecordCutter::Feed(std::string_view bytes) {
@@ -187,18 +200,40 @@ bool CRecordCutter::EndsBlock(std::uint32_t lastBytes) {
 void CRecordCutter::EndBlock() {
     // The head of a record too long to keep stands for all of it.
     // The whole end mark with an empty line after it, as a file that was saved once more may have, is no record.
-    if (!oversized_ && !WithoutDataEnds(block_).empty()) {
-        const std::string_view text = WithoutDataEnd(WithoutEmptyLine(block_));
+    const bool blank = oversized_ || WithoutDataEnds(block_).empty();
+    const std::string_view kept = WithoutEmptyLine(block_);
+    const std::string_view text = WithoutDataEnd(kept);
+    const bool followsDataEnd = afterDataEnd_ || text.size() < kept.size();
+    // A prompt after the end mark with an empty line of its own is no record either; a start block there begins a
+    // second transmission.
+    const bool tail = !blank && followsDataEnd &&
+                      FindStartBlockLine(Decode(text).view()) == std::u16string_view::npos && HoldsNoRecordPart(text);
+    if (tail) {
+        AddTail(text);
+    } else if (!blank) {
         Append(records_, text.size() > kMaxLength ? CProtokoll{.Damaged = true, .Flaw = EFlaw::TooLong}
                                                   : CProtokoll{.Text = Decode(text)});
     }
+    // Blank blocks between the end mark and what follows keep it in force.
+    afterDataEnd_ = !oversized_ && (tail || (blank && (afterDataEnd_ || block_.find(kDataEnd) != block_.npos)));
     block_.clear();
     lastBytes_ = 0;
     oversized_ = false;
 }
 
+void CRecordCutter::AddTail(std::string_view bytes) {
+    const std::string_view trimmed = Trimmed(bytes);
+    if (!trimmed.empty()) {
+        tail_ += (tail_.empty() ? "" : " ") + std::string(trimmed);
+    }
+}
+
 std::vector<CProtokoll> CRecordCutter::Finish() {
-    if (!oversized_ && !IsDataEnd(block_)) {
+    const std::string_view rest = WithoutDataEnd(block_);
+    const bool followsDataEnd = afterDataEnd_ || rest.size() < block_.size();
+    if (!oversized_ && !IsDataEnd(block_) && followsDataEnd && HoldsNoRecordPart(rest)) {
+        AddTail(rest);
+    } else if (!oversized_ && !IsDataEnd(block_)) {
         // The data file keeps only the text. Cut at a line end, the record may read as whole; cut inside a line, it
         // stays as it came, so that the cut line, which cannot be read, gives no wrong value to name it by.
         UnicodeString text = Decode(WithoutDataEnd(block_));
@@ -210,6 +245,7 @@ std::vector<CProtokoll> CRecordCutter::Finish() {
     block_.clear();
     lastBytes_ = 0;
     oversized_ = false;
+    afterDataEnd_ = false;
     return std::exchange(records_, {});
 }
 

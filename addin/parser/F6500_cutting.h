@@ -30,8 +30,15 @@ public:
     std::size_t Count() const { return records_.size(); }
 
     /// The records, each through its last line end. What follows the last empty line is the end mark, or a part
-    /// of it, and is dropped; anything else there is a record that has lost its end, and so is `Damaged`.
+    /// of it, and is dropped; anything else there is a record that has lost its end, and so is `Damaged`, unless it
+    /// follows a whole end mark and holds nothing of a record (below).
     std::vector<CProtokoll> Finish();
+
+    /// What followed an end mark and holds nothing of a record: no record start, no marked line, and no digit outside
+    /// a start block's lines, as a prompt ("READY", "> ") or a control byte, or at the end of the input a second start
+    /// block that broke off. It is no record, so neither `Finish` nor the blocks before it give one for it, and the
+    /// caller names it. Empty where nothing of the kind came; valid after `Finish`.
+    const std::string& Tail() const { return tail_; }
 
 private:
     /// Bytes without a 0 among them.
@@ -45,6 +52,8 @@ private:
     /// Whether the last bytes of a block are its empty line.
     static bool EndsBlock(std::uint32_t lastBytes);
     void EndBlock();
+    /// Adds what followed an end mark and holds nothing of a record to `tail_`.
+    void AddTail(std::string_view bytes);
     UnicodeString Decode(std::string_view bytes) const;
 
     std::vector<CProtokoll> records_;
@@ -52,6 +61,9 @@ private:
     std::uint32_t lastBytes_ = 0;  ///< The last four bytes of the block, the newest lowest.
     /// The rest of a record too long to keep is being dropped; `block_` keeps only what may begin a record start.
     bool oversized_ = false;
+    /// The last block ended was end marks alone.
+    bool afterDataEnd_ = false;
+    std::string tail_;
     bool utf8_;
 };
 

@@ -246,7 +246,9 @@ std::vector<CProtokoll> CFlkFileData::ReadRecords() {
         skipped -= skip;
         cutter.Feed(std::string_view(piece).substr(skip));
     }
-    return cutter.Finish();
+    std::vector<CProtokoll> records = cutter.Finish();
+    tail_ = cutter.Tail();
+    return records;
 }
 
 }  // namespace F6500

@@ -46,6 +46,8 @@ public:
     /// another tester; or the file's bytes of value 0 show UTF-16 in neither byte order. It is refused all the same,
     /// and the user must hear why.
     bool HeadUnreadable() const { return headUnreadable_ || unknownEncoding_; }
+    /// After `ReadRecords`: what followed the end mark and is no record (`CRecordCutter::Tail`).
+    const std::string& Tail() const { return tail_; }
 
 private:
     /// The next piece of the file, without its mark, as UTF-8 where the file is UTF-16, and without bytes of value 0.
@@ -58,6 +60,7 @@ private:
 
     std::unique_ptr<TFileStream> stream_;
     std::string firstRecord_;  ///< What the header's search read beyond the start block.
+    std::string tail_;
     /// Where the records begin in the file, counted as the header counts, when the header could not keep them.
     std::optional<std::size_t> rereadFrom_;
     bool isTesterFile_ = false;

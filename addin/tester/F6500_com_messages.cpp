@@ -1,5 +1,7 @@
 #include "addin/tester/F6500_com_messages.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "addin/dialogs/F6500_dlg_progressbar.h"
@@ -35,6 +37,16 @@ constexpr std::string_view kBetweenBlocks = "\r\n";
 /// What a tester or a file may add after the end mark, which begins no second transmission.
 constexpr std::string_view kAfterDataEnd{" \t\r\n\0\x1A", 6};
 
+/// A NUL stands for nothing on the line, in a start block as anywhere else.
+AnsiString WithoutZeros(AnsiString text) {
+    if (text.view().find('\0') == std::string_view::npos) {
+        return text;
+    }
+    std::string bytes(text.view());
+    std::erase(bytes, '\0');
+    return AnsiString(bytes);
+}
+
 }  // namespace
 
 UnicodeString PCCommandByte(int command) {
@@ -55,25 +67,58 @@ bool ATesterMessage::Read(AWU::CComPort& port) {
 }
 
 bool CStartBlockMsg::Read(AWU::CComPort& port) {
+    recordsBegun_ = {};
+    // Before its first byte, silence is a time-out like any other: the tester has not begun. So it is while only
+    // blanks, line ends, NUL and Ctrl-Z came.
+    AnsiString line;
+    port.ReadIt(line, 1);
     AnsiString block;
-    const bool complete = port.ReadTill(block, kBlockEnd, true);
-    text_ = block + kBlockEnd;
-    return complete;
+    try {
+        for (;;) {
+            AnsiString rest;
+            if (!port.ReadTill(rest, "\n", false)) {
+                return false;
+            }
+            line = WithoutZeros(line + rest);
+            if (line.view().starts_with(kRecordStartBytes)) {
+                // The tester left out the empty line after its start block.
+                recordsBegun_ = std::move(line);
+                block += block.IsEmpty() ? "" : kWireLineEnd;
+                break;
+            }
+            block += line;
+            if (block.Length() > kMaxBlockLength) {
+                return false;
+            }
+            if (block.EndsWith(kBlockEnd)) {
+                break;
+            }
+            line = {};
+        }
+    } catch (const AWU::CTimeoutException&) {
+        if (block.view().find_first_not_of(kAfterDataEnd) == std::string_view::npos &&
+            line.view().find_first_not_of(kAfterDataEnd) == std::string_view::npos) {
+            throw;
+        }
+        throw CStartBlockBroken();
+    }
+    text_ = block;
+    return true;
 }
 
 bool CDeviceDataMsg::Read(AWU::CComPort& port) {
     CProgressCreator* const progress = GetProgressDialogCreator();
     CRecordCutter cutter;
     bool complete = true;
-    bool began = false;
+    // The first line of the records may have come with the start block.
+    bool began = !begun_.IsEmpty();
+    text_ = begun_;
+    cutter.Feed(begun_.view());
     std::size_t unbroken = 0;
     try {
-        // The first byte alone, so that silence right after it is known as silence in mid-transfer. After an end mark
-        // it may have come already.
-        AnsiString first;
-        while (!first.IsEmpty() || port.ReadIt(first, 1)) {
+        // The first byte alone, so that silence right after it is known as silence in mid-transfer.
+        for (AnsiString mark; port.ReadIt(mark, 1);) {
             began = true;
-            AnsiString mark = std::exchange(first, {});
             if (kBetweenBlocks.find(mark.view().front()) != std::string_view::npos) {
                 // A stray empty line between two blocks, or before the end mark, which would hide the mark from the
                 // reading of a block and leave it waiting for the empty line after it. A file reads it as nothing.
@@ -89,17 +134,17 @@ bool CDeviceDataMsg::Read(AWU::CComPort& port) {
             mark += markRest;
             AnsiString block;
             if (mark == kEndMark) {
+                // A cut end mark leaves the transfer incomplete: silence inside it is silence in mid-transfer.
                 const bool whole = port.ReadTill(block, kWireLineEnd, false);
                 complete &= whole;
                 text_ += mark + block;
                 // The cutter takes the end mark as a file holds it, and so whatever follows it.
                 cutter.Feed((mark + block).view());
                 if (whole && mark + block == AnsiString(kDataEnd) + kWireLineEnd) {
-                    // The tester may go on: a restart sends its memory again, start block and all.
-                    if (!ReadOnAfterEnd(port, cutter, first)) {
-                        break;
-                    }
-                    continue;
+                    // The tester may go on: a restart sends its memory again, start block and all, and some testers
+                    // add a prompt.
+                    ReadAfterEnd(port, cutter);
+                    break;
                 }
                 // Not the end after all: these bytes begin a block like any others.
                 mark = {};
@@ -124,34 +169,47 @@ bool CDeviceDataMsg::Read(AWU::CComPort& port) {
         throw;
     }
     records_ = cutter.Finish();
+    tail_ = cutter.Tail();
     if (progress) {
         (*progress)->SetPosition(kReadSteps);
     }
     return complete;
 }
 
-bool CDeviceDataMsg::ReadOnAfterEnd(AWU::CComPort& port, CRecordCutter& cutter, AnsiString& next) {
+void CDeviceDataMsg::ReadAfterEnd(AWU::CComPort& port, CRecordCutter& cutter) {
+    CProgressCreator* const progress = GetProgressDialogCreator();
+    std::size_t unbroken = 0;
+    std::string recent;
     for (;;) {
         const std::int64_t quietUntil = platform::ClockMilliseconds() + kFollowTime;
         std::uint32_t waiting = 0;
         std::uint32_t unsent = 0;
         while (!port.BytesInQueues(waiting, unsent) || waiting == 0) {
             if (platform::ClockMilliseconds() >= quietUntil) {
-                return false;
+                return;
             }
             Sleep(kFollowSlice);
         }
-        for (; waiting > 0; --waiting) {
-            AnsiString byte;
-            if (!port.ReadIt(byte, 1) || byte.IsEmpty()) {
-                return false;
-            }
-            if (kAfterDataEnd.find(byte.view().front()) == std::string_view::npos) {
-                next = byte;
-                return true;
-            }
-            text_ += byte;
-            cutter.Feed(byte.view());
+        AnsiString bytes;
+        try {
+            port.ReadIt(bytes, static_cast<int>(waiting));
+        } catch (const AWU::CTimeoutException&) {
+            return;
+        }
+        text_ += bytes;
+        const std::size_t before = cutter.Count();
+        cutter.Feed(bytes.view());
+        // An empty line may be parted between two reads.
+        const std::string seen = recent + std::string(bytes.view());
+        const std::size_t blockEnd = seen.rfind(kBlockEnd);
+        unbroken = blockEnd == std::string::npos ? unbroken + bytes.view().size()
+                                                 : seen.size() - blockEnd - std::string_view(kBlockEnd).size();
+        recent = seen.substr(seen.size() - std::min<std::size_t>(seen.size(), 3));
+        if (unbroken > kMaxUnbrokenLength) {
+            throw CLineNoiseException();
+        }
+        if (progress && cutter.Count() > before) {
+            (*progress)->StepRound();
         }
     }
 }

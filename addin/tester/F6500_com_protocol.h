@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "addin/tester/F6500_com_messages.h"
 
@@ -32,11 +34,30 @@ protected:
     Message message_;
 };
 
-class CDeviceSBProtocol final : public GReceiveProtocol<CStartBlockMsg> {};
-
-class CDeviceDataProtocol final : public GReceiveProtocol<CDeviceDataMsg> {
+class CDeviceSBProtocol final : public GReceiveProtocol<CStartBlockMsg> {
 public:
+    const AnsiString& GetRecordsBegun() const { return message_.GetRecordsBegun(); }
+};
+
+class CDeviceDataProtocol final : public CProtocol {
+public:
+    /// `begun`: what the start block's step gave as the records' first line (`CDeviceSBProtocol::GetRecordsBegun`).
+    explicit CDeviceDataProtocol(AnsiString begun = {}) : begun_(std::move(begun)) {}
+
+    bool Execute(AWU::CComPort& port) override {
+        CDeviceDataMsg message(begun_);
+        const bool complete = message.Receive(port);
+        message_ = std::move(message);
+        return complete;
+    }
+
+    const UnicodeString& GetText() const { return message_.GetText(); }
     const std::vector<CProtokoll>& GetRecords() const { return message_.GetRecords(); }
+    const std::string& GetTail() const { return message_.GetTail(); }
+
+private:
+    AnsiString begun_;
+    CDeviceDataMsg message_;
 };
 
 /// False when no complete line came in time.

@@ -24,7 +24,8 @@ using CLines = std::vector<UnicodeString>;
 
 constexpr std::uint32_t kCommandPauseMs = 500;
 constexpr std::uint32_t kStepMs = 250;
-constexpr int kMaxReads = 10;
+/// Beyond the lines that a function gives, how many more are read before the rest counts as noise.
+constexpr int kMoreReads = 10;
 constexpr int kPelvHelpContext = 10016;
 
 /// Every value marker, and both verdicts, hold one of these.
@@ -128,14 +129,16 @@ void AddResults(const CMeasuringFunction& function, const CLines& lines, AW::CRe
 
 }  // namespace
 
+// Every line that the tester sends counts, until it falls silent: a later one may settle a reading or bring a failure.
 CLines CDriver::ReadResponseLines(int count, int linesEach) {
     CLines lines;
     CProtocolGetResponse response;
-    for (int reads = 0; reads < kMaxReads && std::ssize(lines) < count * linesEach; ++reads) {
+    for (int reads = 0; reads < count * linesEach + kMoreReads; ++reads) {
         if (!Port || !response.Execute(*Port)) {
             break;
         }
-        if (response.GetText().LastDelimiter(kResultLetters) > 0) {
+        // A verdict may come in any case ("Fail").
+        if (response.GetText().UpperCase().LastDelimiter(kResultLetters) > 0) {
             lines.push_back(StringReplace(response.GetText(), sLineBreak, {}));
         }
     }

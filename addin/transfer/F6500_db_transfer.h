@@ -322,12 +322,14 @@ private:
     UnicodeString fTesterSerialNo;
     std::unique_ptr<BTL::TActionThreadWithForm> fWaitThread;
     std::optional<UnicodeString> fStartBlock;
+    AnsiString fRecordsBegun;  ///< The first line of the records, where it came before the start block's empty line.
     std::exception_ptr fWaitFailure;
     std::vector<CProtokoll> fRecords;
     bool fRecordsHaveTester = true;
     bool fReviewed = false;
     bool fSeveralFiles = false;
     std::vector<UnicodeString> fUnreadableHeads;  ///< The names of the files whose records stand behind a lost head.
+    UnicodeString fTails;  ///< What files held after their end mark that is no record, each with the file's name.
 
     // Kept from one write to the next.
     /// The reports that the run's writes have committed, by device id. The review may store a day's tests of one

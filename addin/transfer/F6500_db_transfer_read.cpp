@@ -19,6 +19,7 @@
 #include "addin/parser/F6500_cutting.h"
 #include "addin/parser/F6500_file_data.h"
 #include "addin/parser/F6500_text.h"
+#include "addin/tester/F6500_com_messages.h"
 #include "addin/tester/F6500_com_port.h"
 #include "addin/tester/F6500_com_protocol.h"
 #include "addin/tester/F6500_driver.h"
@@ -55,10 +56,38 @@ Step Receive(CCom_Port& port) {
     return step;
 }
 
+/// What the user is shown of bytes that are no record: control bytes by their names, line ends as blanks, and no more
+/// than the start of a long text.
+UnicodeString ShownTail(std::string_view bytes) {
+    static constexpr const char* kControlNames[] = {
+        "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT", "LF",  "VT",  "FF", "CR", "SO", "SI",
+        "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB", "CAN", "EM", "SUB", "ESC", "FS", "GS", "RS", "US"};
+    constexpr std::size_t kShownLength = 40;
+    std::string shown;
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (byte == '\r' || byte == '\n') {
+            shown += shown.ends_with(' ') ? "" : " ";
+        } else if (value < std::size(kControlNames)) {
+            shown += std::string("<") + kControlNames[value] + ">";
+        } else {
+            shown += byte;
+        }
+        if (shown.size() > kShownLength) {
+            shown.resize(kShownLength);
+            return UnicodeString(AnsiString(shown)) + u"…";
+        }
+    }
+    return UnicodeString(AnsiString(shown));
+}
+
 /// An incomplete read of a record makes a damaged record, not a failed transfer; only endless noise does.
-CDeviceDataProtocol ReceiveRecords(CCom_Port& port) try {
-    CDeviceDataProtocol step;
+CDeviceDataProtocol ReceiveRecords(CCom_Port& port, const AnsiString& begun) try {
+    CDeviceDataProtocol step(begun);
     step.Execute(port);
+    if (!step.GetTail().empty()) {
+        ShowWarning(ReplaceFirst(Text(EIDS::MsgTailAfterDataEnd), u"%1", ShownTail(step.GetTail())));
+    }
     return step;
 } catch (const CLineNoiseException&) {
     throw Exception(Text(EIDS::MsgLineNoise));
@@ -125,6 +154,9 @@ bool CTransfer::Read(bool fromFile, const std::vector<UnicodeString>& fileNames,
         const UnicodeString path = ChooseImportFile(fImportMode);
         read = !path.IsEmpty() && ReadFromFile(path);
     }
+    if (!fTails.IsEmpty()) {
+        ShowWarning(ReplaceFirst(Text(EIDS::MsgTailsInFiles), u"%1", std::exchange(fTails, {})));
+    }
     // The run is judged as a whole: a restart, a tester that sends its memory twice, and files that overlap bring
     // copies of one record, which is one record.
     JoinCopies(fRecords);
@@ -145,7 +177,7 @@ bool CTransfer::ReadFromTester() {
             ShowInformation(Text(EIDS::MsgTransferCancelled));
             return false;
         }
-        raw = ReceiveRecords(*fPort).GetRecords();
+        raw = ReceiveRecords(*fPort, fRecordsBegun).GetRecords();
         // Only now may a question be asked: the tester does not wait for the answer.
         if (!TakeStartBlock(*startBlock, raw)) {
             return false;
@@ -175,7 +207,12 @@ bool CTransfer::ReadFromTester() {
         raw = std::move(stored);
     }
     if (mode != AWU::kDataFileInto) {
+        const std::size_t first = fRecords.size();
         AppendRecords(std::move(raw));
+        // One transfer over the line is one tester's, whatever a restart has garbled in a later start block.
+        for (std::size_t i = first; i < fRecords.size(); ++i) {
+            fRecords[i].TesterSerialNo = fTesterSerialNo;
+        }
     }
     return true;
 }
@@ -184,11 +221,14 @@ bool CTransfer::ReadFromTester() {
 std::optional<UnicodeString> CTransfer::ReceiveStartBlock(const CINIFile& settings) {
     const bool manual = settings.Transfer == ETransferStart::Manual ||
                         (settings.Transfer == ETransferStart::Ask && AskYesNo(Text(EIDS::MsgAskManualStart)));
+    fRecordsBegun = {};
     if (!manual) {
         if (!SendStartCodes()) {
             return std::nullopt;
         }
-        return Receive<CDeviceSBProtocol>(*fPort).GetText();
+        const CDeviceSBProtocol step = Receive<CDeviceSBProtocol>(*fPort);
+        fRecordsBegun = step.GetRecordsBegun();
+        return step.GetText();
     }
 
     TDLG_MSG* const dialog = gDLG_MSG.GetForm();
@@ -199,7 +239,13 @@ std::optional<UnicodeString> CTransfer::ReceiveStartBlock(const CINIFile& settin
     const bool received = dialog->Run(*fWaitThread);
     fWaitThread.reset();
     if (fWaitFailure) {
-        std::rethrow_exception(fWaitFailure);
+        try {
+            std::rethrow_exception(fWaitFailure);
+        } catch (const CStartBlockBroken&) {
+            // Not a tester that is not there, as silence before the start block would be.
+            ShowWarning(Text(EIDS::MsgStartBlockBroken));
+            throw CTesterFellSilent(0);
+        }
     }
     return received ? fStartBlock : std::nullopt;
 }
@@ -226,8 +272,13 @@ void CTransfer::WaitForStartBlock() {
                 return Sleep(kPollInterval);
             }
             const BTL::CHourGlassCursorAppStart busy;
-            fStartBlock = Receive<CDeviceSBProtocol>(*fPort).GetText();
+            const CDeviceSBProtocol step = Receive<CDeviceSBProtocol>(*fPort);
+            fRecordsBegun = step.GetRecordsBegun();
+            fStartBlock = step.GetText();
         }
+    } catch (const CStartBlockBroken&) {
+        // The rest of the block would be taken for a start block of its own.
+        fWaitFailure = std::current_exception();
     } catch (const AWU::CTimeoutException&) {
         return;
     } catch (...) {
@@ -323,6 +374,9 @@ bool CTransfer::ReadFromFile(const UnicodeString& path) try {
     }
     if (!TakeStartBlock(header, raw, ExtractFileName(path))) {
         return false;
+    }
+    if (!file.Tail().empty()) {
+        fTails += (fTails.IsEmpty() ? u"" : u"; ") + ExtractFileName(path) + u": " + ShownTail(file.Tail());
     }
     AppendRecords(std::move(raw), ExtractFileName(path));
     return true;

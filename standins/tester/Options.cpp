@@ -19,6 +19,7 @@ It runs until it is killed or its parent ends.
   --stop-at N        fall silent after N bytes of an answer
   --garble-at N      damage the byte that follows N bytes of an answer
   --hang-up-at N     pull the plug after N bytes of an answer
+  --pause-at N,MS    pause MS milliseconds after N bytes of an answer, then go on
   --reply NAME=TEXT  replace an answer; ';' separates its lines, and no text means silence.
                      NAME is id, rpe200, rpe10, riso, iea, ib, load or lead
   --noise            answer nothing, and send bytes without end while the port is open
@@ -55,15 +56,29 @@ void SetReply(Options& options, const std::string& assignment) {
     }
 }
 
+std::size_t ToCount(std::string_view number, std::string_view what) {
+    std::size_t count = 0;
+    const char* const end = number.data() + number.size();
+    const auto [last, error] = std::from_chars(number.data(), end, count);
+    if (number.empty() || error != std::errc() || last != end) {
+        throw std::invalid_argument(std::string(number) + " is no " + std::string(what));
+    }
+    return count;
+}
+
 template <Fault::Kind kind>
 void SetFault(Options& options, const std::string& number) {
-    std::size_t offset = 0;
-    const char* const end = number.data() + number.size();
-    const auto [last, error] = std::from_chars(number.data(), end, offset);
-    if (error != std::errc() || last != end) {
-        throw std::invalid_argument(number + " is no byte count");
+    options.fault = Fault{kind, ToCount(number, "byte count")};
+}
+
+void SetPause(Options& options, const std::string& place) {
+    const std::size_t comma = place.find(',');
+    if (comma == std::string::npos) {
+        throw std::invalid_argument(place + " is no byte count and pause");
     }
-    options.fault = Fault{kind, offset};
+    const std::string_view text = place;
+    options.pause = Pause{ToCount(text.substr(0, comma), "byte count"),
+                          std::chrono::milliseconds(ToCount(text.substr(comma + 1), "number of milliseconds"))};
 }
 
 struct Switch {
@@ -89,6 +104,7 @@ constexpr Setting kSettings[] = {
     {"--stop-at", SetFault<Fault::Kind::Stop>},
     {"--garble-at", SetFault<Fault::Kind::Garble>},
     {"--hang-up-at", SetFault<Fault::Kind::HangUp>},
+    {"--pause-at", SetPause},
 };
 
 }  // namespace

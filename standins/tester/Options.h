@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -18,9 +19,16 @@ struct Fault {
     std::size_t offset;
 };
 
+/// A pause in every answer that is long enough, as a tester that stops to think.
+struct Pause {
+    std::size_t offset;
+    std::chrono::milliseconds length;
+};
+
 struct Options {
     Tester tester;
     std::optional<Fault> fault;
+    std::optional<Pause> pause;
     bool manual = false;
     bool paced = false;
     bool noise = false;

@@ -69,6 +69,7 @@ private:
     void Begin(std::string bytes) {
         answer_ = std::move(bytes);
         sent_ = 0;
+        paused_ = false;
         nextByte_ = Clock::now();
     }
 
@@ -89,8 +90,17 @@ private:
         if (Unsent().empty() || now < nextByte_) {
             return;
         }
-        const std::size_t due =
+        const std::optional<Pause>& pause = options_.pause;
+        if (pause && !paused_ && sent_ == pause->offset) {
+            paused_ = true;
+            nextByte_ = now + pause->length;
+            return;
+        }
+        std::size_t due =
             options_.paced ? static_cast<std::size_t>((now - nextByte_) / kByteTime) + 1 : Unsent().size();
+        if (pause && !paused_) {
+            due = std::min(due, pause->offset - sent_);
+        }
         const std::size_t count = terminal_.Write(Unsent().substr(0, due));
         sent_ += count;
         if (options_.paced) {
@@ -105,6 +115,7 @@ private:
     Terminal terminal_;
     std::string answer_;
     std::size_t sent_ = 0;
+    bool paused_ = false;  ///< This answer has had its pause.
     Clock::time_point nextByte_;
     bool hangsUp_ = false;
 };

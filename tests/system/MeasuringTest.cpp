@@ -78,8 +78,17 @@ TEST_F(Measuring, AMissingOrDamagedReadingIsMarkedAndNeverAPerfectZero) {
 
 TEST_F(Measuring, AReadingBelowZeroIsMarkedAndOneBeyondTheRangeThatWeAssumedIsPassedOn) {
     const test::TesterSim tester({"--reply", "rpe200=-.87 R", "--reply", "rpe10=25.0 R", "--reply", "riso=300 M",
-                                  "--reply", "iea=19.99 mA", "--reply", "load=20.5 A;99999 W;-0 mA"});
-    EXPECT_EQ(Results(Run(tester, {"Rpe 200mA", "Rpe 10A", "Riso", "Iea", "Id/Il"})), "?0 25 300 19.99 20.5 99999 ?0");
+                                  "--reply", "iea=19.99 mA", "--reply", "load=20.5 A;99999 W;-0 mA", "--reply",
+                                  "ib=<-0.05 mA"});
+    EXPECT_EQ(Results(Run(tester, {"Rpe 200mA", "Rpe 10A", "Riso", "Iea", "Id/Il", "Ib"})),
+              "?0 25 300 19.99 20.5 99999 ?0 ?0");
+}
+
+TEST_F(Measuring, EveryLineThatTheTesterSendsCountsAndTheLastReadingWins) {
+    // The earth test's reading settles; a value that no line brings is missing, beside those that came.
+    const test::TesterSim tester({"--reply", "rpe200=0.30 R;0.08 R", "--reply", "load=3.9 A;897 W", "--reply",
+                                  "ib=0.01 mA;0.02 mA;0.03 mA;0.04 mA"});
+    EXPECT_EQ(Results(Run(tester, {"Rpe 200mA", "Rpe 10A", "Id/Il", "Ib"})), "0.08 0.06 3.9 897 ?0 0.04");
 }
 
 TEST_F(Measuring, OnlyAClearVerdictPassesALead) {
@@ -99,6 +108,12 @@ TEST_F(Measuring, OnlyAClearVerdictPassesALead) {
         {"1.5 R;2 M FAIL;PASS", "1.5 ?0 0"},
         {"FAIL;1.5 R;PASS", "1.5 ?0 0"},
         {"PASS;1.5 R;2 M", "1.5 2 1"},
+        // Also on a line beyond those that the test gives, and in any case.
+        {"1.5 R;2 M;PASS;FAIL", "1.5 2 0"},
+        {"1.5 R;2 M;Fail", "1.5 2 0"},
+        {"1.5 R;2 M;PASS;fail", "1.5 2 0"},
+        {"1.5 R;2 M;PASS;Pass", "1.5 2 1"},
+        {"1.5 R;PASS", "1.5 ?0 1"},
     };
     for (const auto& [reply, result] : cases) {
         const test::TesterSim tester({"--reply", "lead=" + reply});

@@ -7,6 +7,7 @@ namespace {
 
 using F6500::EIDS;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr char kDataFile[] = "UserData/Temp/AddIn_TESMARO.dat";
 
@@ -221,6 +222,31 @@ TEST_F(TesterImport, PullingThePlugEndsTheManualWait) {
     const ProcessResult run = program.Wait();
     EXPECT_TRUE(Failed(run));
     EXPECT_THAT(run.output, HasSubstr(kLineLost));
+}
+
+TEST_F(TesterImport, AManualStartTakesShortPausesInWhatTheTesterSends) {
+    // The waiting dialog reads the port from within the event loop, which may then hand on a notice of bytes that are
+    // gone already: that is no line that is gone. After a pause the bytes come once that notice has been taken.
+    host.Set("Transfer", "1");
+    for (const char* pause : {"20,200", "50,120", "100,120", "100,200", "150,120", "150,200"}) {
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            const ProcessResult run =
+                ImportFrom({"--records", Sample("workshop.flk"), "--manual", "--pause-at", pause});
+            EXPECT_THAT(run.output, Not(HasSubstr(kLineLost))) << pause;
+            EXPECT_FALSE(Shows(run, "warning", EIDS::MsgTesterFellSilent)) << pause;
+        }
+    }
+}
+
+TEST_F(TesterImport, ATesterThatFallsSilentAmidItsStartBlockHasBrokenItsTransmission) {
+    // Waiting on would take the rest of the block for a start block of its own.
+    host.Set("Transfer", "1");
+    host.environment["TESMARO_CLOCK_SPEED"] = "20";
+    const ProcessResult run = ImportFrom({"--records", Sample("workshop.flk"), "--manual", "--stop-at", "30"});
+    EXPECT_TRUE(Failed(run));
+    EXPECT_TRUE(Shows(run, "warning", EIDS::MsgStartBlockBroken));
+    EXPECT_FALSE(Shows(run, "warning", EIDS::MsgTesterSentNothing, "1 "));
+    EXPECT_EQ(Verdicts(), "");
 }
 
 TEST_F(TesterImport, SaysWhatIsWrongWithThePort) {

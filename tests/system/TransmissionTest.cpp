@@ -42,6 +42,9 @@ TEST_F(Transmission, ATesterThatFallsSilentSaysAfterHowManyRecords) {
         {bytes.find("TEST NUMBER 2"), "1"},
         {bytes.find("TEST NUMBER 3") + 5, "2"},
         {bytes.size(), "3"},
+        // A cut end mark is no end.
+        {bytes.size() + 5, "3"},
+        {bytes.size() + 11, "3"},
     };
     for (const auto& [silentAfter, records] : cases) {
         SCOPED_TRACE(silentAfter);
@@ -124,6 +127,71 @@ TEST_F(Transmission, ASecondTransmissionBehindAGarbledEndIsNotImportedAgain) {
                   offset < endMark ? "A|0\nB|3" : allVerdicts);
         EXPECT_EQ(Shows(run, "warning", EIDS::MsgRecordsNotWritten, "3 (C) – cut off."), offset < endMark) << run;
     }
+}
+
+/// A fresh host's reports after an import of these bytes, as "item|result|serial number": over the line (command 200),
+/// where the tester sends them as they are, or from a file (201).
+std::string ReportsAfterImport(const std::string& sent, const char* command, ProcessResult& run) {
+    const StagedHost fresh;
+    fresh.Write("tester.flk", sent);
+    if (command == std::string("200")) {
+        const TesterSim sim({"--records", fresh.Native("tester.flk"), "--as-is"});
+        run = fresh.Run({"--port", sim.PortOption(), "--command", command});
+    } else {
+        run = fresh.Run({"--command", command, "--file", fresh.Native("tester.flk")});
+    }
+    return fresh.Query(
+        "SELECT DEV_NO, FINAL_RSLT, F_TE_SERIAL_NO_1 FROM TEST_REPORT JOIN C_DEVICE USING (DEV_ID) "
+        "ORDER BY REPORT_ID");
+}
+
+TEST_F(Transmission, WhatFollowsTheEndMarkAndIsNoRecordFailsNothingOnEitherRoad) {
+    using namespace std::string_literals;
+    const std::string end = "END OF DATA\r\n";
+    const struct {
+        std::string sent;
+        const char* tail;  ///< As the warning names it; null where nothing follows the end mark.
+    } cases[] = {
+        {bytes + end + "READY\r\n", "READY"},
+        {bytes + end + "> ", ">"},
+        {bytes + end + "\x04", "<EOT>"},
+        {bytes + end + "\r\n\x03\r\n", "<ETX>"},
+        {bytes + end + "READY\r\n\r\n> ", "READY >"},
+        // The sound twins: a tester that restarts after its end mark, also behind a prompt, sends its records again,
+        // which are read; and one whose start block has no empty line after it.
+        {bytes + end + bytes + end, nullptr},
+        {bytes + end + "READY\r\n" + bytes + end, nullptr},
+        {bytes.substr(0, bytes.find("TEST NUMBER 1") - 2) + bytes.substr(bytes.find("TEST NUMBER 1")) + end, nullptr},
+    };
+    for (const auto& [sent, tail] : cases) {
+        SCOPED_TRACE(sent);
+        for (const char* command : {"200", "201"}) {
+            SCOPED_TRACE(command);
+            ProcessResult run;
+            EXPECT_EQ(ReportsAfterImport(sent, command, run), "A|0|4711\nB|3|4711\nC|0|4711");
+            EXPECT_TRUE(Succeeded(run));
+            EXPECT_FALSE(Shows(run, "warning", EIDS::MsgRecordsNotWritten));
+            const bool line = command == std::string("200");
+            const std::string named = line ? std::string(tail ? tail : "") : "tester.flk: "s + (tail ? tail : "");
+            EXPECT_EQ(Shows(run, "warning", line ? EIDS::MsgTailAfterDataEnd : EIDS::MsgTailsInFiles, named),
+                      tail != nullptr);
+        }
+    }
+}
+
+TEST_F(Transmission, OneTransferIsOneTesterWhateverItsStartBlocksSay) {
+    using namespace std::string_literals;
+    // A restart sends the memory again behind a start block whose serial number a stray byte has changed. A NUL
+    // stands for nothing, in the first start block as in a later one.
+    std::string sent = bytes + "END OF DATA\r\n" + bytes + "END OF DATA\r\n";
+    sent.insert(sent.find("SN 4711") + 5, "\0"s);
+    sent.replace(sent.rfind("SN 4711"), 7,
+                 "SN 4\0"
+                 "731"s);
+    ProcessResult run;
+    EXPECT_EQ(ReportsAfterImport(sent, "200", run), "A|0|4711\nB|3|4711\nC|0|4711");
+    EXPECT_TRUE(Succeeded(run));
+    EXPECT_FALSE(Shows(run, "warning", EIDS::MsgRecordsNotWritten));
 }
 
 /// Each refused record is named by its test number and item and told its own reason, over the line, from a file, and

@@ -1,5 +1,7 @@
 #include "platform/win/private/SerialLine.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -58,6 +60,12 @@ int WaitTime(std::int64_t deadline) {
     return static_cast<int>(std::min<std::int64_t>(ToRealMilliseconds(left), INT_MAX));
 }
 
+/// Whether the device behind the descriptor has gone or failed, rather than merely having nothing to read.
+bool HasHungUp(int descriptor) {
+    pollfd line{descriptor, POLLIN, 0};
+    return poll(&line, 1, 0) > 0 && (line.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 bool IsValid(const DCB& state) {
     return state.BaudRate > 0 && state.BaudRate <= INT_MAX && state.ByteSize >= QSerialPort::Data5 &&
            state.ByteSize <= QSerialPort::Data8 && state.Parity <= SPACEPARITY && state.StopBits <= TWOSTOPBITS &&
@@ -91,10 +99,17 @@ SerialLine::Error SerialLine::Open(const std::string& device) {
 }
 
 // A dead device stays readable for ever and would keep the event loop spinning, so it is closed at once.
+// A read that finds nothing is reported as a read error too, with whatever error came last: the event loop may hand
+// on a notice that bytes arrived after a nested wait has taken them, as while a modal dialog waits for the tester.
+// The line is gone only when the device says so.
 void SerialLine::OnError(QSerialPort::SerialPortError error) {
-    const bool fatal =
-        error == QSerialPort::ReadError || error == QSerialPort::WriteError || error == QSerialPort::ResourceError;
+    const bool readError = error == QSerialPort::ReadError || error == QSerialPort::ResourceError;
+    const bool fatal = error == QSerialPort::WriteError || readError;
     if (!fatal || hungUp_ || !port_.isOpen()) {
+        return;
+    }
+    if (readError && !HasHungUp(static_cast<int>(port_.handle()))) {
+        port_.clearError();
         return;
     }
     hungUp_ = true;

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <thread>
 
 #include "addin/tester/F6500_com_port.h"
@@ -40,6 +41,20 @@ TEST_F(Messages, StrayBytesAfterTheFirstRecordLoseNoOther) {
     tester.Send(data);
     EXPECT_TRUE(unparted.Receive(port));
     EXPECT_EQ(ToUtf8(unparted.GetText()), data.substr(0, data.size() - 2));
+}
+
+TEST_F(Messages, WhatFollowsTheEndMarkIsReadUntilTheLineIsQuiet) {
+    // A tester that restarts may take its time; a prompt at the very end is named, and is no record.
+    std::jthread sender([&] {
+        tester.Send("TEST NUMBER 1\r\n\r\nEND OF DATA\r\n");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        tester.Send("ZUZAV TEST RECORDS\r\nMODEL 6500\r\nSN 1\r\n\r\nTEST NUMBER 2\r\n\r\nEND OF DATA\r\nREADY\r\n> ");
+    });
+    CDeviceDataProtocol step;
+    ASSERT_TRUE(step.Execute(port));
+    ASSERT_FALSE(step.GetRecords().empty());
+    EXPECT_EQ(step.GetRecords().back().Text, u"TEST NUMBER 2\r\n");
+    EXPECT_EQ(step.GetTail(), "READY\r\n>");
 }
 
 /// Per record: P a passed report, F a failed one, - none, and the user hears of it.
@@ -88,6 +103,11 @@ TEST_F(Messages, TheLineAndAFileCutTheSameBytesAlike) {
         {sound + "END OF DATA\r\n\x1A\r\nZUZAV TEST RECORDS\r\nMODEL 6500\r\nSN 2\r\n\r\n" + failed, "PF"},
         {sound + "END OF DATA\r\nZUZAV TEST RECORDS\r\nMODEL 6500\r\nSN 2\r\n\r\n" + failed, "PF"},
         {sound + "END OF DATA\r\n  \r\n\0\x1A"s, "P"},
+        // A prompt after the end mark is no record, with or without an empty line of its own.
+        {sound + failed + "END OF DATA\r\nREADY\r\n> ", "PF"},
+        {sound + "END OF DATA\r\n\x04\r\n\r\n\x03", "P"},
+        // A record with a digit there is none that could be read, but no prompt either.
+        {sound + "END OF DATA\r\nREADY 2\r\n", "P-"},
         {sound + "TEST NUMBER 2\r\n\0DATE 05-MAR-21\r\nITEM B\r\nVISUAL F\r\n\r\n"s, "PF"},
         // Three garbled bytes that spell the start of the end mark end nothing: the records after them come too.
         {sound + "ENDT NUMBER 2\r\nDATE 05-MAR-21\r\nITEM B\r\nVISUAL F\r\n\r\n" + sound + failed, "PFPF"},
@@ -119,12 +139,15 @@ TEST_F(Messages, TheLineAndAFileCutTheSameBytesAlike) {
 
 TEST_F(Messages, SilenceAfterTheFirstByteOfARecordSaysHowManyCame) {
     platform::SetClockSpeed(400);
-    tester.Send("TEST NUMBER 1\r\n\r\nTEST NUMBER 2\r\n\r\nTES");
-    try {
-        CDeviceDataProtocol().Execute(port);
-        ADD_FAILURE() << "no time-out";
-    } catch (const CTesterFellSilent& silence) {
-        EXPECT_EQ(silence.GetRecordCount(), 2U);
+    // A cut end mark is no end.
+    for (const char* cut : {"TES", "END OF DA", "END OF DATA", "END OF DATA\r"}) {
+        tester.Send(std::string("TEST NUMBER 1\r\n\r\nTEST NUMBER 2\r\n\r\n") + cut);
+        try {
+            CDeviceDataProtocol().Execute(port);
+            ADD_FAILURE() << "no time-out after " << cut;
+        } catch (const CTesterFellSilent& silence) {
+            EXPECT_EQ(silence.GetRecordCount(), 2U);
+        }
     }
     // Silence before anything came is a time-out like any other.
     try {
@@ -173,6 +196,42 @@ TEST_F(Messages, ALineThatNeverEndsABlockSendsNoise) {
     std::jthread sender([&] { tester.Send("TEST NUMBER 1\r\n" + std::string(6 * kMaxBlockLength, 'x')); });
     EXPECT_THROW(CDeviceDataProtocol().Execute(port), CLineNoiseException);
     TakeTheRestOffTheLine(port);
+}
+
+TEST_F(Messages, TheStartBlockEndsWhereTheRecordsBegin) {
+    using namespace std::string_literals;
+    platform::SetClockSpeed(400);
+    const std::string records = "TEST NUMBER 1\r\nDATE 05-MAR-21\r\n\r\nEND OF DATA\r\n";
+    const struct {
+        std::string sent;
+        std::string text;
+    } cases[] = {
+        {"\r\nZUZAV\r\nSN 4"s + '\0' + "711\r\n" + '\0' + "\r\n" + records, "\r\nZUZAV\r\nSN 4711\r\n\r\n"},
+        // The tester left out the empty line: the record's first line is the records' all the same.
+        {"ZUZAV\r\nSN 4711\r\n" + records, "ZUZAV\r\nSN 4711\r\n\r\n"},
+    };
+    for (const auto& [sent, text] : cases) {
+        SCOPED_TRACE(text);
+        tester.Send(sent);
+        CDeviceSBProtocol startBlock;
+        ASSERT_TRUE(startBlock.Execute(port));
+        EXPECT_EQ(ToUtf8(startBlock.GetText()), text);
+        CDeviceDataProtocol data(startBlock.GetRecordsBegun());
+        ASSERT_TRUE(data.Execute(port));
+        ASSERT_EQ(data.GetRecords().size(), 1U);
+        EXPECT_EQ(data.GetRecords().front().Text, u"TEST NUMBER 1\r\nDATE 05-MAR-21\r\n");
+    }
+    // Silence amid the block is no tester that has not begun.
+    tester.Send("ZUZAV\r\nSN 47");
+    EXPECT_THROW(CDeviceSBProtocol().Execute(port), CStartBlockBroken);
+    tester.Send("\r\n");
+    try {
+        CDeviceSBProtocol().Execute(port);
+        ADD_FAILURE() << "no time-out";
+    } catch (const CStartBlockBroken&) {
+        ADD_FAILURE() << "nothing began";
+    } catch (const AWU::CTimeoutException&) {
+    }
 }
 
 }  // namespace

@@ -82,8 +82,10 @@ TEST_P(WrongByte, OnTheLineNeitherPassesNorHidesAFailure) {
         tester.Send(bytes);
         try {
             CDeviceSBProtocol startBlock;
-            CDeviceDataProtocol data;
-            EXPECT_TRUE(startBlock.Execute(port) && data.Execute(port));
+            EXPECT_TRUE(startBlock.Execute(port));
+            // A record right after the start block, without the empty line, has begun in it.
+            CDeviceDataProtocol data(startBlock.GetRecordsBegun());
+            EXPECT_TRUE(data.Execute(port));
             return ConvertBlocks(startBlock.GetText(), data.GetRecords(), rules);
         } catch (const AWU::CTimeoutException&) {
             return {};
