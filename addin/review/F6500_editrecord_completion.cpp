@@ -77,9 +77,19 @@ void TDLG_EditRecord::CompleteFromHost() {
     CRowBatch bothRows(*UniConnection, kBothValues, kBothRow,
                        kUpdateRows + UnicodeString(kSetCustomer) + u", " + kSetDevice + kWhereCompletable);
     const auto completeRows = [&] {
-        for (const CProtokoll& record : fRecords) {
-            std::optional<CCustomer> customer = customers.Get(
-                record.Customer, [&] { return Describe(fTransfer->FindCustomerByName(record.Customer)); });
+        // As the write meets names that the host holds only cut short: it takes those entries. Where another name of
+        // the run is cut alike, the entry may be either's, and the write names the row until the user gives it its
+        // entry; whatever the completion filled in would stand for that choice, so it leaves such a row alone.
+        const std::vector<CTransfer::CNamesStoredShort> shortNames = fTransfer->FindNamesStoredShort(fRecords);
+        for (std::size_t i = 0; i < fRecords.size(); ++i) {
+            const CProtokoll& record = fRecords[i];
+            if (shortNames[i].IsAmbiguous()) {
+                continue;
+            }
+            const UnicodeString& name =
+                shortNames[i].Taken.Customer.IsEmpty() ? record.Customer : shortNames[i].Taken.Customer;
+            std::optional<CCustomer> customer =
+                customers.Get(name, [&] { return Describe(fTransfer->FindCustomerByName(name)); });
             const auto device = fTransfer->FindDeviceOf(record, record.DeviceNo, customer ? customer->Id : kUnknownId);
             if (device && !customer) {
                 customer = Describe(fTransfer->FindCustomerById(kUnknownId));

@@ -134,6 +134,21 @@ public:
     /// By last name, else by number.
     XQRO::GRef<XQRO::AwCEmployee> FindEmployeeByName(const UnicodeString& name);
 
+    /// What the write makes of a record's customer, location and department where the host holds no entry of the
+    /// whole name but one of the form that older imports stored cut short.
+    struct CNamesStoredShort {
+        /// The short names that the record is filed under in place of its whole ones; each empty where it keeps its
+        /// own. The item is never taken short.
+        CShortNames Taken;
+        /// Where another whole name of the records has the same short form, so that the entry may be either's: the
+        /// host's short name, and the whole names that it may stand for. The write then sets the record aside.
+        UnicodeString StoredName;
+        UnicodeString WholeNames;
+        bool IsAmbiguous() const { return !StoredName.IsEmpty(); }
+    };
+    /// One for each of `records`, as the write finds them before anything is written. Raises the host's errors.
+    std::vector<CNamesStoredShort> FindNamesStoredShort(std::span<const CProtokoll> records);
+
     /// In months: that of the device's type, or else of the unknown type. Raises the host's errors.
     /// A report's default next date does not follow it, but the type that its record names.
     int GetDeviceTestInterval(std::int64_t deviceId);
@@ -179,7 +194,8 @@ private:
     // F6500_db_transfer_sites.cpp
     /// Before anything is written: where the host holds no entry of a customer's, location's or department's whole
     /// name but one of the form that older imports stored cut short, the record takes that entry, unless another
-    /// whole name of this write has the same short form. Such records are set aside and named, with both names.
+    /// whole name of this write has the same short form. Such records are set aside and named, with both names, as
+    /// `FindNamesStoredShort` finds them.
     void TakeNamesStoredShort();
     void WriteCustomers(const CINIFile& settings);
     std::int64_t InsertCustomer(const UnicodeString& name);

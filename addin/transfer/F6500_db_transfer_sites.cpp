@@ -1,7 +1,6 @@
 // Customers, locations and departments. The error texts keep their established spelling.
 
 #include <map>
-#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -57,30 +56,30 @@ UnicodeString QuotedNames(const std::set<UnicodeString>& names) {
 
 }  // namespace
 
-void CTransfer::TakeNamesStoredShort() {
-    std::vector<std::optional<CRecordName>> refusals(fRecords.size());
+std::vector<CTransfer::CNamesStoredShort> CTransfer::FindNamesStoredShort(std::span<const CProtokoll> records) {
+    std::vector<CNamesStoredShort> found(records.size());
     const auto take = [&](const CStoredShort& kind, auto isTesters, auto isInHost) {
-        // The whole names of this write by the form that the cut gives them; a whole name of that form counts too.
+        // The whole names of these records by the form that the cut gives them; a whole name of that form counts too.
         std::map<UnicodeString, std::set<UnicodeString>> wholeNames;
-        for (std::size_t i = 0; i < fRecords.size(); ++i) {
-            if (const UnicodeString cut = ShortNameOf(fRecords[i], kind); !cut.IsEmpty() && isTesters(fRecords[i])) {
-                wholeNames[cut].insert(fRecords[i].*kind.Whole);
+        for (const CProtokoll& record : records) {
+            if (const UnicodeString cut = ShortNameOf(record, kind); !cut.IsEmpty() && isTesters(record)) {
+                wholeNames[cut].insert(record.*kind.Whole);
             }
         }
         if (wholeNames.empty()) {
             return;
         }
-        for (const CProtokoll& record : fRecords) {
+        for (const CProtokoll& record : records) {
             if (const auto names = wholeNames.find(record.*kind.Whole); names != wholeNames.end()) {
                 names->second.insert(record.*kind.Whole);
             }
         }
         // By whole name: whether the host holds none of it, but one of its short form.
         std::map<UnicodeString, bool> takesShort;
-        for (std::size_t i = 0; i < fRecords.size(); ++i) {
-            CProtokoll& record = fRecords[i];
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const CProtokoll& record = records[i];
             const UnicodeString cut = ShortNameOf(record, kind);
-            if (cut.IsEmpty() || refusals[i] || !isTesters(record)) {
+            if (cut.IsEmpty() || found[i].IsAmbiguous() || !isTesters(record)) {
                 continue;
             }
             const auto [known, unasked] = takesShort.try_emplace(record.*kind.Whole);
@@ -91,12 +90,10 @@ void CTransfer::TakeNamesStoredShort() {
                 continue;
             }
             if (const std::set<UnicodeString>& names = wholeNames[cut]; names.size() > 1) {
-                MarkDamaged(record, EFlaw::NameStoredShort);
-                CRecordName& name = refusals[i].emplace(NameOf(record));
-                name.StoredName = cut;
-                name.WholeNames = QuotedNames(names);
+                found[i].StoredName = cut;
+                found[i].WholeNames = QuotedNames(names);
             } else {
-                record.*kind.Whole = cut;
+                found[i].Taken.*kind.Short = cut;
             }
         }
     };
@@ -113,15 +110,28 @@ void CTransfer::TakeNamesStoredShort() {
             kDepartmentName, [](const CProtokoll&) { return true; },
             [&](const UnicodeString& name) { return FindDepartmentByName(name) != nullptr; });
     });
+    return found;
+}
 
+void CTransfer::TakeNamesStoredShort() {
+    const std::vector<CNamesStoredShort> found = FindNamesStoredShort(fRecords);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < fRecords.size(); ++i) {
-        if (refusals[i]) {
-            fRefused.push_back(std::move(*refusals[i]));
+        CProtokoll& record = fRecords[i];
+        if (found[i].IsAmbiguous()) {
+            MarkDamaged(record, EFlaw::NameStoredShort);
+            CRecordName& name = fRefused.emplace_back(NameOf(record));
+            name.StoredName = found[i].StoredName;
+            name.WholeNames = found[i].WholeNames;
             continue;
         }
+        for (const CStoredShort& kind : {kCustomerName, kLocationName, kDepartmentName}) {
+            if (const UnicodeString& cut = found[i].Taken.*kind.Short; !cut.IsEmpty()) {
+                record.*kind.Whole = cut;
+            }
+        }
         if (kept != i) {
-            fRecords[kept] = std::move(fRecords[i]);
+            fRecords[kept] = std::move(record);
             fTestDates[kept] = fTestDates[i];
         }
         ++kept;

@@ -835,5 +835,44 @@ TEST_F(Review, ANewCustomerBringsWhatItsDeviceHoldsAndNothingElse) {
     }
 }
 
+TEST_F(Review, ARowFindsTheEntriesThatOlderImportsStoredCutShortAsTheWriteDoes) {
+    // Older imports stored the customer and a location cut with their lines at the 18th character, and the
+    // appliance K1 whole.
+    host.Query(
+        "INSERT INTO C_CUSTOMER VALUES (3, 'Hartig Elektr', 'C3'); INSERT INTO C_LOCATION VALUES (2, 'Werkstatt Ha');"
+        "INSERT INTO C_DEVICE (DEV_ID, DEV_NO, CUST_ID, TYPE_ID, LOCATION_ID, COST_CENTRE_ID) "
+        "VALUES (2, 'K1', 3, 1, 1, 2)");
+    const auto record = [](const std::string& item, const std::string& site, const std::string& location = {}) {
+        return "DATE 05-MAR-21;ITEM " + item + ";SITE " + site + ";" +
+               (location.empty() ? "" : "SITE1 " + location + ";") + "USER Ann;VISUAL F";
+    };
+    const std::vector<std::string> alone = {record("K1", "Hartig Elektro GmbH"), record("K2", "Hartig Elektro GmbH")};
+    std::vector<std::string> besideAnother = alone;
+    besideAnother.push_back(record("K3", "Hartig Elektrik AG"));
+    const std::vector<std::string> twoLocations = {record("K1", "Hartig Elektro GmbH", "Werkstatt Halle Nord"),
+                                                   record("K2", "Hartig Elektro GmbH", "Werkstatt Halle Ost")};
+    // Beside another name cut alike, the entry may be either's: the grid shows nothing of the host for the row, which
+    // would stand for a choice, and the write names it.
+    const struct {
+        std::vector<std::string> records;
+        const char* rows;
+        const char* reports;
+    } cases[] = {
+        {besideAnother, "||?|\n||?|\n||?|", ""},
+        {twoLocations, "||?|\n||?|", ""},
+        {alone, "Hartig Elektr|K1|X|Hall\nHartig Elektr||?|", "K1|Hartig Elektr\nK2|Hartig Elektr"},
+    };
+    for (const auto& [records, rows, reports] : cases) {
+        const std::string file = ExportFile(records);
+        Work({}, file);
+        EXPECT_EQ(Rows("CUST_APP, DEV_NO_APP, DEV_EXIST_ICON, LOC_APP"), rows);
+        const ProcessResult run = Work({kMarkAll, kImport}, file);
+        EXPECT_EQ(Reports(), reports) << run;
+        EXPECT_EQ(Shows(run, "warning", EIDS::MsgRecordsNotWritten), *reports == '\0') << run;
+        EXPECT_EQ(host.Query("SELECT count(*) FROM C_CUSTOMER WHERE CUST_ID > 0"), "3");
+    }
+    EXPECT_EQ(host.Query("SELECT DEV_ID FROM C_DEVICE WHERE DEV_NO = 'K1'"), "2");
+}
+
 }  // namespace
 }  // namespace test
