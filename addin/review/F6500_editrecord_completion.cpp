@@ -172,6 +172,9 @@ void TDLG_EditRecord::PreviewRows() {
     const UnicodeString unknownCustomer = CustomerText(fTransfer->FindCustomerById(kUnknownId));
     GHostCache<UnicodeString, CDevTypeTexts> types;
     const CReadFields fields(*UniQuery);
+    // What the preview fills in stands for the user's choice, so it shows the entries that the write would take for
+    // names that the host holds only cut short, and leaves the names of a row that the write would name for them.
+    const std::vector<CTransfer::CNamesStoredShort> shortNames = fTransfer->FindNamesStoredShort(fRecords);
     ForEachRow([&](CProtokoll& record) {
         if (record.IsImported) {
             return true;
@@ -179,8 +182,13 @@ void TDLG_EditRecord::PreviewRows() {
         // The read-back has taken the marked rows only, and the others may hold corrections too.
         ReadReviewTexts(record, fields);
         CReviewChoices& choices = record.Review.Edit();
-        FillIfEmpty(choices.CustApp, record.Customer.IsEmpty() ? unknownCustomer : record.Customer);
-        FillIfEmpty(choices.LocApp, record.Location);
+        const CTransfer::CNamesStoredShort& stored = shortNames.at(static_cast<std::size_t>(&record - fRecords.data()));
+        if (!stored.IsAmbiguous()) {
+            const UnicodeString& customer = stored.Taken.Customer.IsEmpty() ? record.Customer : stored.Taken.Customer;
+            const UnicodeString& location = stored.Taken.Location.IsEmpty() ? record.Location : stored.Taken.Location;
+            FillIfEmpty(choices.CustApp, customer.IsEmpty() ? unknownCustomer : customer);
+            FillIfEmpty(choices.LocApp, location);
+        }
         FillIfEmpty(choices.DevNoApp, record.DeviceNo);
         if (choices.DevTypeApp.IsEmpty()) {
             const CDevTypeTexts& type =

@@ -835,7 +835,11 @@ TEST_F(Review, ANewCustomerBringsWhatItsDeviceHoldsAndNothingElse) {
     }
 }
 
-TEST_F(Review, ARowFindsTheEntriesThatOlderImportsStoredCutShortAsTheWriteDoes) {
+/// With the preview, or without it: what the preview fills in stands for the user's choice as well.
+class ReviewOfNamesStoredShort : public Review, public testing::WithParamInterface<bool> {};
+
+TEST_P(ReviewOfNamesStoredShort, ARowFindsTheEntriesThatOlderImportsStoredCutShortAsTheWriteDoes) {
+    const bool preview = GetParam();
     // Older imports stored the customer and a location cut with their lines at the 18th character, and the
     // appliance K1 whole.
     host.Query(
@@ -866,13 +870,20 @@ TEST_F(Review, ARowFindsTheEntriesThatOlderImportsStoredCutShortAsTheWriteDoes) 
         const std::string file = ExportFile(records);
         Work({}, file);
         EXPECT_EQ(Rows("CUST_APP, DEV_NO_APP, DEV_EXIST_ICON, LOC_APP"), rows);
-        const ProcessResult run = Work({kMarkAll, kImport}, file);
+        const ProcessResult run = Work(
+            preview ? std::vector<Arguments>{kMarkAll, kPreview, kImport} : std::vector<Arguments>{kMarkAll, kImport},
+            file);
         EXPECT_EQ(Reports(), reports) << run;
         EXPECT_EQ(Shows(run, "warning", EIDS::MsgRecordsNotWritten), *reports == '\0') << run;
         EXPECT_EQ(host.Query("SELECT count(*) FROM C_CUSTOMER WHERE CUST_ID > 0"), "3");
+        EXPECT_EQ(host.Query("SELECT count(*) FROM C_LOCATION WHERE LOCATION_ID > 0"), "2") << run;
     }
     EXPECT_EQ(host.Query("SELECT DEV_ID FROM C_DEVICE WHERE DEV_NO = 'K1'"), "2");
 }
+INSTANTIATE_TEST_SUITE_P(Review, ReviewOfNamesStoredShort, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "WithThePreview" : "WithoutThePreview";
+                         });
 
 }  // namespace
 }  // namespace test
