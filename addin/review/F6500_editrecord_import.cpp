@@ -227,6 +227,14 @@ void TDLG_EditRecord::WriteMarkedRecords(std::optional<std::size_t>& stored) {
     if (marked.empty()) {
         return;
     }
+    // The other rows' names count where one of them is held only cut short.
+    std::vector<CProtokoll> others;
+    for (const CProtokoll& record : fRecords) {
+        if (record.ShortNames && !IsToBeWritten(record)) {
+            others.push_back(record);
+        }
+    }
+    fTransfer->SetOtherRecords(std::move(others));
     fTransfer->SetRecords(std::move(marked));
     if (!fTransfer->WriteToHost(fTaskKindId)) {
         return;

@@ -146,8 +146,14 @@ public:
         UnicodeString WholeNames;
         bool IsAmbiguous() const { return !StoredName.IsEmpty(); }
     };
-    /// One for each of `records`, as the write finds them before anything is written. Raises the host's errors.
-    std::vector<CNamesStoredShort> FindNamesStoredShort(std::span<const CProtokoll> records);
+    /// One for each of `records`, as the write finds them before anything is written. The whole names of `others`,
+    /// records of the run that are not written now, count as well. Raises the host's errors.
+    std::vector<CNamesStoredShort> FindNamesStoredShort(std::span<const CProtokoll> records,
+                                                        std::span<const CProtokoll> others = {});
+    /// The records of the run that the next `WriteToHost` does not take, as the review's unmarked rows: their names
+    /// count where a name is held only cut short, so that rows written one at a time file no two names under one
+    /// entry. That write forgets them.
+    void SetOtherRecords(std::vector<CProtokoll> records) { fOtherRecords = std::move(records); }
 
     /// In months: that of the device's type, or else of the unknown type. Raises the host's errors.
     /// A report's default next date does not follow it, but the type that its record names.
@@ -387,6 +393,7 @@ private:
     /// Those of this write, by device id, until they join the run's at the commit.
     std::map<std::int64_t, std::vector<CRunReport>> fWriteReports;
     std::vector<CRecordName> fRefused;
+    std::vector<CProtokoll> fOtherRecords;   ///< Of `SetOtherRecords`.
     std::vector<std::size_t> fTypesRefused;  ///< The records whose named type the host did not create.
     std::vector<CRecordName> fCorrectionsNotWritten;
     /// `"whole" / "short"` for each new device whose item the host holds cut short at its customer.

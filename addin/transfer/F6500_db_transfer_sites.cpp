@@ -56,22 +56,28 @@ UnicodeString QuotedNames(const std::set<UnicodeString>& names) {
 
 }  // namespace
 
-std::vector<CTransfer::CNamesStoredShort> CTransfer::FindNamesStoredShort(std::span<const CProtokoll> records) {
+std::vector<CTransfer::CNamesStoredShort> CTransfer::FindNamesStoredShort(std::span<const CProtokoll> records,
+                                                                          std::span<const CProtokoll> others) {
     std::vector<CNamesStoredShort> found(records.size());
     const auto take = [&](const CStoredShort& kind, auto isTesters, auto isInHost) {
-        // The whole names of these records by the form that the cut gives them; a whole name of that form counts too.
+        // The whole names of the run's records by the form that the cut gives them; a whole name of that form counts
+        // too.
         std::map<UnicodeString, std::set<UnicodeString>> wholeNames;
-        for (const CProtokoll& record : records) {
-            if (const UnicodeString cut = ShortNameOf(record, kind); !cut.IsEmpty() && isTesters(record)) {
-                wholeNames[cut].insert(record.*kind.Whole);
+        for (const std::span<const CProtokoll> run : {records, others}) {
+            for (const CProtokoll& record : run) {
+                if (const UnicodeString cut = ShortNameOf(record, kind); !cut.IsEmpty() && isTesters(record)) {
+                    wholeNames[cut].insert(record.*kind.Whole);
+                }
             }
         }
         if (wholeNames.empty()) {
             return;
         }
-        for (const CProtokoll& record : records) {
-            if (const auto names = wholeNames.find(record.*kind.Whole); names != wholeNames.end()) {
-                names->second.insert(record.*kind.Whole);
+        for (const std::span<const CProtokoll> run : {records, others}) {
+            for (const CProtokoll& record : run) {
+                if (const auto names = wholeNames.find(record.*kind.Whole); names != wholeNames.end()) {
+                    names->second.insert(record.*kind.Whole);
+                }
             }
         }
         // By whole name: whether the host holds none of it, but one of its short form.
@@ -114,7 +120,7 @@ std::vector<CTransfer::CNamesStoredShort> CTransfer::FindNamesStoredShort(std::s
 }
 
 void CTransfer::TakeNamesStoredShort() {
-    const std::vector<CNamesStoredShort> found = FindNamesStoredShort(fRecords);
+    const std::vector<CNamesStoredShort> found = FindNamesStoredShort(fRecords, std::exchange(fOtherRecords, {}));
     std::size_t kept = 0;
     for (std::size_t i = 0; i < fRecords.size(); ++i) {
         CProtokoll& record = fRecords[i];

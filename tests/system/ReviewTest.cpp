@@ -880,6 +880,21 @@ TEST_P(ReviewOfNamesStoredShort, ARowFindsTheEntriesThatOlderImportsStoredCutSho
     }
     EXPECT_EQ(host.Query("SELECT DEV_ID FROM C_DEVICE WHERE DEV_NO = 'K1'"), "2");
 }
+TEST_F(Review, RowsWrittenOneAtATimeFileNoTwoNamesUnderTheEntryOfTheirShortForm) {
+    host.Query("INSERT INTO C_CUSTOMER VALUES (3, 'Hartig Elektr', 'C3')");
+    const auto record = [](const std::string& item, const std::string& site) {
+        return "DATE 05-MAR-21;ITEM " + item + ";SITE " + site + ";USER Ann;VISUAL F";
+    };
+    const std::string file = ExportFile({record("K1", "Hartig Elektro GmbH"), record("K2", "Hartig Elektrik AG")});
+    // The row that is not written still holds the other name that the entry may stand for.
+    for (const int row : {1, 2}) {
+        const ProcessResult run = Work({Mark(row), kImport}, file);
+        EXPECT_EQ(Reports(), "") << run;
+        EXPECT_TRUE(Shows(run, "warning", EIDS::MsgRecordsNotWritten)) << run;
+    }
+    EXPECT_EQ(host.Query("SELECT count(*) FROM C_CUSTOMER WHERE CUST_ID > 0"), "3");
+}
+
 INSTANTIATE_TEST_SUITE_P(Review, ReviewOfNamesStoredShort, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "WithThePreview" : "WithoutThePreview";
