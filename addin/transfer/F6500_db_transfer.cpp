@@ -62,6 +62,15 @@ constexpr char16_t kOrderUnknownText[] =
     u"The order of these tests of one day cannot be told, and they disagree, so the failed one counts for the "
     u"appliance: %1. Check these appliances.";
 constexpr char16_t kRecordOfTheRunText[] = u"record %1 of the transfer";
+
+UnicodeString Joined(const std::vector<UnicodeString>& texts, const char16_t* separator) {
+    UnicodeString list;
+    for (const UnicodeString& text : texts) {
+        list += (list.IsEmpty() ? u"" : separator) + text;
+    }
+    return list;
+}
+
 constexpr char16_t kFileHeadUnreadableText[] =
     u"These files hold tests, but their head cannot be read, so their records were not imported: %1. The head is "
     u"damaged, or the file comes from another tester. Check that you chose the tester's export file; if so, export "
@@ -411,11 +420,8 @@ bool CTransfer::ReportUnreadableHeads() {
     if (fUnreadableHeads.empty()) {
         return false;
     }
-    UnicodeString names;
-    for (const UnicodeString& name : std::exchange(fUnreadableHeads, {})) {
-        names += (names.IsEmpty() ? u"" : u", ") + name;
-    }
-    ShowWarning(TextWithList(EIDS::MsgFileHeadUnreadable, kFileHeadUnreadableText, names));
+    ShowWarning(TextWithList(EIDS::MsgFileHeadUnreadable, kFileHeadUnreadableText,
+                             Joined(std::exchange(fUnreadableHeads, {}), u", ")));
     return true;
 }
 
@@ -444,22 +450,15 @@ void CTransfer::Write(std::span<const int> changedTables, const std::function<vo
                         : TextWithList(EIDS::MsgCorrectionsNotWritten, kCorrectionsNotWrittenText, list));
     }
     if (!fItemsBesideShort.empty()) {
-        UnicodeString list;
-        for (const UnicodeString& items : fItemsBesideShort) {
-            list += (list.IsEmpty() ? u"" : u", ") + items;
-        }
-        ShowWarning(TextWithList(EIDS::MsgItemStoredShort, kItemStoredShortText, list));
+        ShowWarning(TextWithList(EIDS::MsgItemStoredShort, kItemStoredShortText, Joined(fItemsBesideShort, u", ")));
     }
     if (!fHeldPositions.empty()) {
         ShowInformation(TextWithList(EIDS::MsgReportsAlreadyStored, kReportsAlreadyStoredText,
                                      IntToStr(static_cast<int>(fHeldPositions.size()))));
     }
     if (!fDisputed.empty()) {
-        UnicodeString list;
-        for (const UnicodeString& device : fDisputed) {
-            list += (list.IsEmpty() ? u"" : u"; ") + device;
-        }
-        ShowWarning(TextWithList(EIDS::MsgOrderUnknown, kOrderUnknownText, list));
+        // Each names its tests with commas.
+        ShowWarning(TextWithList(EIDS::MsgOrderUnknown, kOrderUnknownText, Joined(fDisputed, u"; ")));
     }
     if (!fRefused.empty()) {
         std::ranges::sort(fRefused, {}, &CRecordName::Pos);

@@ -330,6 +330,11 @@ private:
     /// once, with its standard test and its status. `last` is the host's record of the last of them.
     void FinishNewDevice(XQRO::GRef<XQRO::AwCDevice> device, const std::vector<CStoredReport>& reports,
                          XQRO::GRef<XQRO::AwCTestReport> last, std::int64_t taskKindId);
+    /// Ranks the device's reports (`CountingOrder`), warns where their order cannot be told, and saves the device with
+    /// what the latest says. `reportAt(i)` gives the host's record of the i-th report.
+    void FollowLatest(XQRO::GRef<XQRO::AwCDevice> device, const std::vector<CStoredReport>& reports,
+                      const std::function<XQRO::GRef<XQRO::AwCTestReport>(std::size_t)>& reportAt,
+                      std::int64_t taskKindId);
     /// Sets what the latest report says on the device's standard test, or on its due date of the task kind; the due
     /// date is saved, the device is not.
     void TakeLatest(XQRO::GRef<XQRO::AwCDevice> device, const CStoredReport& latest, std::int64_t taskKindId);

@@ -369,20 +369,23 @@ void CTransfer::UpdateDeviceStatus(std::int64_t deviceId, std::int64_t taskKindI
     if (reports.empty()) {
         return;
     }
-    bool disputed = false;
-    const std::vector<std::size_t> order = CountingOrder(reports, Date() + 1, disputed);
-    if (disputed) {
-        NoteDisputed(device, reports, order);
-    }
-    TakeLatest(device, reports[order.back()], taskKindId);
-    if (HasTableRight2(HostClass::kDevice, fDatabase)) {
-        SetStatus(device, reports, order, [&](std::size_t i) { return records[i]; });
-    }
-    SaveChange(fDatabase, HostClass::kDevice, device);
+    FollowLatest(
+        device, reports, [&](std::size_t i) { return records[i]; }, taskKindId);
 }
 
 void CTransfer::FinishNewDevice(GRef<AwCDevice> device, const std::vector<CStoredReport>& reports,
                                 GRef<AwCTestReport> last, std::int64_t taskKindId) {
+    // Most new devices have one report, which is in hand; the others may have been freed with the host's caches.
+    FollowLatest(
+        device, reports,
+        [&](std::size_t i) {
+            return i + 1 == reports.size() ? last : Load<AwCTestReport>(fDatabase, kIdField, reports[i].Id);
+        },
+        taskKindId);
+}
+
+void CTransfer::FollowLatest(GRef<AwCDevice> device, const std::vector<CStoredReport>& reports,
+                             const std::function<GRef<AwCTestReport>(std::size_t)>& reportAt, std::int64_t taskKindId) {
     bool disputed = false;
     const std::vector<std::size_t> order = CountingOrder(reports, Date() + 1, disputed);
     if (disputed) {
@@ -390,10 +393,7 @@ void CTransfer::FinishNewDevice(GRef<AwCDevice> device, const std::vector<CStore
     }
     TakeLatest(device, reports[order.back()], taskKindId);
     if (HasTableRight2(HostClass::kDevice, fDatabase)) {
-        // Most new devices have one report, which is in hand; the others may have been freed with the host's caches.
-        SetStatus(device, reports, order, [&](std::size_t i) {
-            return i + 1 == reports.size() ? last : Load<AwCTestReport>(fDatabase, kIdField, reports[i].Id);
-        });
+        SetStatus(device, reports, order, reportAt);
     }
     SaveChange(fDatabase, HostClass::kDevice, device);
 }
