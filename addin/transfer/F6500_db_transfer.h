@@ -54,6 +54,8 @@ UnicodeString MadeNumberDate(const CProtokoll& record);
 /// tests of the day: the second of the report's own fields.
 inline constexpr std::int32_t kReportTestNumberSlot = 1;
 inline constexpr char16_t kReportTestNumberField[] = u"F_USER_DEF_01";
+/// Where a report keeps the serial number of the tester that made it.
+inline constexpr char16_t kReportSerialNoField[] = u"F_TE_SERIAL_NO_1";
 /// What the record's report keeps there: its test number without leading zeros. Empty where the number cannot rank
 /// it: it is no plain number, the tester is unknown, or the review has pointed the row at another item's device.
 UnicodeString StoredTestNumberOf(const CProtokoll& record);
@@ -302,10 +304,14 @@ public:
         /// Known for a report of this run, for one that this run holds again, and for an earlier import's that kept
         /// its test number; none for one that only an older import holds.
         std::optional<CTestOrder> Test;
+        /// Ranked by the number that an earlier import kept, while this run does not hold it again.
+        bool Earlier = false;
     };
     /// The order in which the device's reports count, as indices into `reports`: the last is its latest. Tests dated
     /// `tomorrow` or later count only where there are no others, and are left out otherwise. `disputed` is set where
-    /// the latest day's tests disagree and their order cannot be told, so that the failed one was taken.
+    /// the latest day's tests disagree and their order cannot be told, so that the failed one was taken. Among one
+    /// tester's tests of an item, a higher number is a later test; but a lower number than an earlier import's may
+    /// follow a clear of the tester's memory, and two tests of one number that disagree are no order either.
     static std::vector<std::size_t> CountingOrder(const std::vector<CStoredReport>& reports, TDateTime tomorrow,
                                                   bool& disputed);
 

@@ -31,8 +31,6 @@ constexpr int kCostCentreNameField = 2;
 constexpr int kEmployeeLastNameField = 2;
 constexpr int kEmployeeNumberField = 5;
 constexpr int kReportDeviceField = 1;
-/// Where the report keeps the serial number of the tester that made it.
-constexpr char16_t kReportSerialNoField[] = u"F_TE_SERIAL_NO_1";
 
 /// What `DeviceNoOf` puts before the date of a record that names no device.
 constexpr char16_t kMadeDeviceNoStart[] = u"InvNr ";

@@ -17,6 +17,7 @@
 #include "addin/transfer/F6500_report_items.h"
 #include "addin_base/AWU_AddIn.h"
 #include "hostlink/AW_RO_Cursor.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace F6500 {
 
@@ -31,7 +32,6 @@ constexpr char16_t kFallbackTestKind[] = u"VDE 0701/0702";
 constexpr std::size_t kStepsPerCacheFill = 200;
 
 constexpr int kReportDeviceField = 1;
-constexpr char16_t kReportSerialNoField[] = u"F_TE_SERIAL_NO_1";
 constexpr char16_t kReportPersonField[] = u"TESTER_NAME";
 
 /// The head of a report that an earlier import stored, by which a record is held against it before its items are.
@@ -41,7 +41,8 @@ struct CHeldReport {
     UnicodeString TesterKey;
     UnicodeString Person;
     std::int64_t Result = 0;
-    bool Taken = false;  ///< A record of this write holds it again.
+    UnicodeString TestNumber;  ///< As `StoredTestNumberOf` kept it; empty for a report of an older import.
+    bool Taken = false;        ///< A record of this write holds it again.
 };
 
 /// 0 when the host's list lacks the text.
@@ -230,6 +231,7 @@ bool CTransfer::IsHeldAlready(std::size_t index, CReportRun& run) {
         if (cursor.Open4(AW::CRoKey(deviceId), AW::CRoFieldNos(kReportDeviceField), AW::CRoFieldNos(kIdField))) {
             std::optional<std::int32_t> serialNoField;
             std::optional<std::int32_t> personField;
+            std::optional<std::int32_t> numberField;
             for (; !cursor.isEof(); cursor.Next()) {
                 const GRef<AwCTestReport> report = cursor.getCurRecord();
                 // One that an earlier write of this run stored is another test of the run, not this one.
@@ -239,10 +241,11 @@ bool CTransfer::IsHeldAlready(std::size_t index, CReportRun& run) {
                 if (!serialNoField) {
                     serialNoField = report->GetFieldNo(kReportSerialNoField);
                     personField = report->GetFieldNo(kReportPersonField);
+                    numberField = report->GetFieldNo(kReportTestNumberField);
                 }
                 held->second.push_back({report->Get_REPORT_ID(), std::floor(double{report->Get_TEST_DATE()}),
                                         TesterKeyOf(report->GetString(*serialNoField)), report->GetString(*personField),
-                                        report->Get_FINAL_RSLT()});
+                                        report->Get_FINAL_RSLT(), Trim(report->GetString(*numberField))});
             }
         }
     }
@@ -250,10 +253,13 @@ bool CTransfer::IsHeldAlready(std::size_t index, CReportRun& run) {
     const UnicodeString testerKey = TesterKeyOf(record.TesterSerialNo);
     const UnicodeString person = PersonOf(record);
     const std::int64_t result = HasPassed(record) ? kReportPassed : kReportFailed;
+    // A test that reads as another did is still another test where both numbers are known and differ.
+    const UnicodeString number = StoredTestNumberOf(record);
     std::optional<std::vector<CItemFields>> items;
     for (CHeldReport& stored : held->second) {
         if (stored.Taken || stored.Day != day || stored.TesterKey != testerKey || stored.Person != person ||
-            stored.Result != result) {
+            stored.Result != result ||
+            (!number.IsEmpty() && !stored.TestNumber.IsEmpty() && number != stored.TestNumber)) {
             continue;
         }
         // Only a report whose head matches has its items read.

@@ -1,6 +1,7 @@
 // When a device is to be tested next, and what its reports say of it.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <numeric>
@@ -28,7 +29,6 @@ namespace {
 
 constexpr int kReportDeviceField = 1;
 constexpr int kDeviceNumberField = 8;
-constexpr char16_t kReportSerialNoField[] = u"F_TE_SERIAL_NO_1";
 
 enum EStatus { kStatusGood = 3, kStatusBad = 4, kStatusInconclusive = 5 };
 
@@ -296,7 +296,10 @@ std::vector<std::size_t> CTransfer::CountingOrder(const std::vector<CStoredRepor
     });
     // Of the latest day, each tester's last test of an item, and every test whose place cannot be told.
     const double latestDay = day(order.back());
-    std::map<std::pair<UnicodeString, UnicodeString>, std::size_t> lastOfChain;
+    const auto good = [&](std::size_t i) { return DeviceStatusOf(reports[i].Result) == kStatusGood; };
+    // Of each tester's tests of an item, those of the highest number in the order above: this run's, and apart from
+    // them those that only an earlier import holds.
+    std::map<std::pair<UnicodeString, UnicodeString>, std::array<std::vector<std::size_t>, 2>> chains;
     std::vector<std::size_t> tops;
     for (const std::size_t i : order) {
         if (day(i) != latestDay) {
@@ -306,15 +309,29 @@ std::vector<std::size_t> CTransfer::CountingOrder(const std::vector<CStoredRepor
             tops.push_back(i);
             continue;
         }
-        const auto [last, first] = lastOfChain.try_emplace({reports[i].Test->TesterKey, reports[i].Test->Item}, i);
-        if (!first && number(i) >= number(last->second)) {
-            last->second = i;
+        std::vector<std::size_t>& highest =
+            chains[{reports[i].Test->TesterKey, reports[i].Test->Item}][reports[i].Earlier ? 1 : 0];
+        if (highest.empty() || number(i) > number(highest.front())) {
+            highest = {i};
+        } else if (number(i) == number(highest.front())) {
+            highest.push_back(i);
         }
     }
-    for (const auto& [chain, i] : lastOfChain) {
-        tops.push_back(i);
+    for (const auto& [chain, parts] : chains) {
+        const auto& [run, earlier] = parts;
+        for (const std::vector<std::size_t>* part : {&run, &earlier}) {
+            // This run's highest number outranks an earlier import's lower one. A lower one, or the same, may be a test
+            // after a memory clear, or a copy that disagrees: their order cannot be told.
+            if (part->empty() || (part == &earlier && !run.empty() && number(run.front()) > number(earlier.front()))) {
+                continue;
+            }
+            if (std::ranges::all_of(*part, good) || std::ranges::none_of(*part, good)) {
+                tops.push_back(part->back());
+            } else {
+                tops.insert(tops.end(), part->begin(), part->end());
+            }
+        }
     }
-    const auto good = [&](std::size_t i) { return DeviceStatusOf(reports[i].Result) == kStatusGood; };
     std::size_t latest = tops.front();
     const auto place = [&](std::size_t i) { return std::ranges::find(order, i) - order.begin(); };
     for (const std::size_t i : tops) {
@@ -350,6 +367,7 @@ void CTransfer::UpdateDeviceStatus(std::int64_t deviceId, std::int64_t taskKindI
     for (; !cursor.isEof(); cursor.Next()) {
         const GRef<AwCTestReport> report = cursor.getCurRecord();
         std::optional<CTestOrder> test = RunTestOf(deviceId, report->Get_REPORT_ID());
+        bool earlier = false;
         if (!test) {
             // An earlier import's report ranks by the number that it kept, as a test of the item of its device.
             if (!serialNoField) {
@@ -360,10 +378,11 @@ void CTransfer::UpdateDeviceStatus(std::int64_t deviceId, std::int64_t taskKindI
             if (!number.IsEmpty()) {
                 test = CTestOrder{TesterKeyOf(report->GetString(*serialNoField)), device->GetString(kDeviceNumberField),
                                   TestNumberOf(number), number};
+                earlier = true;
             }
         }
         reports.push_back({report->Get_REPORT_ID(), report->Get_TEST_DATE(), report->Get_F_NEXT_TEST_DATE(),
-                           report->Get_FINAL_RSLT(), std::move(test)});
+                           report->Get_FINAL_RSLT(), std::move(test), earlier});
         records.push_back(report);
     }
     if (reports.empty()) {
