@@ -90,6 +90,10 @@ std::size_t StartBlockEnd(std::string_view header) {
 }  // namespace
 
 EUnmarkedUtf16 UnmarkedUtf16(std::string_view bytes) {
+    // Bytes of value 0 that pad the end of an 8-bit file, or a long run of them within it, are no part of any
+    // character: no character of ours holds more than three.
+    bytes = bytes.substr(0, bytes.find_last_not_of('\0') + 1);
+    constexpr std::size_t kLongestInCharacter = 3;
     // The characters whose high byte is 0, and those whose low byte is, by the order of the bytes.
     std::size_t evenZeros = 0;
     std::size_t oddZeros = 0;
@@ -112,7 +116,12 @@ EUnmarkedUtf16 UnmarkedUtf16(std::string_view bytes) {
     if (holds(evenZeros, oddZeros)) {
         return EUnmarkedUtf16::BigEndian;
     }
-    const auto zeros = static_cast<std::size_t>(std::ranges::count(bytes, '\0'));
+    std::size_t zeros = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t run = std::min(bytes.find_first_not_of('\0', i), bytes.size()) - i;
+        zeros += run <= kLongestInCharacter ? run : 0;
+        i += std::max<std::size_t>(run, 1);
+    }
     return zeros > kStrayZeros && zeros * kMostShare >= units ? EUnmarkedUtf16::Unknown : EUnmarkedUtf16::None;
 }
 

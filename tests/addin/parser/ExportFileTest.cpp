@@ -256,10 +256,12 @@ TEST_F(ExportFile, ReadsUtf16ByItsMarkOrItsZeroBytesInEitherByteOrder) {
             }
         }
     }
-    // Windows-1252 with a stray byte of value 0 is no UTF-16.
+    // Windows-1252 with a stray byte of value 0, or padded with them, is no UTF-16.
     const std::string latin =
         Bytes(u"MODEL 6500-02;SN 1;;TEST NUMBER 1;DATE 05-MAR-21;ITEM A;SITE Caf\u00E9;VISUAL P;;");
-    for (const std::string& bytes : {latin, latin.substr(0, 20) + '\0' + latin.substr(20)}) {
+    for (const std::string& bytes :
+         {latin, latin.substr(0, 20) + '\0' + latin.substr(20), latin + std::string(latin.size(), '\0'),
+          latin.substr(0, 20) + std::string(latin.size(), '\0') + latin.substr(20)}) {
         const std::vector<CProtokoll> records = Read(bytes);
         ASSERT_EQ(records.size(), 1U);
         EXPECT_EQ(records[0].Customer, u"Caf\u00E9");
