@@ -207,12 +207,7 @@ bool CTransfer::ReadFromTester() {
         raw = std::move(stored);
     }
     if (mode != AWU::kDataFileInto) {
-        const std::size_t first = fRecords.size();
         AppendRecords(std::move(raw));
-        // One transfer over the line is one tester's, whatever a restart has garbled in a later start block.
-        for (std::size_t i = first; i < fRecords.size(); ++i) {
-            fRecords[i].TesterSerialNo = fTesterSerialNo;
-        }
     }
     return true;
 }
@@ -412,10 +407,9 @@ void CTransfer::AppendRecords(std::vector<CProtokoll> raw, const UnicodeString& 
         // Nothing reads the raw text once it is converted, and a run may hold many records. Assigning an empty text
         // would keep its memory.
         std::exchange(record.Text, {});
-        // A start block amid the records has named the tester of those after it.
-        if (record.TesterSerialNo.IsEmpty()) {
-            record.TesterSerialNo = fTesterSerialNo;
-        }
+        // One transfer, and one export file, is one tester's, whatever a restart has garbled in a later start block,
+        // so that the same bytes give the same rows over the line and from a file.
+        record.TesterSerialNo = fTesterSerialNo;
         record.SourceFile = sourceFile;
         record.Pos = static_cast<std::int32_t>(first + i);
         // The user counts the records of the file that the warning names, not of all files read before it.

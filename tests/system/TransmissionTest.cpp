@@ -188,10 +188,14 @@ TEST_F(Transmission, OneTransferIsOneTesterWhateverItsStartBlocksSay) {
     sent.replace(sent.rfind("SN 4711"), 7,
                  "SN 4\0"
                  "731"s);
-    ProcessResult run;
-    EXPECT_EQ(ReportsAfterImport(sent, "200", run), "A|0|4711\nB|3|4711\nC|0|4711");
-    EXPECT_TRUE(Succeeded(run));
-    EXPECT_FALSE(Shows(run, "warning", EIDS::MsgRecordsNotWritten));
+    // The same bytes from a file give the same rows.
+    for (const char* command : {"200", "201"}) {
+        SCOPED_TRACE(command);
+        ProcessResult run;
+        EXPECT_EQ(ReportsAfterImport(sent, command, run), "A|0|4711\nB|3|4711\nC|0|4711");
+        EXPECT_TRUE(Succeeded(run));
+        EXPECT_FALSE(Shows(run, "warning", EIDS::MsgRecordsNotWritten));
+    }
 }
 
 /// Each refused record is named by its test number and item and told its own reason, over the line, from a file, and

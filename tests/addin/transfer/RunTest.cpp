@@ -99,7 +99,6 @@ TEST(RunOfRecords, CopiesRestartsAndWhatFollowsTheEndGiveOneRecordEachOnBothRoad
     const struct {
         std::string bytes;
         const char* outcome;
-        const char* overTheLine = nullptr;  ///< Where the line gives another.
     } cases[] = {
         // The sound twins.
         {kStart + kFirst + kFailed + kEnd, "A|P|4711023 B|F|4711023; A|P B|F; "},
@@ -133,19 +132,17 @@ TEST(RunOfRecords, CopiesRestartsAndWhatFollowsTheEndGiveOneRecordEachOnBothRoad
         {kStart + kPassed + kStart + kFailed + kEnd, "; ; 2 (B) – its copies differ"},
         {kStart + kFirst + kFailed + kEnd + kStart + kFirst + kPassed + kEnd,
          "A|P|4711023; A|P; 2 (B) – its copies differ"},
-        // In a file, a start block amid the records begins a transmission whose records carry its serial number;
-        // record 1 of another tester is another record. One transfer over the line is one tester's.
+        // One transfer over the line, and one file, is one tester's, whatever a later start block says.
         {kStart + kFirst + "MODEL 6500-02;SN 4711587;;" +
              "TEST NUMBER 1;DATE 03-MAR-25;ITEM D;SITE Acme;USER Ann;VISUAL F;;" + kEnd,
-         "A|P|4711023 D|F|4711587; A|P D|F; ", "A|P|4711023 D|F|4711023; A|P D|F; "},
+         "A|P|4711023 D|F|4711023; A|P D|F; "},
         {"ZUZAV TEST RECORDS SNAPSHOT 2;MODEL 6500-02;SN 4711023;;" + kFirst + kEnd, "A|P|4711023; A|P; "},
     };
-    for (const auto& [bytes, outcome, overTheLine] : cases) {
+    for (const auto& [bytes, outcome] : cases) {
         SCOPED_TRACE(testing::PrintToString(Bytes(bytes)));
         for (const bool line : {true, false}) {
             CleanRun run;
-            EXPECT_EQ(line ? run.FromTester(Bytes(bytes)) : run.FromFile(Bytes(bytes)),
-                      line && overTheLine ? overTheLine : outcome)
+            EXPECT_EQ(line ? run.FromTester(Bytes(bytes)) : run.FromFile(Bytes(bytes)), outcome)
                 << (line ? "over the line" : "from a file");
         }
     }
