@@ -215,13 +215,15 @@ Storage::Storage(const UnicodeString& fileName, const UnicodeString& language, i
 /// start. Another program's commit leaves it to be checked again.
 Storage::~Storage() {
     try {
+        // The state before the version: a commit of another program between the two shows in the version.
+        const std::string state = FileState();
         const bool alone = checkedDataVersion_ && !inTransaction_ && DataVersion() == *checkedDataVersion_;
         prepared_.clear();
         searches_.clear();
         besideIndexes_.clear();
         handle_.reset();
-        if (alone) {
-            platform::ReplaceFileContent(CheckedStateFile(), AnsiString(FileState() + "\n"));
+        if (alone && !state.empty()) {
+            platform::ReplaceFileContent(CheckedStateFile(), AnsiString(state + "\n"));
         }
     } catch (...) {
         // The next start checks the file again.
@@ -274,10 +276,14 @@ void Storage::CreateUnlessPresent(const UnicodeString& fileName, const UnicodeSt
 /// It runs with a small cache, as it reads each page once, and only where the file has changed since it passed.
 void Storage::CheckPages() {
     const UnicodeString stateFile = CheckedStateFile();
-    if (const std::string state = FileState(); !state.empty()) {
+    // The version comes before the file's state each time: another program's commit between the two then shows in
+    // the state, or, after it, in a version that the end of the host's work finds changed.
+    const std::int64_t versionBefore = DataVersion();
+    const std::string stateBefore = FileState();
+    if (!stateBefore.empty()) {
         std::ifstream stored(platform::ToNativePath(stateFile));
-        if (std::string line; std::getline(stored, line) && line == state) {
-            checkedDataVersion_ = DataVersion();
+        if (std::string line; std::getline(stored, line) && line == stateBefore) {
+            checkedDataVersion_ = versionBefore;
             return;
         }
     }
@@ -298,8 +304,12 @@ void Storage::CheckPages() {
     }
     Execute(u"PRAGMA cache_size = " + IntToStr(kCacheKibibytes));
     if (findings.size() == 1 && findings.front() == u"ok") {
-        checkedDataVersion_ = DataVersion();
-        platform::ReplaceFileContent(stateFile, AnsiString(FileState() + "\n"));
+        // A commit of another program while the check ran may have come after the pages that it read: that state is
+        // left to be checked again.
+        if (const std::int64_t version = DataVersion(); FileState() == stateBefore) {
+            checkedDataVersion_ = version;
+            platform::ReplaceFileContent(stateFile, AnsiString(stateBefore + "\n"));
+        }
         return;
     }
     // Each finding is a line, and several may share a row.
