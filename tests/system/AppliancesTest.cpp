@@ -8,9 +8,6 @@ namespace {
 using F6500::EIDS;
 using testing::HasSubstr;
 
-constexpr char kFirstTester[] = "MODEL 6500-02;SN 4711023";
-constexpr char kSecondTester[] = "MODEL 6500-02;SN 4711587";
-
 /// A record that names no item.
 std::string Unnamed(const std::string& date, const std::string& tests, const std::string& site = "Acme") {
     return "DATE " + date + ";SITE " + site + ";USER Ann;" + tests;

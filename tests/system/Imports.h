@@ -74,6 +74,10 @@ protected:
     StagedHost host;
 };
 
+/// The start block lines of two testers, for export files of either.
+inline constexpr char kFirstTester[] = "MODEL 6500-02;SN 4711023";
+inline constexpr char kSecondTester[] = "MODEL 6500-02;SN 4711587";
+
 inline testing::AssertionResult Succeeded(const ProcessResult& run) {
     return testing::AssertionResult(run.exitCode == 0) << run;
 }

@@ -15,9 +15,6 @@ namespace {
 using F6500::EIDS;
 using testing::HasSubstr;
 
-constexpr char kFirstTester[] = "MODEL 6500-02;SN 4711023";
-constexpr char kSecondTester[] = "MODEL 6500-02;SN 4711587";
-
 constexpr char kPassed[] = "VISUAL P;EARTH 0.08 OHM P;LIMIT 0.30 OHM";
 constexpr char kFailed[] = "VISUAL P;EARTH 1.87 OHM F;LIMIT 0.30 OHM";
 

@@ -11,6 +11,18 @@
 namespace F6500 {
 namespace {
 
+/// Silence before the tester has begun what `read` waits for: a plain time-out, not the one of a tester that broke off.
+template <class BrokenOff, class Read>
+void ExpectPlainTimeOut(Read read) {
+    try {
+        read();
+        ADD_FAILURE() << "no time-out";
+    } catch (const BrokenOff&) {
+        ADD_FAILURE() << "nothing had begun";
+    } catch (const AWU::CTimeoutException&) {
+    }
+}
+
 class Messages : public testing::Test {
 protected:
     test::PseudoTerminal tester;
@@ -150,13 +162,7 @@ TEST_F(Messages, SilenceAfterTheFirstByteOfARecordSaysHowManyCame) {
         }
     }
     // Silence before anything came is a time-out like any other.
-    try {
-        CDeviceDataProtocol().Execute(port);
-        ADD_FAILURE() << "no time-out";
-    } catch (const CTesterFellSilent&) {
-        ADD_FAILURE() << "nothing came";
-    } catch (const AWU::CTimeoutException&) {
-    }
+    ExpectPlainTimeOut<CTesterFellSilent>([&] { CDeviceDataProtocol().Execute(port); });
 }
 
 /// After a read that gave up, so that the sender can end.
@@ -225,13 +231,7 @@ TEST_F(Messages, TheStartBlockEndsWhereTheRecordsBegin) {
     tester.Send("ZUZAV\r\nSN 47");
     EXPECT_THROW(CDeviceSBProtocol().Execute(port), CStartBlockBroken);
     tester.Send("\r\n");
-    try {
-        CDeviceSBProtocol().Execute(port);
-        ADD_FAILURE() << "no time-out";
-    } catch (const CStartBlockBroken&) {
-        ADD_FAILURE() << "nothing began";
-    } catch (const AWU::CTimeoutException&) {
-    }
+    ExpectPlainTimeOut<CStartBlockBroken>([&] { CDeviceSBProtocol().Execute(port); });
 }
 
 }  // namespace
